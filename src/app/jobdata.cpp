@@ -1,0 +1,113 @@
+#include "app/jobdata.h"
+
+#include "zelkextr/profil.h"
+
+const int Stab_Durchmesser[kAnzStabDurchmesser] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
+
+namespace {
+
+JobData_Struct Make_Defaults() {
+  JobData_Struct d{};
+  d.lager_links = LAGER_GELAGERT;
+  d.n_felder_m1 = 1;
+  d.lager_rechts = LAGER_GELAGERT;
+  d.material = MATERIAL_HOLZ;
+  d.holz_gruppe = HOLZ_NADEL;
+  d.holz_klasse = 5;
+  d.n_einzellasten = 0;
+  d.stahl_guete = 0;
+  d.gleichlast = 1;
+  d.beton_klasse = 4;
+  d.stab_oben = 3;
+  d.stab_unten = 3;
+  d.stab_buegel = 1;
+  d.diagramm_momente = 1;
+  d.diagramm_querkraft = 1;
+  d.eigengewicht_auto = 0;
+  for (double& l : d.L) l = 4.0;
+  d.h = 26.0;
+  d.b = 18.0;
+  d.g = 4.0;
+  d.p = 2.0;
+  const char name[] = "HE220B";
+  for (unsigned k = 0; k < sizeof name; ++k) d.profil[k] = name[k];
+  d.profil_klasse = 1;
+  d.profil_gedreht = 0;
+  for (int k = 0; k < kMaxEinzellasten; ++k) d.last[k] = Point_Load{k + 1, 1.0, 6.0, 3.0};
+  d.holz_biegung = 1;
+  d.holz_schub = 1;
+  d.nutzungsklasse = 1;
+  d.kled = 2;
+  d.stahl_methode = 1;
+  d.stahl_ct = 1;
+  d.schubbemessung = 1;
+  d.rissnachweis = 1;
+  d.reserve = 0;
+  d.stab_riss = 3;
+  d.schubreduktion = 1;
+  d.plattenstreifen = 0;
+  d.strebenwinkel_min = 1;
+  d.r = 5.0;
+  d.wk = 0.3;
+  d.auflagerbreite = 24.0;
+  d.wichten[WICHTE_STAHL] = {"Stahl", 1, 78.5, 78.5};
+  d.wichten[WICHTE_STAHLBETON] = {"Stahlbeton", 1, 25.0, 25.0};
+  d.wichten[WICHTE_NADELHOLZ] = {"Nadelholz", 1, 4.8, 4.8};
+  d.wichten[WICHTE_LAUBHOLZ] = {"Laubholz", 1, 7.0, 7.0};
+  d.wichten[WICHTE_BSH] = {"Brettschichtholz", 1, 4.2, 4.2};
+  for (int k = 0; k < kMaxFelder; ++k) {
+    d.p_feld[k] = 0.0;
+    d.g_feld[k] = 0.0;
+  }
+  return d;
+}
+
+const JobData_Struct kDefaults = Make_Defaults();
+
+// Unit-weight row of a timber group, -1 for a group outside the list.
+int Holz_Wichte_Zeile(int gruppe) {
+  switch (gruppe) {
+    case HOLZ_NADEL: return WICHTE_NADELHOLZ;
+    case HOLZ_LAUB: return WICHTE_LAUBHOLZ;
+    case HOLZ_BSH: return WICHTE_BSH;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+JobData_Struct JobData = kDefaults;
+
+const JobData_Struct& JobData_Defaults() { return kDefaults; }
+
+void Reset_JobData() { JobData = kDefaults; }
+
+double Get_Wichte() {
+  if (!JobData.eigengewicht_auto) return 0.0;
+  switch (JobData.material) {
+    case MATERIAL_HOLZ: {
+      int row = Holz_Wichte_Zeile(JobData.holz_gruppe);
+      return row < 0 ? 0.0 : JobData.wichten[row].wichte;
+    }
+    case MATERIAL_STAHL: return JobData.wichten[WICHTE_STAHL].wichte;
+    case MATERIAL_STAHLBETON: return JobData.wichten[WICHTE_STAHLBETON].wichte;
+    default: return 0.0;
+  }
+}
+
+double Get_Eigengewicht() {
+  if (!JobData.eigengewicht_auto) return 0.0;
+  switch (JobData.material) {
+    case MATERIAL_HOLZ:
+    case MATERIAL_STAHLBETON:
+      return JobData.h * JobData.b * 0.0001 * Get_Wichte();
+    case MATERIAL_STAHL: {
+      // An unknown profile has no area: the self-weight cannot be added; the steel
+      // check reports the unknown profile.
+      const ProfilData_Struct* profil = Find_Profil(JobData.profil);
+      if (!profil) return 0.0;
+      return profil->werte[4] * 0.0001 * JobData.wichten[WICHTE_STAHL].wichte;
+    }
+    default: return 0.0;
+  }
+}

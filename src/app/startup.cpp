@@ -1,0 +1,146 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/jobfile.h"
+#include "app/mainsheet.h"
+#include "beam/analysis.h"
+#include "platform/window.h"
+#include "zelkextr/profil.h"
+
+Job_Files_Struct Job_Files = {};
+Host_Folders_Struct Host_Folders = {};
+int Resize_Flag = 0;
+int Return_Flag = 1;
+
+namespace {
+template <typename F>
+KRV_Stdio_Fct As_Fct(F* f) {
+  return reinterpret_cast<KRV_Stdio_Fct>(f);
+}
+}  // namespace
+
+const KRV_Stdio_Table Stdio_Fct_Table = {
+    18,
+    {As_Fct(&std::fopen), As_Fct(&std::fclose), As_Fct(&std::fread), As_Fct(&std::fwrite),
+     As_Fct(&std::ferror), As_Fct(&std::fscanf), As_Fct(&std::fprintf), As_Fct(&std::fseek),
+     As_Fct(&std::ftell), As_Fct(&std::fsetpos), As_Fct(&std::fgetpos), As_Fct(&std::fgets),
+     As_Fct(&std::fgetc), As_Fct(&std::fputs), As_Fct(&std::fputc), As_Fct(&std::ungetc),
+     As_Fct(&std::sscanf), As_Fct(&std::sprintf)}};
+
+int Register_Stdio_Table() { return KRVSetStdioFctPtr_(&Stdio_Fct_Table); }
+
+int Init_Host_Stdio() {
+  Register_Stdio_Table();
+  return Set_MouseWheel_Activity_(1);
+}
+
+int Set_Job_Files(const char* base_name, int position) {
+  if (std::strlen(base_name) >= sizeof Job_Files.base_name) return 0;
+  std::snprintf(Job_Files.base_name, sizeof Job_Files.base_name, "%s", base_name);
+  int n1 = std::snprintf(Job_Files.title_file_name, sizeof Job_Files.title_file_name,
+                         "%s_%02d.TXT", base_name, position);
+  int n2 = std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name,
+                         "%s_%02d.UXL", base_name, position);
+  return (n1 > 0 && n1 < kTitleFileNameSize && n2 > 0 && n2 < kListFileNameSize) ? 1 : 0;
+}
+
+void Read_Position_Title() {
+  Job_Files.position_title[0] = '\0';
+  std::FILE* f = std::fopen(Job_Files.title_file_name, "r");
+  if (!f) return;
+  if (std::fgets(Job_Files.position_title, sizeof Job_Files.position_title, f)) {
+    char* t = Job_Files.position_title;
+    size_t n = std::strlen(t);
+    if (n > 0 && t[n - 1] == '\n') t[--n] = '\0';
+    if (n > 0 && t[n - 1] == '\r') t[--n] = '\0';
+  }
+  std::fclose(f);
+}
+
+namespace {
+
+void Print_Usage() {
+  std::fprintf(stderr,
+               "usage: varbx BASE x POSITION x [-refresh]\n"
+               "  BASE      base name of the member's files (at most 7 characters)\n"
+               "  POSITION  position number of the member\n"
+               "  -refresh  recompute the member and rewrite its job file and output list\n");
+}
+
+// Copies a folder from the process environment; 0 (with a line on stderr) when it is
+// missing or too long for its buffer.
+int Get_Folder(const char* name, char* buffer, size_t reserve) {
+  const char* value = std::getenv(name);
+  if (!value) {
+    std::fprintf(stderr, "varbx: the environment value %s is not set\n", name);
+    return 0;
+  }
+  if (std::strlen(value) + reserve >= static_cast<size_t>(kFolderSize)) {
+    std::fprintf(stderr, "varbx: the environment value %s is too long\n", name);
+    return 0;
+  }
+  std::snprintf(buffer, kFolderSize, "%s", value);
+  return 1;
+}
+
+int Run_Batch() {
+  Init_Host_Stdio();
+  Read_Job_File();
+  Calc_Durchlauftraeger();
+  return Write_Job_File(0) ? 0 : 1;
+}
+
+int Run_Interactive() {
+  Init_Host_Stdio();
+  const char kDataSuffix[] = "\\Q7-VARBX\\DATA";
+  if (!Get_Folder("EXEC", Host_Folders.program_folder, sizeof kDataSuffix - 1)) return 1;
+  std::snprintf(Host_Folders.data_folder, kFolderSize, "%s%s", Host_Folders.program_folder,
+                kDataSuffix);
+  if (!Get_Folder("DRAM", Host_Folders.root_folder, 0)) return 1;
+  if (!Get_Folder("TEMP", Host_Folders.temp_folder, 0)) return 1;
+
+  Init_Grafik_Mode_();
+  Init_RFont_();
+  Init_Prop_Sheets_();
+  KRVSetCloseFct_(On_Close);
+  KRVSetSizeFct_(On_Resize, "ZadoZara.HLP");
+  Init_Helpview_(Host_Folders.data_folder);
+  Enable_Profilmanager();
+  Read_Job_File();
+  do {
+    Run_Main_Sheet();
+  } while (Resize_Flag);
+  return 0;
+}
+
+}  // namespace
+
+int Varbx_Main(int argc, char** argv) {
+  if (argc <= 4) {
+    Print_Usage();
+    return 2;
+  }
+  int position = 0;
+  char rest = 0;
+  if (std::sscanf(argv[3], "%d%c", &position, &rest) != 1) {
+    std::fprintf(stderr, "varbx: position number \"%s\" is not a number\n", argv[3]);
+    Print_Usage();
+    return 2;
+  }
+  if (position < 0 || position > 999999) {
+    std::fprintf(stderr, "varbx: position number %d outside 0..999999\n", position);
+    return 2;
+  }
+  if (!Set_Job_Files(argv[1], position)) {
+    std::fprintf(stderr, "varbx: base name \"%s\" is longer than %d characters\n", argv[1],
+                 kBaseNameSize - 1);
+    Print_Usage();
+    return 2;
+  }
+  Read_Position_Title();
+  if (argc == 6 && std::strcmp(argv[5], "-refresh") == 0) return Run_Batch();
+  return Run_Interactive();
+}

@@ -1,0 +1,46 @@
+#include "platform/host_env.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifndef VARBX_SHIPPED_DATA
+#define VARBX_SHIPPED_DATA "data"
+#endif
+
+const KRV_Stdio_Table* _KRV_STDIO_FCT = nullptr;
+
+namespace {
+int g_wheel_activity = 0;
+}
+
+int KRVSetStdioFctPtr_(const KRV_Stdio_Table* table) {
+  _KRV_STDIO_FCT = table;
+  return 1;
+}
+
+int Set_MouseWheel_Activity_(int on) {
+  g_wheel_activity = on ? 1 : 0;
+  return 1;
+}
+
+int Get_MouseWheel_Activity() { return g_wheel_activity; }
+
+const char* Shipped_Data_Folder() { return VARBX_SHIPPED_DATA; }
+
+const char* KRVGetEnv_(const char* name) {
+  if (!name) return nullptr;
+  const char* value = std::getenv(name);
+  if (value && *value) return value;
+  if (std::strcmp(name, "DATA") == 0) return Shipped_Data_Folder();
+  return nullptr;
+}
+
+int CurOb_Application_Number_() {
+  const char* value = std::getenv("VARBX_APP");
+  if (!value || !*value) return 99;
+  char* end = nullptr;
+  long n = std::strtol(value, &end, 10);
+  if (end == value) return 99;
+  return static_cast<int>(n);
+}

@@ -1,0 +1,88 @@
+#include "support/testenv.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/jobdata.h"
+#include "output/userblocks.h"
+#include "platform/messages.h"
+
+void Reset_Program_State() {
+  Reset_JobData();
+  Reset_UserBlocks();
+  Reset_Recorded_Messages();
+}
+
+void TempDirTest::SetUp() {
+  char cwd[4096];
+  old_cwd_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  char pattern[] = "/tmp/varbx-test-XXXXXX";
+  char* made = mkdtemp(pattern);
+  ASSERT_NE(made, nullptr);
+  dir_ = made;
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  std::filesystem::create_directories(dir_ + "/dram");
+  std::filesystem::create_directories(dir_ + "/temp");
+  setenv("DATA", (std::string(VARBX_SOURCE_DIR) + "/data").c_str(), 1);
+  setenv("DRAM", (dir_ + "/dram").c_str(), 1);
+  setenv("TEMP", (dir_ + "/temp").c_str(), 1);
+  Reset_Program_State();
+}
+
+void TempDirTest::TearDown() {
+  if (!old_cwd_.empty()) (void)!chdir(old_cwd_.c_str());
+  if (!dir_.empty()) std::filesystem::remove_all(dir_);
+}
+
+std::string TempDirTest::Source_Path(const std::string& relative) {
+  return std::string(VARBX_SOURCE_DIR) + "/" + relative;
+}
+
+void TempDirTest::Write_File(const std::string& name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary);
+  out << bytes;
+}
+
+std::string TempDirTest::Read_File(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool TempDirTest::File_Exists(const std::string& name) {
+  return std::filesystem::exists(name);
+}
+
+int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text) {
+  std::string err_file = "varbx-stderr.txt";
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::freopen(err_file.c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    std::vector<char*> argv;
+    std::string program = VARBX_PROGRAM;
+    argv.push_back(program.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (stderr_text) {
+    std::ifstream in(err_file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    *stderr_text = ss.str();
+  }
+  std::remove(err_file.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

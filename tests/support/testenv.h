@@ -1,0 +1,33 @@
+// Test environment: every test runs in its own temporary folder with DATA pointing at the
+// shipped data, DRAM and TEMP at folders of its own, and the program's global records
+// back at their defaults.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Path of a file in the shipped source tree (relative to the repository root).
+  static std::string Source_Path(const std::string& relative);
+  // Writes bytes to a file of the temporary folder.
+  static void Write_File(const std::string& name, const std::string& bytes);
+  // Reads a whole file; empty when missing.
+  static std::string Read_File(const std::string& name);
+  static bool File_Exists(const std::string& name);
+
+  std::string dir_;
+  std::string old_cwd_;
+};
+
+// Runs the varbx program with the arguments in the current folder; its exit status.
+// stderr_text receives what it wrote on stderr.
+int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr);
+
+// Resets the global records of the program (job data, list switches, comment, messages).
+void Reset_Program_State();
