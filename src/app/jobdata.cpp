@@ -99,8 +99,7 @@ double Get_Eigengewicht() {
   if (!JobData.eigengewicht_auto) return 0.0;
   switch (JobData.material) {
     case MATERIAL_HOLZ:
-    case MATERIAL_STAHLBETON:
-      return JobData.h * JobData.b * 0.0001 * Get_Wichte();
+    case MATERIAL_STAHLBETON: return JobData.h * JobData.b * 0.0001 * Get_Wichte();
     case MATERIAL_STAHL: {
       // An unknown profile has no area: the self-weight cannot be added; the steel
       // check reports the unknown profile.

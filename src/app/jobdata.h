@@ -18,7 +18,10 @@ enum Material_Art { MATERIAL_HOLZ = 0, MATERIAL_STAHL = 1, MATERIAL_STAHLBETON =
 enum Holz_Gruppe { HOLZ_NADEL = 0, HOLZ_LAUB = 1, HOLZ_BSH = 2 };
 // Rows of the unit-weight table.
 enum Wichte_Zeile {
-  WICHTE_STAHL = 0, WICHTE_STAHLBETON = 1, WICHTE_NADELHOLZ = 2, WICHTE_LAUBHOLZ = 3,
+  WICHTE_STAHL = 0,
+  WICHTE_STAHLBETON = 1,
+  WICHTE_NADELHOLZ = 2,
+  WICHTE_LAUBHOLZ = 3,
   WICHTE_BSH = 4
 };
 
@@ -40,50 +43,50 @@ struct Wichten_Row {
 };
 
 struct JobData_Struct {
-  int lager_links;           // 1  left support (Lager_Art)
-  int n_felder_m1;           // 2  span count minus one, 0..5
-  int lager_rechts;          // 3  right support (Lager_Art)
-  int material;              // 4  Material_Art
-  int holz_gruppe;           // 5  Holz_Gruppe
-  int holz_klasse;           // 6  index into the class list of the group
-  int n_einzellasten;        // 7  point-load count, 0..6
-  int stahl_guete;           // 8  steel grade, 0..11
-  int gleichlast;            // 9  1: one g and one p for all spans; 0: per span
-  int beton_klasse;          // 10 0..8: C12/15 .. C50/60
-  int stab_oben;             // 11 top bar choice, 0..8
-  int stab_unten;            // 12 bottom bar choice, 0..8
-  int stab_buegel;           // 13 stirrup bar choice, 0..8
-  int diagramm_momente;      // 14 1 characteristic, 2 factored
-  int diagramm_querkraft;    // 15 1 characteristic, 2 factored
-  int eigengewicht_auto;     // 16 self-weight automatic
-  double L[kMaxFelder];      // 17 span lengths, m
-  double h;                  // 18 section height, cm
-  double b;                  // 19 section width, cm
-  double g;                  // 20 uniform permanent line load, kN/m
-  double p;                  // 21 uniform live line load, kN/m
-  char profil[kProfilNameSize];  // 22 steel profile name
-  int profil_klasse;         // 23 shape class: 0 other, 1 D, 2 U, 3 T, 4 R with Iy != Iz
-  int profil_gedreht;        // 24 1: profile turned by 90°, weak-axis bending
+  int lager_links;                    // 1  left support (Lager_Art)
+  int n_felder_m1;                    // 2  span count minus one, 0..5
+  int lager_rechts;                   // 3  right support (Lager_Art)
+  int material;                       // 4  Material_Art
+  int holz_gruppe;                    // 5  Holz_Gruppe
+  int holz_klasse;                    // 6  index into the class list of the group
+  int n_einzellasten;                 // 7  point-load count, 0..6
+  int stahl_guete;                    // 8  steel grade, 0..11
+  int gleichlast;                     // 9  1: one g and one p for all spans; 0: per span
+  int beton_klasse;                   // 10 0..8: C12/15 .. C50/60
+  int stab_oben;                      // 11 top bar choice, 0..8
+  int stab_unten;                     // 12 bottom bar choice, 0..8
+  int stab_buegel;                    // 13 stirrup bar choice, 0..8
+  int diagramm_momente;               // 14 1 characteristic, 2 factored
+  int diagramm_querkraft;             // 15 1 characteristic, 2 factored
+  int eigengewicht_auto;              // 16 self-weight automatic
+  double L[kMaxFelder];               // 17 span lengths, m
+  double h;                           // 18 section height, cm
+  double b;                           // 19 section width, cm
+  double g;                           // 20 uniform permanent line load, kN/m
+  double p;                           // 21 uniform live line load, kN/m
+  char profil[kProfilNameSize];       // 22 steel profile name
+  int profil_klasse;                  // 23 shape class: 0 other, 1 D, 2 U, 3 T, 4 R with Iy != Iz
+  int profil_gedreht;                 // 24 1: profile turned by 90°, weak-axis bending
   Point_Load last[kMaxEinzellasten];  // 25 point loads
-  int holz_biegung;          // 26 timber bending check
-  int holz_schub;            // 27 timber shear check
-  int nutzungsklasse;        // 28 service class, 0..2 for 1..3
-  int kled;                  // 29 load duration of the live loads, 0..4
-  int stahl_methode;         // 30 1 plastic, 2 elastic section check
-  int stahl_ct;              // 31 check the c/t limits
-  int schubbemessung;        // 32 concrete: shear design
-  int rissnachweis;          // 33 concrete: crack check
-  int reserve;               // 34 reserved switch, handed to the concrete design
-  int stab_riss;             // 35 bar choice of the crack check, 0..8
-  int schubreduktion;        // 36 concrete: reduce the shear force at supports
-  int plattenstreifen;       // 37 concrete: design as a slab strip
-  int strebenwinkel_min;     // 38 concrete: strut angle minimised
-  double r;                  // 39 axis distance, cm
-  double wk;                 // 40 crack width, mm
-  double auflagerbreite;     // 41 support width of the interior supports, cm
-  Wichten_Row wichten[kAnzWichten];  // 42 unit weights
-  double p_feld[kMaxFelder];  // 43 per-span p, kN/m
-  double g_feld[kMaxFelder];  // 44 per-span g, kN/m
+  int holz_biegung;                   // 26 timber bending check
+  int holz_schub;                     // 27 timber shear check
+  int nutzungsklasse;                 // 28 service class, 0..2 for 1..3
+  int kled;                           // 29 load duration of the live loads, 0..4
+  int stahl_methode;                  // 30 1 plastic, 2 elastic section check
+  int stahl_ct;                       // 31 check the c/t limits
+  int schubbemessung;                 // 32 concrete: shear design
+  int rissnachweis;                   // 33 concrete: crack check
+  int reserve;                        // 34 reserved switch, handed to the concrete design
+  int stab_riss;                      // 35 bar choice of the crack check, 0..8
+  int schubreduktion;                 // 36 concrete: reduce the shear force at supports
+  int plattenstreifen;                // 37 concrete: design as a slab strip
+  int strebenwinkel_min;              // 38 concrete: strut angle minimised
+  double r;                           // 39 axis distance, cm
+  double wk;                          // 40 crack width, mm
+  double auflagerbreite;              // 41 support width of the interior supports, cm
+  Wichten_Row wichten[kAnzWichten];   // 42 unit weights
+  double p_feld[kMaxFelder];          // 43 per-span p, kN/m
+  double g_feld[kMaxFelder];          // 44 per-span g, kN/m
 };
 
 extern JobData_Struct JobData;

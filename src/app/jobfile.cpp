@@ -79,13 +79,12 @@ void Check_Indices() {
 
 void Read_Job_Body(std::FILE* f, int version) {
   JobData_Struct& j = JobData;
-  std::fscanf(f, "%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d", &j.lager_links, &j.n_felder_m1,
-              &j.lager_rechts, &j.material, &j.holz_gruppe, &j.holz_klasse, &j.n_einzellasten,
-              &j.stahl_guete, &j.gleichlast, &j.holz_biegung, &j.holz_schub, &j.nutzungsklasse,
-              &j.kled, &j.stahl_methode, &j.stahl_ct);
+  std::fscanf(f, "%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d", &j.lager_links, &j.n_felder_m1, &j.lager_rechts,
+              &j.material, &j.holz_gruppe, &j.holz_klasse, &j.n_einzellasten, &j.stahl_guete,
+              &j.gleichlast, &j.holz_biegung, &j.holz_schub, &j.nutzungsklasse, &j.kled,
+              &j.stahl_methode, &j.stahl_ct);
   // The counts size the fixed tables: check them before anything is read into them.
-  Check_Range(&j.n_felder_m1, "span count - 1", 0, kMaxFelder - 1,
-              JobData_Defaults().n_felder_m1);
+  Check_Range(&j.n_felder_m1, "span count - 1", 0, kMaxFelder - 1, JobData_Defaults().n_felder_m1);
   Check_Range(&j.n_einzellasten, "point-load count", 0, kMaxEinzellasten,
               JobData_Defaults().n_einzellasten);
   std::fscanf(f, "%lf%lf%lf%lf", &j.h, &j.b, &j.g, &j.p);
@@ -106,7 +105,8 @@ void Read_Job_Body(std::FILE* f, int version) {
   char name[256];
   int n = Read_Quoted_Text(f, name);
   if (n >= kProfilNameSize) {
-    std::fprintf(stderr, "varbx: %s: profile name of %d characters longer than %d, default %s used\n",
+    std::fprintf(stderr,
+                 "varbx: %s: profile name of %d characters longer than %d, default %s used\n",
                  g_reading.c_str(), n, kProfilNameSize - 1, JobData_Defaults().profil);
     std::memcpy(j.profil, JobData_Defaults().profil, kProfilNameSize);
   } else if (n >= 0) {
@@ -160,7 +160,8 @@ void Write_Job_Body(std::FILE* f) {
   std::fprintf(f, " %d %d", j.profil_klasse, j.profil_gedreht);
   std::fprintf(f, " \xAE%s\xAF\n", j.profil);
   std::fprintf(f, " %d ", j.eigengewicht_auto);
-  for (const Wichten_Row& row : j.wichten) std::fprintf(f, " %d %.3f", row.use_standard, row.wichte);
+  for (const Wichten_Row& row : j.wichten)
+    std::fprintf(f, " %d %.3f", row.use_standard, row.wichte);
   std::fprintf(f, "\n");
   std::fprintf(f, "%d %d %d\n", j.stab_oben, j.stab_unten, j.stab_buegel);
   Write_GlobalUserText(f);

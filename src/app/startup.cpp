@@ -40,10 +40,10 @@ int Init_Host_Stdio() {
 int Set_Job_Files(const char* base_name, int position) {
   if (std::strlen(base_name) >= sizeof Job_Files.base_name) return 0;
   std::snprintf(Job_Files.base_name, sizeof Job_Files.base_name, "%s", base_name);
-  int n1 = std::snprintf(Job_Files.title_file_name, sizeof Job_Files.title_file_name,
-                         "%s_%02d.TXT", base_name, position);
-  int n2 = std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name,
-                         "%s_%02d.UXL", base_name, position);
+  int n1 = std::snprintf(Job_Files.title_file_name, sizeof Job_Files.title_file_name, "%s_%02d.TXT",
+                         base_name, position);
+  int n2 = std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "%s_%02d.UXL",
+                         base_name, position);
   return (n1 > 0 && n1 < kTitleFileNameSize && n2 > 0 && n2 < kListFileNameSize) ? 1 : 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/host_env.h"
 
-constexpr int kBaseNameSize = 8;        // at most 7 characters
+constexpr int kBaseNameSize = 8;  // at most 7 characters
 constexpr int kListFileNameSize = 260;
 constexpr int kTitleFileNameSize = 22;
 constexpr int kPositionTitleSize = 98;  // at most 97 characters
@@ -12,9 +12,9 @@ constexpr int kFolderSize = 260;
 
 struct Job_Files_Struct {
   char base_name[kBaseNameSize];
-  char list_file_name[kListFileNameSize];   // "%s_%02d.UXL"
-  char title_file_name[kTitleFileNameSize]; // "%s_%02d.TXT"
-  char position_title[kPositionTitleSize];  // first line of the title file
+  char list_file_name[kListFileNameSize];    // "%s_%02d.UXL"
+  char title_file_name[kTitleFileNameSize];  // "%s_%02d.TXT"
+  char position_title[kPositionTitleSize];   // first line of the title file
 };
 
 struct Host_Folders_Struct {

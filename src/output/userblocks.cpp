@@ -56,7 +56,7 @@ int Read_PROPTS(std::FILE* file) {
 void Write_PROPTS(std::FILE* file) {
   const int* s = PROPTS_Switches;
   std::fprintf(file, "\nPROPTS\n");
-  std::fprintf(file, " %d %d %d %d %d %d %d %d %d %d 1", s[0], s[1], s[2], s[3], s[4], s[5],
-               s[6], s[7], s[8], s[9]);
+  std::fprintf(file, " %d %d %d %d %d %d %d %d %d %d 1", s[0], s[1], s[2], s[3], s[4], s[5], s[6],
+               s[7], s[8], s[9]);
   std::fprintf(file, " %d %d %d %d 0\n", s[10], s[11], s[12], s[13]);
 }

@@ -16,20 +16,16 @@ std::string Host_Path(const std::string& windows_form) {
 }
 
 std::string Host_Path_Format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text;
-  if (n > 0) {
-    std::vector<char> buffer(static_cast<size_t>(n) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    text.assign(buffer.data(), static_cast<size_t>(n));
+  std::vector<char> buffer(512);
+  for (;;) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    va_end(args);
+    if (n < 0) return std::string();
+    if (static_cast<size_t>(n) < buffer.size()) return Host_Path(std::string(buffer.data(), n));
+    buffer.resize(static_cast<size_t>(n) + 1);
   }
-  va_end(args);
-  return Host_Path(text);
 }
 
 int Host_Path_Exists(const std::string& path) {

@@ -56,9 +56,7 @@ std::string TempDirTest::Read_File(const std::string& name) {
   return ss.str();
 }
 
-bool TempDirTest::File_Exists(const std::string& name) {
-  return std::filesystem::exists(name);
-}
+bool TempDirTest::File_Exists(const std::string& name) { return std::filesystem::exists(name); }
 
 int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text) {
   std::string err_file = "varbx-stderr.txt";

@@ -16,7 +16,10 @@ std::FILE* Stream(const std::string& bytes) {
 }
 
 TEST(ReadQuotedText, SkipsWhiteSpaceBeforeTheOpeningByte) {
-  std::FILE* f = Stream("  \n\t\xAE" "abc\xAF" "rest");
+  std::FILE* f = Stream(
+      "  \n\t\xAE"
+      "abc\xAF"
+      "rest");
   char buf[256];
   EXPECT_EQ(Read_Quoted_Text(f, buf), 3);
   EXPECT_STREQ(buf, "abc");
@@ -25,7 +28,9 @@ TEST(ReadQuotedText, SkipsWhiteSpaceBeforeTheOpeningByte) {
 }
 
 TEST(ReadQuotedText, EmptyPairThenNextString) {
-  std::FILE* f = Stream("\xAE\xAF \xAE" "x\xAF");
+  std::FILE* f = Stream(
+      "\xAE\xAF \xAE"
+      "x\xAF");
   char buf[256];
   EXPECT_EQ(Read_Quoted_Text(f, buf), 0);
   EXPECT_STREQ(buf, "");
@@ -43,7 +48,9 @@ TEST(ReadQuotedText, MissingOpeningByteConsumesTheCharacter) {
 }
 
 TEST(ReadQuotedText, TextCutByEndOfFileAndCarriageReturnsSkipped) {
-  std::FILE* f = Stream("\r\n\xAE" "abc");
+  std::FILE* f = Stream(
+      "\r\n\xAE"
+      "abc");
   char buf[256];
   EXPECT_EQ(Read_Quoted_Text(f, buf), 3);
   EXPECT_STREQ(buf, "abc");
@@ -52,7 +59,10 @@ TEST(ReadQuotedText, TextCutByEndOfFileAndCarriageReturnsSkipped) {
 
 TEST(ReadQuotedText, LongTextKeeps255AndSkipsToTheClosingByte) {
   std::string text(300, 'a');
-  std::FILE* f = Stream("\xAE" + text + "\xAF" "\xAE" "b\xAF");
+  std::FILE* f = Stream("\xAE" + text +
+                        "\xAF"
+                        "\xAE"
+                        "b\xAF");
   char buf[256];
   EXPECT_EQ(Read_Quoted_Text(f, buf), 255);
   EXPECT_EQ(std::string(buf), std::string(255, 'a'));
@@ -63,7 +73,9 @@ TEST(ReadQuotedText, LongTextKeeps255AndSkipsToTheClosingByte) {
 
 TEST(ReadQuotedString, Keeps99AndLeavesTheRest) {
   char buf[100];
-  std::FILE* f = Stream("   \xAE" "abc\xAF");
+  std::FILE* f = Stream(
+      "   \xAE"
+      "abc\xAF");
   EXPECT_EQ(Read_Quoted_String(f, buf), 3);
   EXPECT_STREQ(buf, "abc");
   std::fclose(f);
@@ -83,11 +95,8 @@ TEST(FindKeywordLine, VersionsAndContinuedKeywords) {
     int found;
     int version;  // expected version, starting from -1
   } cases[] = {
-      {"x\nVARBX 8\n 1 2\n", 1, 8},
-      {"VARBX\n", 1, -1},
-      {"VARBXY 3\n", 1, -1},
-      {"VARBX 7\r\n", 1, 7},
-      {"NOTHING\n", 0, -1},
+      {"x\nVARBX 8\n 1 2\n", 1, 8}, {"VARBX\n", 1, -1},   {"VARBXY 3\n", 1, -1},
+      {"VARBX 7\r\n", 1, 7},        {"NOTHING\n", 0, -1},
   };
   for (const Case& c : cases) {
     std::FILE* f = Stream(c.text);
@@ -132,7 +141,9 @@ TEST(WriteQuotedString, WritesTheGuillemets) {
   std::rewind(f);
   char buf[32] = {};
   size_t n = std::fread(buf, 1, sizeof buf, f);
-  EXPECT_EQ(std::string(buf, n), "\xAE" "HE220B\xAF\xAE\xAF");
+  EXPECT_EQ(std::string(buf, n),
+            "\xAE"
+            "HE220B\xAF\xAE\xAF");
   std::fclose(f);
 }
 

@@ -1,0 +1,316 @@
+#include "app/jobfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/jobdata.h"
+#include "app/startup.h"
+#include "output/userblocks.h"
+#include "support/testenv.h"
+
+namespace {
+
+// The default job as the batch mode writes it for a member without a job file.
+const char kDefaultJob[] =
+    "VARBX 8\n"
+    " 1 1 1 0 0 5 0 0 1 1 1 1 2 1 1\n"
+    " 26.000 18.000 4.000 2.000\n"
+    " 4.000 4.000\n"
+    " 0.000 0.000\n"
+    " 0.000 0.000\n"
+    " 4 1 1 0 3 5.000 0.300 1 24.000 0 1 1 0 \xAE"
+    "HE220B\xAF\n"
+    " 0  1 78.500 1 25.000 1 4.800 1 7.000 1 4.200\n"
+    "3 3 1\n"
+    "\n"
+    "GLOBALUSERTEXT 1\n"
+    "1\n"
+    "TXB0\n"
+    "\n"
+    "\n"
+    "PROPTS\n"
+    " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0\n";
+
+class JobFileTest : public TempDirTest {
+ protected:
+  void Use_Member(const char* base, int position) { ASSERT_EQ(Set_Job_Files(base, position), 1); }
+};
+
+TEST_F(JobFileTest, BatchModeWritesTheDefaultJobInAnEmptyFolder) {
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"TEST", "x", "1", "x", "-refresh"}, &err), 0) << err;
+  EXPECT_EQ(Read_File("TEST_01.INP"), kDefaultJob);
+  std::string list = Read_File("TEST_01.UXL");
+  EXPECT_EQ(list.rfind("\n#LIBMASK\n", 0), 0u);
+  EXPECT_NE(list.find("#CONTENTS\n Pos. \n"), std::string::npos);
+}
+
+TEST_F(JobFileTest, JobFileNameKeepsEveryPositionApart) {
+  struct Case {
+    const char* base;
+    int position;
+    const char* name;
+  } cases[] = {
+      {"ABCD", 7, "ABCD_07.INP"},    // the usual name
+      {"ABCD", 123, "ABCD_123INP"},  // eight characters and INP
+      {"ABCDE", 7, "ABCDE_07INP"},     {"AB", 7, "AB_07.TXINP"},
+      {"ABCDEF", 7, "ABCDEF_07.INP"},  // the cut would drop the position's last digit
+      {"ABCDEF", 8, "ABCDEF_08.INP"},  {"ABCDEFG", 1, "ABCDEFG_01.INP"},
+      {"ABCDE", 123, "ABCDE_123.INP"},
+  };
+  for (const Case& c : cases) {
+    Use_Member(c.base, c.position);
+    EXPECT_EQ(Job_File_Name(), c.name) << c.base << " " << c.position;
+  }
+}
+
+// A job with every field away from its default.
+void Fill_Every_Field() {
+  JobData_Struct& j = JobData;
+  j.lager_links = 2;
+  j.n_felder_m1 = 5;
+  j.lager_rechts = 0;
+  j.material = 2;
+  j.holz_gruppe = 1;
+  j.holz_klasse = 3;
+  j.n_einzellasten = 6;
+  j.stahl_guete = 7;
+  j.gleichlast = 0;
+  j.beton_klasse = 8;
+  j.stab_oben = 8;
+  j.stab_unten = 0;
+  j.stab_buegel = 2;
+  j.eigengewicht_auto = 1;
+  for (int k = 0; k < 6; ++k) {
+    j.L[k] = 1.25 + k;
+    j.g_feld[k] = 3.5 + k;
+    j.p_feld[k] = 0.75 * k;
+    j.last[k] = Point_Load{5 - k, 0.5 + 0.125 * k, 10.0 + k, 2.5 * k};
+  }
+  j.h = 61.5;
+  j.b = 33.25;
+  j.g = 7.125;
+  j.p = 3.375;
+  std::strcpy(j.profil, "IPE300");
+  j.profil_klasse = 4;
+  j.profil_gedreht = 1;
+  j.holz_biegung = 0;
+  j.holz_schub = 0;
+  j.nutzungsklasse = 2;
+  j.kled = 4;
+  j.stahl_methode = 2;
+  j.stahl_ct = 0;
+  j.schubbemessung = 0;
+  j.rissnachweis = 0;
+  j.reserve = 1;
+  j.stab_riss = 6;
+  j.schubreduktion = 0;
+  j.plattenstreifen = 1;
+  j.strebenwinkel_min = 0;
+  j.r = 4.5;
+  j.wk = 0.2;
+  j.auflagerbreite = 30.0;
+  for (int k = 0; k < kAnzWichten; ++k) {
+    j.wichten[k].use_standard = k % 2;
+    j.wichten[k].wichte = 1.5 + k;
+  }
+  UserComment.flag = 0;
+  Set_UserComment_Text(std::string(150, 'a').append("\nzweite Zeile").c_str());
+  for (int k = 0; k < PROPTS_COUNT; ++k) PROPTS_Switches[k] = (k + 1) % 2;
+}
+
+TEST_F(JobFileTest, WriteReadWriteIsByteIdentical) {
+  Use_Member("RT", 3);
+  Fill_Every_Field();
+  ASSERT_EQ(Write_Job_File(0), 1);
+  std::string first = Read_File("RT_03.INP");
+  JobData_Struct written = JobData;
+  Reset_Program_State();
+  ASSERT_EQ(Read_Job_File(), 1);
+  EXPECT_EQ(JobData.n_einzellasten, 6);
+  EXPECT_EQ(JobData.last[5].feld, written.last[5].feld);
+  EXPECT_DOUBLE_EQ(JobData.last[5].a, written.last[5].a);
+  EXPECT_DOUBLE_EQ(JobData.g_feld[5], written.g_feld[5]);
+  EXPECT_STREQ(JobData.profil, "IPE300");
+  EXPECT_EQ(UserComment.flag, 0);
+  ASSERT_NE(UserComment.text, nullptr);
+  EXPECT_EQ(std::string(UserComment.text), std::string(150, 'a') + "\nzweite Zeile");
+  ASSERT_EQ(Write_Job_File(0), 1);
+  EXPECT_EQ(Read_File("RT_03.INP"), first);
+}
+
+TEST_F(JobFileTest, TwoSpansWithoutPointLoadsWriteThreeRowsOfTwo) {
+  Use_Member("ABCD", 7);
+  ASSERT_EQ(Write_Job_File(0), 1);
+  std::string text = Read_File("ABCD_07.INP");
+  EXPECT_NE(text.find("\n 4.000 4.000\n 0.000 0.000\n 0.000 0.000\n 4 1 1"), std::string::npos);
+}
+
+// Old job files: each version fills what it holds, the rest keeps its default.
+TEST_F(JobFileTest, ReadsEveryVersion) {
+  const std::string common =
+      " 2 0 2 1 2 3 1 4 0 0 1 0 3 2 0\n"
+      " 30.000 20.000 5.000 1.000\n"
+      " 5.500\n"
+      " 1.500\n"
+      " 2.500\n"
+      " 0 1.250 7.000 4.000\n";
+  const std::string v2 = " 6 0 0 1 5 4.000 0.250";
+  const std::string v3 = " 0 30.000";
+  const std::string v4 = " 1";
+  const std::string v5 = " 0";
+  const std::string v6 = " 2 1";
+  const std::string name =
+      " \xAE"
+      "IPE300\xAF\n";
+  const std::string v7 = " 1  0 70.000 1 25.000 1 4.800 0 8.000 1 4.200\n";
+  const std::string v8 = "5 6 7\n";
+  const JobData_Struct& d = JobData_Defaults();
+  for (int version = 1; version <= 8; ++version) {
+    Reset_Program_State();
+    Use_Member("V", version);
+    std::string body = "VARBX " + std::to_string(version) + "\n" + common;
+    if (version >= 2) body += v2;
+    if (version >= 3) body += v3;
+    if (version >= 4) body += v4;
+    if (version >= 5) body += v5;
+    if (version >= 6) body += v6;
+    body += name;
+    if (version >= 7) body += v7;
+    if (version >= 8) body += v8;
+    Write_File(Job_File_Name(), body);
+    ASSERT_EQ(Read_Job_File(), 1) << version;
+    SCOPED_TRACE("version " + std::to_string(version));
+    const JobData_Struct& j = JobData;
+    EXPECT_EQ(j.lager_links, 2);
+    EXPECT_EQ(j.n_felder_m1, 0);
+    EXPECT_EQ(j.material, 1);
+    EXPECT_EQ(j.stahl_guete, 4);
+    EXPECT_EQ(j.kled, 3);
+    EXPECT_EQ(j.stahl_methode, 2);
+    EXPECT_DOUBLE_EQ(j.h, 30.0);
+    EXPECT_DOUBLE_EQ(j.L[0], 5.5);
+    EXPECT_DOUBLE_EQ(j.L[1], 4.0);  // beyond the span count: untouched
+    EXPECT_DOUBLE_EQ(j.g_feld[0], 1.5);
+    EXPECT_DOUBLE_EQ(j.p_feld[0], 2.5);
+    EXPECT_DOUBLE_EQ(j.last[0].a, 1.25);
+    EXPECT_STREQ(j.profil, "IPE300");
+    EXPECT_EQ(j.beton_klasse, version >= 2 ? 6 : d.beton_klasse);
+    EXPECT_DOUBLE_EQ(j.wk, version >= 2 ? 0.25 : d.wk);
+    EXPECT_DOUBLE_EQ(j.auflagerbreite, version >= 3 ? 30.0 : d.auflagerbreite);
+    EXPECT_EQ(j.plattenstreifen, version >= 4 ? 1 : d.plattenstreifen);
+    EXPECT_EQ(j.strebenwinkel_min, version >= 5 ? 0 : d.strebenwinkel_min);
+    EXPECT_EQ(j.profil_gedreht, version >= 6 ? 1 : d.profil_gedreht);
+    EXPECT_EQ(j.eigengewicht_auto, version >= 7 ? 1 : d.eigengewicht_auto);
+    EXPECT_DOUBLE_EQ(j.wichten[0].wichte, version >= 7 ? 70.0 : 78.5);
+    EXPECT_EQ(j.stab_oben, version >= 8 ? 5 : d.stab_oben);
+    EXPECT_EQ(j.stab_buegel, version >= 8 ? 7 : d.stab_buegel);
+  }
+}
+
+TEST_F(JobFileTest, CrlfReadsAsLf) {
+  Use_Member("CR", 1);
+  std::string lf = std::string(kDefaultJob);
+  lf.replace(lf.find(" 26.000"), 7, " 31.000");
+  lf.replace(lf.find("TXB0\n"), 5,
+             "TXB3\n\xAE"
+             "a\x01"
+             "b\xAF\n");
+  std::string crlf;
+  for (char c : lf) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  Write_File(Job_File_Name(), crlf);
+  ASSERT_EQ(Read_Job_File(), 1);
+  EXPECT_DOUBLE_EQ(JobData.h, 31.0);
+  EXPECT_STREQ(JobData.profil, "HE220B");
+  ASSERT_NE(UserComment.text, nullptr);
+  EXPECT_STREQ(UserComment.text, "a\nb");
+  EXPECT_EQ(PROPTS_Switches[PROPTS_MOMENTE_BEM], 0);
+  EXPECT_EQ(PROPTS_Switches[PROPTS_LAGERREAKTIONEN], 1);
+}
+
+// Counts and indices outside their lists never overrun a table: the field takes its
+// default and stderr says why.
+TEST_F(JobFileTest, OutOfRangeValuesTakeTheirDefaults) {
+  Use_Member("BAD", 1);
+  std::string job =
+      "VARBX 8\n"
+      " 7 9 1 5 0 5 8 12 1 1 1 3 9 1 1\n"
+      " 26.000 18.000 4.000 2.000\n"
+      " 4.000 4.000\n 0.000 0.000\n 0.000 0.000\n"
+      " 9 1 1 0 11 5.000 0.300 1 24.000 0 1 1 0 \xAE" +
+      std::string(60, 'P') +
+      "\xAF\n"
+      " 0  1 78.500 1 25.000 1 4.800 1 7.000 1 4.200\n"
+      "-1 3 9\n";
+  Write_File(Job_File_Name(), job);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Read_Job_File(), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  const JobData_Struct& d = JobData_Defaults();
+  EXPECT_EQ(JobData.lager_links, d.lager_links);
+  EXPECT_EQ(JobData.n_felder_m1, d.n_felder_m1);
+  EXPECT_EQ(JobData.material, d.material);
+  EXPECT_EQ(JobData.n_einzellasten, d.n_einzellasten);
+  EXPECT_EQ(JobData.stahl_guete, d.stahl_guete);
+  EXPECT_EQ(JobData.nutzungsklasse, d.nutzungsklasse);
+  EXPECT_EQ(JobData.kled, d.kled);
+  EXPECT_EQ(JobData.beton_klasse, d.beton_klasse);
+  EXPECT_EQ(JobData.stab_riss, d.stab_riss);
+  EXPECT_EQ(JobData.stab_oben, d.stab_oben);
+  EXPECT_EQ(JobData.stab_buegel, d.stab_buegel);
+  EXPECT_STREQ(JobData.profil, "HE220B");
+  EXPECT_NE(err.find("span count"), std::string::npos);
+  EXPECT_NE(err.find("point-load count"), std::string::npos);
+  EXPECT_NE(err.find("profile name"), std::string::npos);
+}
+
+TEST_F(JobFileTest, FileWithoutKeywordReadsOnlyTheBlocks) {
+  Use_Member("NK", 1);
+  Write_File(Job_File_Name(), " 2 2 2\n\nPROPTS\n 0 0 0 0 0 0 0 0 0 0 0\n");
+  ASSERT_EQ(Read_Job_File(), 1);
+  EXPECT_EQ(JobData.lager_links, JobData_Defaults().lager_links);
+  EXPECT_EQ(PROPTS_Switches[0], 0);
+  EXPECT_EQ(PROPTS_Switches[PROPTS_MOMENTE_CHAR], 1);  // second group not announced
+  EXPECT_EQ(UserComment.flag, 1);
+}
+
+TEST_F(JobFileTest, MissingJobFileKeepsTheDefaults) {
+  Use_Member("NONE", 1);
+  EXPECT_EQ(Read_Job_File(), 0);
+  EXPECT_EQ(JobData.n_felder_m1, 1);
+}
+
+// The old job stays whole when the new one cannot be written.
+TEST_F(JobFileTest, FailedWriteKeepsTheOldJob) {
+  Use_Member("KEEP", 1);
+  Write_File("KEEP_01.INP", "old job");
+  ASSERT_TRUE(std::filesystem::create_directory("KEEP_01.INP.~tmp"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Write_Job_File(0), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("KEEP_01.INP"), std::string::npos);
+  EXPECT_EQ(Read_File("KEEP_01.INP"), "old job");
+  EXPECT_FALSE(File_Exists("KEEP_01.UXL"));
+}
+
+TEST_F(JobFileTest, SelfWeight) {
+  JobData.eigengewicht_auto = 1;
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.h = 60.0;
+  JobData.b = 30.0;
+  EXPECT_NEAR(Get_Eigengewicht(), 0.3 * 0.6 * 25.0, 1e-12);
+  JobData.material = MATERIAL_HOLZ;
+  JobData.holz_gruppe = HOLZ_BSH;
+  EXPECT_DOUBLE_EQ(Get_Wichte(), 4.2);
+  EXPECT_NEAR(Get_Eigengewicht(), 0.3 * 0.6 * 4.2, 1e-12);
+  JobData.eigengewicht_auto = 0;
+  EXPECT_EQ(Get_Eigengewicht(), 0.0);
+  EXPECT_EQ(Get_Wichte(), 0.0);
+}
+
+}  // namespace

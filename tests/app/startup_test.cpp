@@ -1,0 +1,111 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/testenv.h"
+
+namespace {
+
+class StartupTest : public TempDirTest {};
+
+TEST_F(StartupTest, FileNamesFromBaseNameAndPosition) {
+  ASSERT_EQ(Set_Job_Files("ABCD", 7), 1);
+  EXPECT_STREQ(Job_Files.title_file_name, "ABCD_07.TXT");
+  EXPECT_STREQ(Job_Files.list_file_name, "ABCD_07.UXL");
+  ASSERT_EQ(Set_Job_Files("ABCD", 123), 1);
+  EXPECT_STREQ(Job_Files.title_file_name, "ABCD_123.TXT");
+  EXPECT_EQ(Set_Job_Files("ABCDEFGH", 1), 0);
+}
+
+TEST_F(StartupTest, PositionTitleIsTheFirstLine) {
+  struct Case {
+    std::string content;
+    std::string title;
+  } cases[] = {
+      {"Decke \x81"
+       "ber EG\nzweite Zeile\n",
+       "Decke \x81"
+       "ber EG"},
+      {"Decke \x81"
+       "ber EG",
+       "Decke \x81"
+       "ber EG"},
+      {"Decke\r\n", "Decke"},
+      {std::string(120, 'x') + "\n", std::string(97, 'x')},
+      {"", ""},
+  };
+  ASSERT_EQ(Set_Job_Files("T", 1), 1);
+  for (const Case& c : cases) {
+    Write_File("T_01.TXT", c.content);
+    Read_Position_Title();
+    EXPECT_EQ(std::string(Job_Files.position_title), c.title);
+  }
+  std::remove("T_01.TXT");
+  Read_Position_Title();
+  EXPECT_STREQ(Job_Files.position_title, "");
+}
+
+// The batch switch counts only as the fifth argument of exactly five; every other call
+// runs the interactive mode, which needs EXEC, DRAM and TEMP.
+TEST_F(StartupTest, ModesByArgumentCount) {
+  unsetenv("EXEC");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{"M", "x", "1"}, 2, "usage"},
+      {{}, 2, "usage"},
+      {{"M", "x", "1", "-refresh"}, 1, "EXEC"},
+      {{"M", "x", "1", "x"}, 1, "EXEC"},
+      {{"M", "x", "1", "x", "-refresh", "y"}, 1, "EXEC"},
+      {{"M", "x", "1", "x", "-REFRESH"}, 1, "EXEC"},
+      {{"M", "x", "eins", "x", "-refresh"}, 2, "not a number"},
+      {{"ZUVIELEN", "x", "1", "x", "-refresh"}, 2, "longer than 7"},
+      {{"M", "x", "1", "x", "-refresh"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_EQ(Run_Varbx(c.args, &err), c.status) << c.args.size() << " " << err;
+    if (*c.says) {
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+  }
+  // "M_01.TXT" is eight characters long: the job file takes all of them.
+  EXPECT_TRUE(File_Exists("M_01.TXTINP"));
+  EXPECT_TRUE(File_Exists("M_01.UXL"));
+}
+
+TEST_F(StartupTest, InteractiveModeWithFoldersEndsCleanly) {
+  setenv("EXEC", dir_.c_str(), 1);
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"M", "x", "2", "x"}, &err), 0) << err;
+  unsetenv("EXEC");
+}
+
+TEST_F(StartupTest, UnwritableListIsAFailure) {
+  std::filesystem::create_directory("L_01.UXL");
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"L", "x", "1", "x", "-refresh"}, &err), 1);
+  EXPECT_NE(err.find("Drucklistendatei"), std::string::npos) << err;
+  EXPECT_TRUE(File_Exists("L_01.TXTINP"));
+}
+
+TEST_F(StartupTest, StdioTableOrder) {
+  ASSERT_EQ(Register_Stdio_Table(), 1);
+  ASSERT_EQ(_KRV_STDIO_FCT, &Stdio_Fct_Table);
+  EXPECT_EQ(Stdio_Fct_Table.count, 18);
+  // The print-list layer calls fprintf as word 7 (word 0 is the count).
+  EXPECT_EQ(Stdio_Fct_Table.fct[KRV_STDIO_FPRINTF - 1],
+            reinterpret_cast<KRV_Stdio_Fct>(&std::fprintf));
+  EXPECT_EQ(KRV_STDIO_FPRINTF, 7);
+  EXPECT_EQ(Stdio_Fct_Table.fct[KRV_STDIO_SPRINTF - 1],
+            reinterpret_cast<KRV_Stdio_Fct>(&std::sprintf));
+}
+
+}  // namespace

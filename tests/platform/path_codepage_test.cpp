@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/host_env.h"
+#include "platform/path.h"
+#include "support/testenv.h"
+
+namespace {
+
+// UTF-8 text (plain literals are code page 850 in this build).
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(Codepage, GermanTextAndListBytesBothWays) {
+  const std::string cp850 =
+      "\xAE"
+      "L\x84nge\xAF \x8E\x99\x9A\xE1 \xF8 \xFD";
+  const std::string utf8 = U8(u8"«Länge» ÄÖÜß ° ²");
+  EXPECT_EQ(Cp850_To_Utf8(cp850), utf8);
+  EXPECT_EQ(Utf8_To_Cp850(utf8), cp850);
+  const std::string euro = U8(u8"\u20AC");  // not in code page 850
+  EXPECT_EQ(Utf8_To_Cp850(euro), "?");
+  EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");  // cut sequence
+  for (int b = 0; b < 256; ++b) {
+    std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8_To_Cp850(Cp850_To_Utf8(one)), one) << b;
+  }
+}
+
+class HostPathTest : public TempDirTest {};
+
+TEST_F(HostPathTest, WindowsFormJoinsWithSlashAndResolvesCase) {
+  EXPECT_EQ(Host_Path_Format("%s\\NAD\\%s.NAD", "/data", "Deutschland"),
+            "/data/NAD/Deutschland.NAD");
+  Write_File("Layout.bmp", "x");
+  EXPECT_EQ(Host_Path_Resolve_Case(dir_ + "/layout.bmp"), dir_ + "/Layout.bmp");
+  EXPECT_EQ(Host_Path_Resolve_Case(dir_ + "/none.bmp"), dir_ + "/none.bmp");
+}
+
+TEST_F(HostPathTest, DataFallsBackToTheShippedFolder) {
+  unsetenv("DATA");
+  ASSERT_NE(KRVGetEnv_("DATA"), nullptr);
+  EXPECT_STREQ(KRVGetEnv_("DATA"), Shipped_Data_Folder());
+  unsetenv("DRAM");
+  EXPECT_EQ(KRVGetEnv_("DRAM"), nullptr);
+  setenv("DATA", "/elsewhere", 1);
+  EXPECT_STREQ(KRVGetEnv_("DATA"), "/elsewhere");
+}
+
+TEST(HostEnv, ApplicationNumberSetting) {
+  unsetenv("VARBX_APP");
+  EXPECT_EQ(CurOb_Application_Number_(), 99);
+  setenv("VARBX_APP", "58", 1);
+  EXPECT_EQ(CurOb_Application_Number_(), 58);
+  unsetenv("VARBX_APP");
+}
+
+}  // namespace
