@@ -1,6 +1,25 @@
-// Continuous-beam analysis by the stiffness method: beam model, load columns, element
-// forces and deflections, envelopes.
+// Continuous-beam analysis by the displacement method: assembly of the band stiffness
+// matrix and the load columns, band solution, element end forces and the curves of M, Q and
+// w along the beam; the analysis driver that runs model, solution, envelopes and the check
+// of the chosen material after every change of the job. Results in Beam_Results.
 #pragma once
 
-// Analyses the beam of JobData; 1 done, 0 failed (singular system).
+#include "beam/results.h"
+
+// The analysis driver: model, solution, curves, envelopes and the check of the job's
+// material. 1 done (failure flag 0); 0 when the beam cannot be analysed: the failure flag
+// says why (Beam_Fehler) and the curves, envelopes and check results are emptied.
 int Calc_Durchlauftraeger();
+
+// Restraint flags, band matrix and load matrix of the current model. 1 done.
+int Assemble_Beam_Stiffness();
+
+// Gauss elimination on the band for all load columns at once: 1 solved, 0 singular (the
+// arrays and the model's displacements then keep their earlier values).
+int Solve_Beam_System();
+
+// End forces of every element and the curve set of every load column.
+void Calc_Element_Forces();
+
+// Place of the entry (i, j) in the band matrix: 4 min(i, j) + |i - j|; -1 when |i - j| >= 4.
+int Band_Index(int i, int j);

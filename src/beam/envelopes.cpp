@@ -1,0 +1,110 @@
+#include "beam/envelopes.h"
+
+#include "beam/results.h"
+
+namespace {
+
+// Partial factors of EN 1990 (6.10): permanent and variable actions.
+constexpr double kGammaG = 1.35;
+constexpr double kGammaQ = 1.5;
+
+// Design value of a combination: gamma_G X0 + gamma_Q (Xk - X0), X0 permanent, Xk the
+// characteristic envelope value.
+double Bemessungswert(double X0, double Xk) { return kGammaG * X0 + kGammaQ * (Xk - X0); }
+
+// Adds the row {minimum, permanent, maximum} of column values v_0 .. v_n, each multiplied by
+// the sign: the permanent value, plus the positive or the negative live values.
+void Add_Reaktion(double rows[][3], int* n_rows, const double v[], int n_spalten, double sign) {
+  double v0 = sign * v[0], min = v0, max = v0;
+  for (int c = 1; c < n_spalten; ++c) {
+    double vc = sign * v[c];
+    if (vc > 0.0) max += vc;
+    if (vc < 0.0) min += vc;
+  }
+  rows[*n_rows][0] = min;
+  rows[*n_rows][1] = v0;
+  rows[*n_rows][2] = max;
+  ++*n_rows;
+}
+
+}  // namespace
+
+int Calc_Envelopes() {
+  const Beam_Curve_Set& g = Beam_Results.kurven[0];
+  const int n = g.n, n_felder = Anz_Felder(JobData);
+  Beam_Envelopes_Struct& env = Beam_Envelopes;
+  Resize_Curve_Set(env.k_min, n, true);
+  Resize_Curve_Set(env.k_max, n, true);
+  Resize_Curve_Set(env.d_min, n, false);
+  Resize_Curve_Set(env.d_g, n, false);
+  Resize_Curve_Set(env.d_max, n, false);
+  env.k_min.M_min = g.M_min;
+  env.k_min.M_max = g.M_max;
+  env.k_min.Q_min = g.Q_min;
+  env.k_min.Q_max = g.Q_max;
+  env.k_min.w_min = g.w_min;
+  env.k_min.w_max = g.w_max;
+
+  // Characteristic: the permanent column plus the positive (maximum) or the negative
+  // (minimum) values of every live column.
+  for (Beam_Curve_Set* set : {&env.k_min, &env.k_max}) {
+    set->x = g.x;
+    set->M = g.M;
+    set->Q = g.Q;
+    set->w = g.w;
+  }
+  for (int c = 1; c <= n_felder; ++c) {
+    const Beam_Curve_Set& s = Beam_Results.kurven[c];
+    const std::vector<double>* spalte[] = {&s.M, &s.Q, &s.w};
+    std::vector<double>* maxima[] = {&env.k_max.M, &env.k_max.Q, &env.k_max.w};
+    std::vector<double>* minima[] = {&env.k_min.M, &env.k_min.Q, &env.k_min.w};
+    for (int a = 0; a < 3; ++a) {
+      const double* v = spalte[a]->data();
+      double* hi = maxima[a]->data();
+      double* lo = minima[a]->data();
+      for (int i = 0; i < n; ++i) {
+        const double vi = v[i];
+        hi[i] += vi > 0.0 ? vi : 0.0;
+        lo[i] += vi < 0.0 ? vi : 0.0;
+      }
+    }
+  }
+  // Factored after EN 1990 (6.10).
+  for (int i = 0; i < n; ++i) {
+    env.d_g.x[i] = env.d_max.x[i] = env.d_min.x[i] = g.x[i];
+    env.d_g.M[i] = kGammaG * g.M[i];
+    env.d_g.Q[i] = kGammaG * g.Q[i];
+    env.d_max.M[i] = Bemessungswert(g.M[i], env.k_max.M[i]);
+    env.d_max.Q[i] = Bemessungswert(g.Q[i], env.k_max.Q[i]);
+    env.d_min.M[i] = Bemessungswert(g.M[i], env.k_min.M[i]);
+    env.d_min.Q[i] = Bemessungswert(g.Q[i], env.k_min.Q[i]);
+  }
+  for (Beam_Curve_Set* set : {&env.k_min, &env.k_max, &env.d_min, &env.d_g, &env.d_max}) {
+    Update_Curve_Extrema(*set);
+  }
+  return 1;
+}
+
+double Get_Longest_Element_Mid(int span) {
+  const Beam_Element* laengstes = nullptr;
+  for (int e = 0; e < Beam_Results.n_elemente; ++e) {
+    const Beam_Element& el = Beam_Results.elemente[e];
+    if (span != 0 && el.feld != span) continue;
+    if (!laengstes || el.L > laengstes->L) laengstes = &el;
+  }
+  return laengstes ? laengstes->knoten_a->x + 0.5 * laengstes->L : 0.0;
+}
+
+int Get_Lagerreaktionen(double rows[][3]) {
+  const int n_spalten = Anz_Felder(JobData) + 1, n_knoten = Beam_Results.n_knoten;
+  int n_rows = 0;
+  for (int i = 0; i < n_knoten; ++i) {
+    const Beam_Node& kn = Beam_Results.knoten[i];
+    if (i == 0 && kn.phi_fest) Add_Reaktion(rows, &n_rows, kn.lagermoment, n_spalten, -1.0);
+    if (kn.w_fest) Add_Reaktion(rows, &n_rows, kn.lagerkraft, n_spalten, -1.0);
+    if (i == n_knoten - 1 && kn.phi_fest) {
+      Add_Reaktion(rows, &n_rows, kn.lagermoment, n_spalten, 1.0);
+    }
+  }
+  return n_rows;
+}

@@ -1,0 +1,17 @@
+// Envelopes of the beam results over the live-load columns (characteristic and factored
+// after EN 1990 (6.10)), and two lookups in the model for the system sketch and the table
+// of support reactions of the output list.
+#pragma once
+
+// Fills Beam_Envelopes from the load columns of Beam_Results. 1 done.
+int Calc_Envelopes();
+
+// x (m) of the middle of the longest element of the span (1-based), or of all elements for
+// span 0; the first of equally long elements wins; 0.0 when no element belongs to the span.
+double Get_Longest_Element_Mid(int span);
+
+// Support reactions, one row {minimum, permanent, maximum} per restraint in node order: the
+// clamping moment of a fixed left end (kNm), the force of every support (kN, upward
+// positive), the clamping moment of a fixed right end (kNm); both moments are the bending
+// moments at the beam's ends. The caller gives room for node count + 2 rows. Row count.
+int Get_Lagerreaktionen(double rows[][3]);

@@ -1,0 +1,205 @@
+#include "beam/model.h"
+
+#include <cmath>
+
+#include "material/holz.h"
+#include "zelkextr/profil.h"
+
+namespace {
+
+constexpr double kKnotenToleranz = 0.02;   // m, node search and span end
+constexpr double kClusterAbstand = 0.01;   // m, closer positions make one node
+constexpr double kLaengenToleranz = 1e-5;  // m, beyond the end of the beam
+constexpr int kMaxKandidaten = 1 + kMaxFelder + kMaxEinzellasten;
+
+// Section values of a profile record: second moments of area in cm⁴.
+constexpr int kProfilIy = 14;
+constexpr int kProfilIz = 19;
+
+// Cumulative span ends s_1 .. s_n of the job, m; the span count, or 0 when the job's span
+// count or a span length cannot be analysed.
+int Feldenden(double s[kMaxFelder]) {
+  int n = Anz_Felder(JobData);
+  if (n < 1 || n > kMaxFelder) return 0;
+  double summe = 0.0;
+  for (int i = 0; i < n; ++i) {
+    double L = JobData.L[i];
+    if (!(L > 0.0) || !std::isfinite(L)) return 0;
+    summe += L;
+    s[i] = summe;
+  }
+  return n;
+}
+
+// Position of a point-load row on the beam, m. False for a row that takes no part: its span
+// index is not one of the job's spans (left over after the span count was lowered), or it
+// stands off the beam (before the start or beyond the end).
+bool Last_Position(const Point_Load& last, const double s[], int n, double* x) {
+  if (last.feld < 0 || last.feld >= n) return false;
+  *x = (last.feld > 0 ? s[last.feld - 1] : 0.0) + last.a;
+  return *x >= 0.0 && *x <= s[n - 1] + kLaengenToleranz;
+}
+
+int Anz_Einzellasten() {
+  int n = JobData.n_einzellasten;
+  return n < 0 ? 0 : (n > kMaxEinzellasten ? kMaxEinzellasten : n);
+}
+
+// Rectangular section b x h in cm: b h³ / 12 in m⁴.
+double Rechteck_I(double b_cm, double h_cm) {
+  double b = 0.01 * b_cm, h = 0.01 * h_cm;
+  return b * h * h * h / 12.0;
+}
+
+}  // namespace
+
+int Get_Beam_Biegesteifigkeit(double* EI) {
+  switch (JobData.material) {
+    case MATERIAL_HOLZ: {
+      double E, G, E05, G05;
+      if (!Get_Holz_Steifigkeiten(Get_Holz_Tabelle(JobData.holz_gruppe), JobData.holz_klasse, &E,
+                                  &G, &E05, &G05)) {
+        return 0;
+      }
+      *EI = E * Rechteck_I(JobData.b, JobData.h);
+      return 1;
+    }
+    case MATERIAL_STAHL: {
+      // E = 210000 N/mm²: EI = 2.1 I with I in cm⁴.
+      const ProfilData_Struct* profil = Find_Profil(JobData.profil);
+      if (!profil) return 0;
+      bool schwach = JobData.profil_klasse != 0 && JobData.profil_gedreht;
+      double I = profil->werte[schwach ? kProfilIz : kProfilIy];
+      if (!(I > 0.0)) return 0;
+      *EI = 2.1 * I;
+      return 1;
+    }
+    case MATERIAL_STAHLBETON: {
+      int klasse = JobData.beton_klasse;
+      if (klasse < 0 || klasse >= kAnzBetonklassen) return 0;
+      *EI = 1000.0 * Beam_Results.Ecm[klasse] * Rechteck_I(JobData.b, JobData.h);
+      return 1;
+    }
+    default: return 0;
+  }
+}
+
+int Find_Span_Number(double x) {
+  double s[kMaxFelder];
+  int n = Feldenden(s);
+  for (int k = 0; k < n; ++k) {
+    if (x < s[k]) return k + 1;
+  }
+  if (n > 0 && std::fabs(x - s[n - 1]) < kKnotenToleranz) return n;
+  return 0;
+}
+
+Beam_Node* Find_Beam_Node(double x) {
+  for (int i = 0; i < Beam_Results.n_knoten; ++i) {
+    Beam_Node& knoten = Beam_Results.knoten[i];
+    if (std::fabs(knoten.x - x) < kKnotenToleranz) return &knoten;
+  }
+  return nullptr;
+}
+
+int Build_Beam_Model() {
+  Beam_Results_Struct& r = Beam_Results;
+  r.n_knoten = 0;
+  r.n_elemente = 0;
+
+  double s[kMaxFelder];
+  int n = Feldenden(s);
+  if (n == 0) {
+    r.fehler = BEAM_SYSTEM_UNGUELTIG;
+    return 0;
+  }
+  double EI;
+  if (!Get_Beam_Biegesteifigkeit(&EI)) {
+    r.fehler = BEAM_QUERSCHNITT_UNBEKANNT;
+    return 0;
+  }
+  double sw = Get_Eigengewicht();
+  double gesamt = s[n - 1];
+  int n_lasten = Anz_Einzellasten();
+
+  // Candidate node positions: the beam's start, the span ends and the point loads. Positions
+  // off the beam are left out before the clustering, so that a load just beyond the end
+  // cannot take the end node's place.
+  double kand[kMaxKandidaten];
+  int nk = 0;
+  kand[nk++] = 0.0;
+  for (int i = 0; i < n; ++i) kand[nk++] = s[i];
+  for (int k = 0; k < n_lasten; ++k) {
+    double x;
+    if (Last_Position(JobData.last[k], s, n, &x)) kand[nk++] = x;
+  }
+  // Ascending order (insertion sort; equal values keep their order).
+  for (int i = 1; i < nk; ++i) {
+    double v = kand[i];
+    int j = i;
+    for (; j > 0 && kand[j - 1] > v; --j) kand[j] = kand[j - 1];
+    kand[j] = v;
+  }
+  // Of a cluster of positions closer than 0.01 m only the last survives.
+  int nu = 0;
+  for (int i = 0; i < nk; ++i) {
+    if (i + 1 < nk && kand[i + 1] - kClusterAbstand < kand[i]) continue;
+    kand[nu++] = kand[i];
+  }
+
+  r.knoten.resize(nu);
+  r.elemente.resize(nu > 0 ? nu - 1 : 0);
+  r.n_knoten = nu;
+  r.n_elemente = nu > 0 ? nu - 1 : 0;
+
+  for (int i = 0; i < nu; ++i) {
+    Beam_Node& kn = r.knoten[i];
+    kn = Beam_Node{};
+    kn.x = kand[i];
+    kn.feld = Find_Span_Number(kn.x);
+    if (i == 0) continue;
+    Beam_Element& el = r.elemente[i - 1];
+    el = Beam_Element{};
+    el.knoten_a = &r.knoten[i - 1];
+    el.knoten_b = &kn;
+    el.L = kn.x - el.knoten_a->x;
+    el.EI = EI;
+    el.feld = Find_Span_Number(el.knoten_a->x + 0.5 * el.L);
+    if (JobData.gleichlast) {
+      el.g = JobData.g + sw;
+      el.p = JobData.p;
+    } else {
+      // An element's middle always lies on the beam, so its span is 1..n.
+      int f = el.feld > 0 ? el.feld - 1 : 0;
+      el.g = JobData.g_feld[f] + sw;
+      el.p = JobData.p_feld[f];
+    }
+  }
+
+  // Supports: the ends after the job, every interior span end pinned.
+  if (Beam_Node* kn = Find_Beam_Node(0.0)) {
+    kn->w_fest = JobData.lager_links > 0;
+    kn->phi_fest = JobData.lager_links == LAGER_EINGESPANNT;
+  }
+  if (Beam_Node* kn = Find_Beam_Node(gesamt)) {
+    kn->w_fest = JobData.lager_rechts > 0;
+    kn->phi_fest = JobData.lager_rechts == LAGER_EINGESPANNT;
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    if (Beam_Node* kn = Find_Beam_Node(s[i])) {
+      kn->w_fest = 1;
+      kn->phi_fest = 0;
+    }
+  }
+
+  // Point loads: a later row at the same node replaces an earlier one.
+  for (int k = 0; k < n_lasten; ++k) {
+    double x;
+    if (!Last_Position(JobData.last[k], s, n, &x)) continue;
+    if (Beam_Node* kn = Find_Beam_Node(x)) {
+      kn->G = JobData.last[k].G;
+      kn->P = JobData.last[k].P;
+    }
+  }
+  return 1;
+}

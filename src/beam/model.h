@@ -1,0 +1,23 @@
+// Beam model: turns the job into nodes (supports, point loads, both ends) and beam elements
+// with length, bending stiffness and line loads, kept in Beam_Results. Serves the stiffness
+// analysis and the readers of the model (system sketch, output list).
+#pragma once
+
+#include "beam/results.h"
+
+// Builds nodes and elements from JobData. 1 done; 0 when the job cannot be modelled, with
+// the reason in Beam_Results.fehler (BEAM_QUERSCHNITT_UNBEKANNT, BEAM_SYSTEM_UNGUELTIG) and
+// an empty model.
+int Build_Beam_Model();
+
+// The first node whose x differs from x by less than 0.02 m, or null.
+Beam_Node* Find_Beam_Node(double x);
+
+// Span (1-based) in which x lies: the first span whose end lies beyond x; the last span
+// when x is within 0.02 m of the beam's end; else 0.
+int Find_Span_Number(double x);
+
+// Bending stiffness EI in kNm² of the job's section and material; 0 with EI untouched when it
+// cannot be determined (unknown profile, timber class or group outside its table, concrete
+// class outside 0..8, another material).
+int Get_Beam_Biegesteifigkeit(double* EI);

@@ -1,0 +1,136 @@
+// Steel and reinforced-concrete checks of the beam: the design internal forces of every
+// result point in five combinations, handed point by point to the steel-check interface or
+// to the design of a beam point, and the results collected into Beam_Results.
+#include "beam/checks.h"
+#include "beam/results.h"
+#include "bemess/stab_bemessung.h"
+#include "steel/stahl_check.h"
+
+namespace {
+
+constexpr int kAnzKombinationen = 5;
+
+// The five design combinations (M, V) of point i from the factored envelopes: permanent,
+// maximum, minimum, maximum M with minimum V, minimum M with maximum V.
+void Kombinationen(int i, double M[kAnzKombinationen], double V[kAnzKombinationen]) {
+  const Beam_Envelopes_Struct& env = Beam_Envelopes;
+  M[0] = env.d_g.M[i], V[0] = env.d_g.Q[i];
+  M[1] = env.d_max.M[i], V[1] = env.d_max.Q[i];
+  M[2] = env.d_min.M[i], V[2] = env.d_min.Q[i];
+  M[3] = env.d_max.M[i], V[3] = env.d_min.Q[i];
+  M[4] = env.d_min.M[i], V[4] = env.d_max.Q[i];
+}
+
+double Max(double a, double b) { return b > a ? b : a; }
+
+// Point flags of the beam from the flags of one design call.
+int Punkt_Flags(int flags) {
+  int punkt = 0;
+  if (flags & STAB_BEM_EINGABE) punkt |= BEM_EINGABE;
+  if (flags & STAB_BEM_BIEGUNG) punkt |= BEM_BIEGUNG;
+  if (flags & STAB_BEM_SCHUB) punkt |= BEM_SCHUB;
+  if (flags & STAB_BEM_GRAD) punkt |= BEM_GRAD;
+  if (flags & STAB_BEM_RISS) punkt |= BEM_RISS;
+  return punkt;
+}
+
+// Flags after which the longitudinal or the shear reinforcement of a point is not known.
+constexpr int kLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
+constexpr int kSchubOffen = BEM_EINGABE | BEM_SCHUB;
+
+}  // namespace
+
+void Check_Stahl() {
+  Beam_Results_Struct& r = Beam_Results;
+  const int n = Start_Ausnutzung();
+
+  Set_Stahl_Check_Options(JobData.stahl_methode, JobData.stahl_ct, 1, 1, 1, 1, 1, 1, 1, 1, 1.0);
+  Set_Stahl_Profile(JobData.stahl_guete, JobData.profil);
+  for (int i = 0; i < n; ++i) {
+    double M[kAnzKombinationen], V[kAnzKombinationen];
+    Kombinationen(i, M, V);
+    double u = Get_Stahl_Utilization(0.0, M[0], V[0]);
+    bool offen = u < 0.0;
+    for (int k = 1; k < kAnzKombinationen; ++k) {
+      double uk = Get_Stahl_Utilization(0.0, M[k], V[k]);
+      if (uk < 0.0) offen = true;
+      u = Max(u, uk);
+    }
+    r.ausn[i] = u;
+    if (offen) r.ausn_fehler = 1;
+    if (u > r.ausn_max) r.ausn_max = u;
+  }
+  // A maximum over the points that could be checked is not the beam's maximum.
+  if (r.ausn_fehler) r.ausn_max = -1.0;
+}
+
+void Check_Stahlbeton() {
+  Beam_Results_Struct& r = Beam_Results;
+  const Beam_Curve_Set& g = r.kurven[0];
+  const int n = g.n;
+  r.bem_n = n;
+  r.bem_x.assign(g.x.begin(), g.x.begin() + n);
+  r.bem_as_oben.resize(n);
+  r.bem_as_unten.resize(n);
+  r.bem_asw.resize(n);
+  r.bem_flags.resize(n);
+  r.bem_as_min = r.bem_asw_min = 0.0;
+  r.bem_as_oben_max = r.bem_as_unten_max = r.bem_asw_max = r.bem_grad_max = 0.0;
+  r.schub_fehler = r.grad_fehler = r.bem_flags_alle = 0;
+
+  Stab_BemPunkt pt{};
+  pt.beton_klasse = JobData.beton_klasse;
+  pt.schubbemessung = JobData.schubbemessung;
+  pt.rissnachweis = JobData.rissnachweis;
+  pt.reserve = JobData.reserve;
+  pt.plattenstreifen = JobData.plattenstreifen;
+  pt.strebenwinkel_min = JobData.strebenwinkel_min;
+  pt.h = JobData.h;
+  pt.b = JobData.b;
+  pt.r = JobData.r;
+  // A bar choice outside the list gives no diameter, which the design rejects.
+  const int stab = JobData.stab_riss;
+  pt.d_stab = stab >= 0 && stab < kAnzStabDurchmesser ? r.stab_d[stab] : 0.0;
+  pt.wk = JobData.wk;
+
+  for (int i = 0; i < n; ++i) {
+    double M[kAnzKombinationen], V[kAnzKombinationen];
+    Kombinationen(i, M, V);
+    double oben = 0.0, unten = 0.0, schub = 0.0, grad = 0.0;
+    int flags = 0;
+    for (int k = 0; k < kAnzKombinationen; ++k) {
+      pt.M = M[k];
+      pt.V = V[k];
+      Calc_Stab_Bemessung(&pt);
+      flags |= Punkt_Flags(pt.flags);
+      oben = Max(oben, pt.as_oben);
+      unten = Max(unten, pt.as_unten);
+      schub = Max(schub, pt.asw);
+      grad = Max(grad, pt.grad);
+    }
+    // A combination that could not be designed leaves the point's reinforcement unknown.
+    if (flags & kLaengsOffen) oben = unten = grad = -1.0;
+    if (flags & kSchubOffen) schub = -1.0;
+    r.bem_as_oben[i] = oben;
+    r.bem_as_unten[i] = unten;
+    r.bem_asw[i] = schub;
+    r.bem_flags[i] = flags;
+    r.bem_as_oben_max = Max(r.bem_as_oben_max, oben);
+    r.bem_as_unten_max = Max(r.bem_as_unten_max, unten);
+    r.bem_asw_max = Max(r.bem_asw_max, schub);
+    r.bem_grad_max = Max(r.bem_grad_max, grad);
+    if (flags & BEM_SCHUB) r.schub_fehler = 1;
+    if (flags & BEM_GRAD) r.grad_fehler = 1;
+    r.bem_flags_alle |= flags;
+    if (i == 0) {
+      r.bem_as_min = pt.as_min;
+      r.bem_asw_min = pt.asw_min;
+    }
+  }
+  // Maxima over the points that could be designed are not the beam's maxima.
+  if (r.bem_flags_alle & kLaengsOffen) {
+    r.bem_as_oben_max = r.bem_as_unten_max = r.bem_grad_max = -1.0;
+  }
+  if (r.bem_flags_alle & kSchubOffen) r.bem_asw_max = -1.0;
+  if (r.bem_flags_alle & BEM_EINGABE) r.bem_as_min = r.bem_asw_min = -1.0;
+}

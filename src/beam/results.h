@@ -1,0 +1,153 @@
+// Results of the continuous-beam analysis: the finite-element model (nodes, elements), the
+// curves of every load column, the characteristic and factored envelopes, the check results
+// of the chosen material and the failure flag. Owned by the beam analysis, which rebuilds
+// them after every change of the job; read by the results pane, the diagrams, the output
+// list and the export writers.
+//
+// Conventions: x from the left end of the beam in m, loads and deflections positive
+// downwards, rotation phi = -dw/dx, sagging moments positive, Q = dM/dx; kN, kNm, m.
+// Load column 0 holds all permanent loads, column c (1..span count) the live load of span c.
+#pragma once
+
+#include <vector>
+
+#include "app/jobdata.h"
+
+constexpr int kMaxLastspalten = kMaxFelder + 1;  // load columns
+constexpr int kAnzBetonklassen = 9;              // C12/15 .. C50/60
+
+// Failure flag of the last analysis.
+enum Beam_Fehler {
+  BEAM_OK = 0,
+  BEAM_VERSCHIEBLICH = 1,          // singular or kinematic system (a movable beam)
+  BEAM_QUERSCHNITT_UNBEKANNT = 2,  // no bending stiffness: unknown profile, timber class or
+                                   // group outside its table, concrete class outside 0..8
+  BEAM_SYSTEM_UNGUELTIG = 3,       // span count outside 1..6 or a span length not above 0
+};
+
+// Flags of one concrete design point.
+enum Bemessung_Flag {
+  BEM_BIEGUNG = 1,  // bending design failed in at least one combination
+  BEM_SCHUB = 2,    // shear design failed
+  BEM_GRAD = 4,     // reinforcement ratio above 8.001 %
+  BEM_EINGABE = 8,  // section input rejected: no design at this point
+  BEM_RISS = 0x10,  // crack minimum reinforcement could not be designed
+};
+
+// A node of the beam model.
+struct Beam_Node {
+  int feld;      // span (1-based) of the node; an interior support belongs to the right span
+  int w_fest;    // 1: deflection restrained (support)
+  int phi_fest;  // 1: rotation restrained (fixed end)
+  double x;      // m
+  double G;      // permanent point load, kN
+  double P;      // live point load, kN
+  double w[kMaxLastspalten];            // deflection per load column, m
+  double phi[kMaxLastspalten];          // rotation per load column
+  double lagerkraft[kMaxLastspalten];   // residual at w, kN: an upward reaction is negative
+  double lagermoment[kMaxLastspalten];  // residual at phi, kNm
+};
+
+// A beam element between two neighbouring nodes. Degrees of freedom in the order
+// w_a, phi_a, w_b, phi_b.
+struct Beam_Element {
+  int feld;                      // span (1-based) of the element's middle
+  int n_punkte;                  // result points along the element
+  Beam_Node* knoten_a;           // left node
+  Beam_Node* knoten_b;           // right node
+  double L;                      // length, m
+  double EI;                     // bending stiffness, kNm²
+  double g;                      // permanent line load with the self-weight, kN/m
+  double p;                      // live line load, kN/m
+  double k[4][4];                // element stiffness matrix
+  double f0[2][4];               // fixed-end forces: [0] permanent, [1] live load of its span
+  double v[4][kMaxLastspalten];  // end displacements per load column
+  double s[4][kMaxLastspalten];  // end forces per load column: Q(0), M(0), Q(L), M(L)
+};
+
+// Curves along the beam: one load column or one envelope.
+struct Beam_Curve_Set {
+  int n;                  // point count
+  double M_min, M_max;    // kNm, never above 0 / below 0
+  double Q_min, Q_max;    // kN
+  double w_min, w_max;    // m; 0 in the factored envelopes
+  std::vector<double> x;  // m from the left end
+  std::vector<double> M;  // kNm
+  std::vector<double> Q;  // kN
+  std::vector<double> w;  // m downwards; empty in the factored envelopes
+};
+
+struct Beam_Results_Struct {
+  Beam_Curve_Set kurven[kMaxLastspalten];  // per load column; beyond span count + 1 unused
+
+  // Utilisation of the timber and steel checks, 1.0 = 100 %; -1.0 where a check could not
+  // be made.
+  int ausn_n;                  // point count
+  double ausn_max;             // largest utilisation; -1.0 when any point could not be checked
+  std::vector<double> ausn_x;  // m
+  std::vector<double> ausn;    // per point
+  int ausn_fehler;             // 1 when at least one point could not be checked
+
+  // Reinforced-concrete design; -1.0 marks a value that could not be determined.
+  int bem_n;                         // point count
+  std::vector<int> bem_flags;        // per point, Bemessung_Flag bits
+  double bem_as_min;                 // cm², crack minimum reinforcement of the first point
+  double bem_asw_min;                // cm²/m, minimum shear reinforcement of the first point
+  double bem_as_oben_max;            // cm²
+  double bem_as_unten_max;           // cm²
+  double bem_asw_max;                // cm²/m
+  double bem_grad_max;               // %
+  std::vector<double> bem_x;         // m
+  std::vector<double> bem_as_oben;   // cm², upper layer
+  std::vector<double> bem_as_unten;  // cm², lower layer
+  std::vector<double> bem_asw;       // cm²/m
+
+  // Model and the work arrays of the stiffness analysis.
+  int n_knoten;
+  int n_elemente;
+  int fehler;  // Beam_Fehler of the last analysis
+  std::vector<Beam_Node> knoten;
+  std::vector<Beam_Element> elemente;
+  std::vector<int> fest;       // restraint flag per degree of freedom
+  std::vector<double> band;    // stiffness band: 4 entries per degree of freedom
+  std::vector<double> lasten;  // loads, N rows x load columns; after the solution displacements
+
+  double Ecm[kAnzBetonklassen];        // N/mm² per concrete class
+  double kh;                           // size factor of the last timber check
+  int schub_fehler;                    // concrete: 1 when any point has BEM_SCHUB
+  int grad_fehler;                     // concrete: 1 when any point has BEM_GRAD
+  double stab_d[kAnzStabDurchmesser];  // bar diameters, mm
+  int bem_flags_alle;                  // concrete: all point flags together
+};
+
+// Envelopes over the live-load columns; the factored sets are EN 1990 (6.10) with 1.35 on
+// the permanent and 1.5 on the live loads and carry x, M and Q only.
+struct Beam_Envelopes_Struct {
+  Beam_Curve_Set k_min;  // characteristic minimum
+  Beam_Curve_Set k_max;  // characteristic maximum
+  Beam_Curve_Set d_min;  // factored minimum
+  Beam_Curve_Set d_g;    // factored permanent
+  Beam_Curve_Set d_max;  // factored maximum
+};
+
+extern Beam_Results_Struct Beam_Results;
+extern Beam_Envelopes_Struct Beam_Envelopes;
+
+// Back to the start: no model, no results, kh 1.0, failure flag 0.
+void Reset_Beam_Results();
+
+// Empties the curves, envelopes and check results (point counts 0, check maxima -1.0) so
+// that nothing of an earlier job can be shown as the current job's result.
+void Clear_Beam_Curves_And_Checks();
+
+// Sizes a curve set for n points (keeping its storage) and sets its extremes to 0; with_w
+// false leaves the w array empty.
+void Resize_Curve_Set(Beam_Curve_Set& set, int n, bool with_w);
+
+// Starts the utilisation record for the result points of load column 0: their x, values to
+// be filled, maximum 0, no failure. The point count.
+int Start_Ausnutzung();
+
+// Takes every point of a curve set into its extremes, starting from the extremes it holds
+// (w only when present).
+void Update_Curve_Extrema(Beam_Curve_Set& set);

@@ -1,0 +1,38 @@
+// One point of a reinforced-concrete beam handed to the design of a beam point: the section,
+// the design options and the design internal forces in, the required reinforcement and the
+// result flags out. Filled by the beam's concrete check, completed by Calc_Stab_Bemessung.
+#pragma once
+
+// Result flags of a designed point.
+enum Stab_Bem_Flag {
+  STAB_BEM_EINGABE = 1,  // input rejected, no design
+  STAB_BEM_BIEGUNG = 2,  // bending design failed
+  STAB_BEM_SCHUB = 4,    // shear design failed
+  STAB_BEM_GRAD = 0x10,  // reinforcement ratio above 8.001 %
+  STAB_BEM_RISS = 0x20,  // crack minimum reinforcement failed
+};
+
+struct Stab_BemPunkt {
+  // in
+  int beton_klasse;       // 0..8: C12/15 .. C50/60
+  int schubbemessung;     // shear design
+  int rissnachweis;       // crack check
+  int reserve;            // reserved switch of the job, passed unchanged
+  int plattenstreifen;    // design as a slab strip
+  int strebenwinkel_min;  // strut angle minimised
+  double h;               // section height, cm
+  double b;               // section width, cm
+  double r;               // axis distance of the reinforcement, cm
+  double d_stab;          // bar diameter of the crack check, mm
+  double wk;              // permitted crack width, mm
+  double M;               // design moment, kNm, sagging positive
+  double V;               // design shear force, kN
+  // out; -1.0 marks a value that could not be determined
+  int flags;        // Stab_Bem_Flag bits
+  double as_oben;   // cm², upper layer
+  double as_unten;  // cm², lower layer
+  double asw;       // cm²/m, shear reinforcement
+  double as_min;    // cm², crack minimum reinforcement
+  double asw_min;   // cm²/m, minimum shear reinforcement
+  double grad;      // reinforcement ratio, % of b x h
+};

@@ -1,0 +1,150 @@
+// Timber check after EN 1995-1-1 against hand calculations, and the failures of the steel
+// and concrete checks reaching the beam's results.
+#include "beam/checks.h"
+
+#include <gtest/gtest.h>
+
+#include "beam/beam_fixture.h"
+
+namespace {
+
+using CheckTest = BeamTest;
+
+// Single span 4 m, C24, b/h = 18/26 cm, service class 2, medium-term, g = 4, p = 2 kN/m.
+//   M_d = 1.35 g L²/8 + 1.5 p L²/8 = 1.35 * 8 + 1.5 * 4 = 16.8 kNm at mid-span
+//   W = b h² / 6 = 0.18 * 0.26² / 6 = 2.028e-3 m³ -> sigma_m,d = 8.284 N/mm²
+//   h = 260 mm >= 150 mm: kh = 1.0; f_m,d = kmod f_m,k / gamma_M = 0.8 * 24 / 1.3 = 14.769 N/mm²
+//   sigma_m,d / f_m,d = 16.8 / (2.028e-3 * 0.8 * 24000 / 1.3) = 0.56090
+// Shear at the ends: V_d = 16.8 kN, kcr = 2.0 / 4.0 = 0.5, tau_d = 1.5 V_d / (kcr b h) =
+// 1.077 N/mm², f_v,d = 0.8 * 4 / 1.3 = 2.462 N/mm² -> 0.4375; permanent alone: 0.4808.
+TEST_F(CheckTest, TimberBendingUtilisationC24) {
+  Spans({4.0});
+  JobData.g = 4.0;
+  JobData.p = 2.0;
+  ASSERT_EQ(JobData.nutzungsklasse, 1);
+  ASSERT_EQ(JobData.kled, 2);
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_NEAR(Beam_Results.kh, 1.0, 0.0);
+  EXPECT_NEAR(Beam_Results.ausn_max, 16.8 / (2.028e-3 * 0.8 * 24000.0 / 1.3), 1e-9);
+  EXPECT_NEAR(Beam_Results.ausn_max, 0.56090, 1e-5);
+  EXPECT_NEAR(At(Beam_Results.kurven[0], Beam_Results.ausn, 2.0), Beam_Results.ausn_max, 1e-12);
+  EXPECT_NEAR(Beam_Results.ausn[0], 1.5 * 16.8 / (0.5 * 0.18 * 0.26) / (0.8 * 4000 / 1.3), 1e-9);
+  EXPECT_EQ(Beam_Results.ausn_n, Beam_Results.kurven[0].n);
+  EXPECT_EQ(Beam_Results.ausn_fehler, 0);
+}
+
+TEST_F(CheckTest, TimberSizeFactor) {
+  struct Fall {
+    int gruppe;
+    double h_cm, kh;
+  };
+  const Fall faelle[] = {
+      {HOLZ_NADEL, 10.0, std::pow(1.5, 0.2)},  // 1.084
+      {HOLZ_NADEL, 20.0, 1.0},
+      {HOLZ_LAUB, 5.0, std::pow(3.0, 0.2)},  // 1.246
+      {HOLZ_LAUB, 3.0, 1.3},                 // (150/30)^0.2 = 1.380, capped
+      {HOLZ_BSH, 30.0, std::pow(2.0, 0.1)},  // 1.072
+      {HOLZ_BSH, 5.0, 1.1},                  // capped
+      {HOLZ_BSH, 60.0, 1.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "group " << f.gruppe << ", h " << f.h_cm);
+    Reset_JobData();
+    JobData.holz_gruppe = f.gruppe;
+    JobData.holz_klasse = 2;
+    JobData.h = f.h_cm;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    EXPECT_NEAR(Beam_Results.kh, f.kh, 1e-12);
+  }
+}
+
+TEST_F(CheckTest, HardwoodShearAloneWithKcr067) {
+  // D30 (f_v,k = 4.0), bending check off: V_d = 1.35 * 8 + 1.5 * 4 = 16.8 kN at the ends,
+  // kcr = 0.67 whatever f_v,k.
+  Spans({4.0});
+  JobData.g = 4.0;
+  JobData.p = 2.0;
+  JobData.holz_gruppe = HOLZ_LAUB;
+  JobData.holz_klasse = 2;
+  JobData.holz_biegung = 0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const double u = 1.5 * 16.8 / (0.67 * 0.18 * 0.26) / (0.8 * 4000.0 / 1.3);
+  EXPECT_NEAR(Beam_Results.ausn_max, u, 1e-9);
+  EXPECT_NEAR(Beam_Results.ausn[0], u, 1e-9);
+  // Mid-span has no shear: with the bending check off its utilisation is 0.
+  EXPECT_NEAR(At(Beam_Results.kurven[0], Beam_Results.ausn, 2.0), 0.0, 1e-9);
+}
+
+TEST_F(CheckTest, PermanentLoadInServiceClass3UsesKmod05) {
+  Spans({4.0});
+  JobData.g = 4.0;
+  JobData.nutzungsklasse = 2;
+  JobData.holz_schub = 0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_NEAR(Beam_Results.ausn_max, 1.35 * 8.0 / 2.028e-3 / (0.5 * 24000.0 / 1.3), 1e-9);
+}
+
+TEST_F(CheckTest, TimberCheckThatCannotBeMadeSaysSo) {
+  Spans({4.0});
+  JobData.kled = 5;  // no such load-duration class
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(Beam_Results.ausn_fehler, 1);
+  EXPECT_DOUBLE_EQ(Beam_Results.ausn_max, -1.0);
+  for (double u : Beam_Results.ausn) EXPECT_DOUBLE_EQ(u, -1.0);
+}
+
+TEST_F(CheckTest, SteelPointsThatCannotBeCheckedAreFlagged) {
+  // The steel check cannot be made (unknown profile): never 0 %.
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  JobData.material = MATERIAL_STAHL;
+  Check_Stahl();
+  EXPECT_EQ(Beam_Results.ausn_n, Beam_Results.kurven[0].n);
+  EXPECT_EQ(Beam_Results.ausn_fehler, 1);
+  EXPECT_DOUBLE_EQ(Beam_Results.ausn_max, -1.0);
+  for (double u : Beam_Results.ausn) EXPECT_DOUBLE_EQ(u, -1.0);
+}
+
+class ConcreteCheckTest : public BeamTest {
+ protected:
+  void SetUp() override {
+    BeamTest::SetUp();
+    JobData.material = MATERIAL_STAHLBETON;
+    JobData.g = 10.0;
+  }
+};
+
+TEST_F(ConcreteCheckTest, RejectedInputIsNeverZeroReinforcement) {
+  JobData.r = 14.0;  // axis distance beyond half the height of 26 cm
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const Beam_Results_Struct& r = Beam_Results;
+  ASSERT_EQ(r.bem_n, r.kurven[0].n);
+  for (int i = 0; i < r.bem_n; ++i) {
+    EXPECT_TRUE(r.bem_flags[i] & BEM_EINGABE);
+    EXPECT_DOUBLE_EQ(r.bem_as_oben[i], -1.0);
+    EXPECT_DOUBLE_EQ(r.bem_as_unten[i], -1.0);
+    EXPECT_DOUBLE_EQ(r.bem_asw[i], -1.0);
+  }
+  EXPECT_TRUE(r.bem_flags_alle & BEM_EINGABE);
+  EXPECT_DOUBLE_EQ(r.bem_as_unten_max, -1.0);
+  EXPECT_DOUBLE_EQ(r.bem_asw_max, -1.0);
+  EXPECT_DOUBLE_EQ(r.bem_grad_max, -1.0);
+  EXPECT_DOUBLE_EQ(r.bem_as_min, -1.0);
+}
+
+TEST_F(ConcreteCheckTest, FailedDesignsReachTheBeamFlags) {
+  // Until the member design is available every loaded point reports bending, shear and
+  // crack design as not determined.
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const Beam_Results_Struct& r = Beam_Results;
+  EXPECT_EQ(r.bem_flags_alle, BEM_BIEGUNG | BEM_SCHUB | BEM_RISS);
+  EXPECT_EQ(r.schub_fehler, 1);
+  EXPECT_EQ(r.grad_fehler, 0);
+  EXPECT_DOUBLE_EQ(r.bem_as_unten_max, -1.0);
+  EXPECT_DOUBLE_EQ(r.bem_as_min, -1.0);
+  int i = Point_At(r.kurven[0], 2.0);
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(r.bem_flags[i], BEM_BIEGUNG | BEM_SCHUB | BEM_RISS);
+  EXPECT_DOUBLE_EQ(r.bem_as_unten[i], -1.0);
+}
+
+}  // namespace
