@@ -6,6 +6,7 @@
 
 #include "app/jobdata.h"
 #include "app/startup.h"
+#include "material/holz.h"
 #include "output/druckliste.h"
 #include "output/userblocks.h"
 #include "platform/files.h"
@@ -62,7 +63,8 @@ void Check_Indices() {
   Check_Range(&j.lager_rechts, "right support", 0, 2, d.lager_rechts);
   Check_Range(&j.material, "material", 0, 2, d.material);
   Check_Range(&j.holz_gruppe, "timber group", 0, 2, d.holz_gruppe);
-  Check_Range(&j.holz_klasse, "timber class", 0, 99, d.holz_klasse);
+  int klassen = Get_Holz_Klassen_Anzahl(Get_Holz_Tabelle(j.holz_gruppe));
+  Check_Range(&j.holz_klasse, "timber class", 0, klassen - 1, d.holz_klasse);
   Check_Range(&j.stahl_guete, "steel grade", 0, 11, d.stahl_guete);
   Check_Range(&j.beton_klasse, "concrete class", 0, 8, d.beton_klasse);
   Check_Range(&j.stab_oben, "top bar", 0, kAnzStabDurchmesser - 1, d.stab_oben);

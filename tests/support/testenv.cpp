@@ -10,11 +10,13 @@
 #include <sstream>
 
 #include "app/jobdata.h"
+#include "beam/results.h"
 #include "output/userblocks.h"
 #include "platform/messages.h"
 
 void Reset_Program_State() {
   Reset_JobData();
+  Reset_Beam_Results();
   Reset_UserBlocks();
   Reset_Recorded_Messages();
 }
