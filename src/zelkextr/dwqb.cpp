@@ -1,0 +1,169 @@
+#include "zelkextr/dwqb.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "zelkextr/dwqb_cells.h"
+#include "zelkextr/dwqb_older.h"
+#include "zelkextr/dwqb_plates.h"
+#include "zelkextr/dwqb_switch.h"
+
+DWQB_CONTROL DWQB_Control;
+int DWQB_Cell_Count = 0;
+double DWQB_Section_Values[kDWQB_Values];
+const int kDWQB_Given_Index[kDWQB_Given_Count] = {0,  1,  2,  8,  13, 14, 15, 16, 17, 18,
+                                                  19, 22, 23, 25, 26, 27, 28, 29, 34, 35};
+double DWQB_Given_Values[kDWQB_Given_Count];
+int DWQB_Check_Switch = 0;
+int32_t DWQB_Active_Control = 0;
+int DWQB_Flag1 = 0;
+int DWQB_Outline_Path = 0;
+
+namespace {
+
+constexpr double kGeometryEps = 0.001;
+
+void Reset_DWQB_Control() {
+  std::memset(&DWQB_Control, 0, sizeof DWQB_Control);
+  DWQB_Control.name[0] = ' ';
+  for (int32_t& v : DWQB_Control.ident) v = -1;
+}
+
+// Validation: a pending model error, an empty model, a line of length <= 0 or of mean
+// thickness <= 0 (also NaN); stores every line's chord length.
+int Check_DWQB_Model() {
+  if (DWQB_Error) return DWQB_Error;
+  if (!Get_DWQB_First_Node() || !Get_DWQB_First_Line()) {
+    DWQB_Error = kDWQB_Error_No_Model;
+    return DWQB_Error;
+  }
+  for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
+    const double dy = line->end->y - line->start->y, dz = line->end->z - line->start->z;
+    line->length = std::sqrt(dy * dy + dz * dz);
+    if (!(line->length > 0.0)) {
+      DWQB_Error = kDWQB_Error_Length;
+    } else if (!(line->t > 0.0)) {
+      DWQB_Error = kDWQB_Error_Thickness;
+    }
+    if (DWQB_Error) break;
+  }
+  return DWQB_Error;
+}
+
+// The older cell path, step by step; the first failing step ends it with its code.
+int Run_Older_Path() {
+  for (const DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
+    // Arcs would be taken as their chords here: refused instead of computed wrong.
+    if (line->geometry.segments >= 1) {
+      DWQB_Error = kDWQB_Error_Not_Available;
+      return DWQB_Error;
+    }
+  }
+  if (!Check_Connectivity()) return DWQB_Error;
+  if (Calc_Number_of_Cells() < 0) return DWQB_Error;
+  using Step = int (*)();
+  static const Step kSteps[] = {
+      Calc_Area_Centroid,         Calc_Second_Moments,           Calc_First_Moments,
+      Calc_Cell_Shear_Flows,      Calc_Shear_Deformation,        Calc_Shear_Centre,
+      Calc_Sectorial_Coordinates, Calc_Sectorial_Static_Moments, Calc_Warping_Shear_Flows};
+  for (Step step : kSteps) {
+    if (const int code = step()) return code;
+  }
+  Free_Cell_Polygons();
+  Run_DWQB_Plastic_Axes();
+  return 0;
+}
+
+// A failed computation leaves no result of its own or of an earlier one: the block holds
+// the given values and zeros, the cell count is 0 and the look-ups refuse.
+int Fail(int code) {
+  Free_Cell_Polygons();
+  _Clear_DWQB_Section_Values();
+  for (int i = 0; i < kDWQB_Given_Count; ++i) {
+    DWQB_Section_Values[kDWQB_Given_Index[i]] = DWQB_Given_Values[i];
+  }
+  DWQB_Cell_Count = 0;
+  DWQB_Results_Valid = 0;
+  return code;
+}
+
+}  // namespace
+
+void _Clear_DWQB_Section_Values() {
+  for (double& v : DWQB_Section_Values) v = 0.0;
+}
+
+int Reset_DWQB() {
+  Release_DWQB_Model();
+  Reset_DWQB_Control();
+  DWQB_Cell_Count = 0;
+  _Clear_DWQB_Section_Values();
+  return 0;
+}
+
+int Calc_DWQB_Section() {
+  DWQB_Active_Control = DWQB_Control.control;
+  DWQB_Flag1 = (DWQB_Check_Switch || (DWQB_Active_Control & kDWQB_Control_Flag1)) ? 1 : 0;
+  DWQB_Outline_Path =
+      (DWQB_Outline_Switch || (DWQB_Active_Control & kDWQB_Control_Outline)) ? 1 : 0;
+  DWQB_Results_Valid = 0;
+  for (int i = 0; i < kDWQB_Given_Count; ++i) {
+    DWQB_Given_Values[i] = DWQB_Section_Values[kDWQB_Given_Index[i]];
+  }
+  if (const int code = Check_DWQB_Model()) return Fail(code);
+  if (DWQB_Outline_Path) {
+    // The outline path's passes (outlines, result buffer, section integrals, shear flows
+    // and warping over the outlines) are not part of this build.
+    DWQB_Error = kDWQB_Error_Not_Available;
+    return Fail(DWQB_Error);
+  }
+  if (const int code = Run_Older_Path()) return Fail(code);
+  Run_DWQB_Plates();
+  DWQB_Results_Valid = 1;
+  return 0;
+}
+
+int Move_DWQB_Nodes(const DWQB_MOVE* move) {
+  if (!move) return 1;
+  const double c = std::cos(move->angle), s = std::sin(move->angle);
+  for (DWQB_NODE* n = Get_DWQB_First_Node(); n; n = n->next) {
+    const double Y = n->y + move->dy, Z = n->z + move->dz;
+    n->y = c * Y - s * Z;
+    n->z = s * Y + c * Z;
+  }
+  for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
+    if (!line->start || !line->end) continue;
+    _Set_Line_Geometry(line->start->y, line->start->z, line->end->y, line->end->z,
+                       line->geometry.rise, line->t_start, line->t_end, kGeometryEps,
+                       &line->geometry);
+  }
+  DWQB_Results_Valid = 0;
+  return 1;
+}
+
+int Calc_DWQB_Bounding_Box(double* y_min, double* z_min, double* y_max, double* z_max) {
+  const double* V = DWQB_Section_Values;
+  double box[4] = {V[kDWQB_Y_Min], V[kDWQB_Y_Max], V[kDWQB_Z_Min], V[kDWQB_Z_Max]};
+  int result = 0;
+  if (!(box[1] > box[0] && box[3] > box[2])) {
+    box[0] = box[1] = box[2] = box[3] = 0.0;
+    if (DWQB_Outline_Switch || (DWQB_Control.control & kDWQB_Control_Outline)) {
+      result = -1;  // the outlines are not part of this build
+    } else {
+      result = 1;
+      bool first = true;
+      for (const DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
+        if (!line->start || !line->end) continue;
+        if (first) Start_DWQB_Box(line, box);
+        first = false;
+        const double dy = line->end->y - line->start->y, dz = line->end->z - line->start->z;
+        Widen_DWQB_Box(line, std::sqrt(dy * dy + dz * dz), box);
+      }
+    }
+  }
+  if (y_min) *y_min = box[0];
+  if (y_max) *y_max = box[1];
+  if (z_min) *z_min = box[2];
+  if (z_max) *z_max = box[3];
+  return result;
+}
