@@ -1,0 +1,58 @@
+#include "nad/nadconv.h"
+
+#include <filesystem>
+#include <string>
+
+#include "nad/nad.h"
+#include "nad/nadfile.h"
+#include "platform/host_env.h"
+#include "platform/path.h"
+#include "ui/textfile.h"
+
+int Convert_NAD_Store(std::FILE* store) {
+  int number = 1;
+  while (Find_Section_Line(store, "#NAD", nullptr, nullptr) == 1) {
+    // Every entry starts from the standard set: a part the entry lacks (actions, masonry,
+    // aluminium) keeps the Eurocode values instead of zeros or the previous entry's values.
+    NAD_Data entry;
+    Init_NAD_Standard(&entry);
+    int code = 0;
+    Read_NAD_Int(store, &code);
+    char name[100];
+    Read_Quoted_String(store, name);
+    Read_NAD_EC2(store, &entry.ec2);
+    Read_NAD_EC3(store, &entry.ec3, kNadFormStore);
+    Read_NAD_EC5(store, &entry.ec5, kNadFormStore);
+    Read_NAD_EC0(store, &entry.ec0, kNadFormStore);
+    entry.base_code = code;
+    entry.annex_code = 0;
+    Set_NAD_Name(&entry, name);
+    Save_NAD(number, &entry);
+    ++number;
+  }
+  return number - 1;
+}
+
+void Safeguard_Proper_Version() {
+  const char* dram = KRVGetEnv_("DRAM");
+  if (!dram) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    return;
+  }
+  std::string folder = Host_Path_Format("%s\\NADS", dram);
+  if (Host_Path_Exists(folder)) return;  // converted already
+  std::error_code error;
+  std::filesystem::create_directory(folder, error);
+  if (error) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    return;
+  }
+  if (!Host_Path_Exists(folder)) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return;
+  }
+  std::FILE* store = std::fopen(Host_Path_Format("%s\\NADs-EC2.DEF", dram).c_str(), "rb");
+  if (!store) return;  // nothing to convert; the empty folder marks the installation done
+  Convert_NAD_Store(store);
+  std::fclose(store);
+}

@@ -1,0 +1,18 @@
+// Conversion of the old annex store: older installations kept every user-defined national
+// annex in one file, DRAM\NADs-EC2.DEF; the current layout keeps one annex per file,
+// DRAM\NADS\1.NAD, 2.NAD, ... (nad/nadfile.h). The conversion runs once per installation,
+// on the first annex request of a run (nad/nad.h), and writes only below DRAM; the old
+// store is read, never changed.
+#pragma once
+
+#include <cstdio>
+
+// Converts the old store into numbered annex files unless the folder DRAM\NADS exists
+// already. Reports "Safeguard_Proper_Version: ERROR n" on the console when DRAM is not
+// set (1) or the folder cannot be created (2, 3).
+void Safeguard_Proper_Version();
+
+// Writes every entry of an open old store ("#NAD" lines) as annex files 1.NAD, 2.NAD, ...
+// through Save_NAD; each entry starts from the standard set, so a part the entry lacks
+// keeps the Eurocode values. The number of entries.
+int Convert_NAD_Store(std::FILE* store);
