@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "nad/nad.h"
+
 namespace {
 
 struct Klasse {
@@ -45,7 +47,9 @@ TEST(HolzTest, ValuesMatchThePublishedTables) {
     EXPECT_DOUBLE_EQ(fm, 1000 * k.f_m_k);
     EXPECT_DOUBLE_EQ(ft, 1000 * k.f_t_0_k);
     EXPECT_DOUBLE_EQ(fc, 1000 * k.f_c_0_k);
-    EXPECT_DOUBLE_EQ(fv, 1000 * k.f_v_k);
+    // The active German annex (shear rule 2) takes f_v,k = 3.5 N/mm² for the DIN glulam group.
+    const bool annex_shear = k.gruppe == HOLZ_TAB_BSH_DIN && Get_NAD_EC5()->shear_rule == 2;
+    EXPECT_DOUBLE_EQ(fv, 1000 * (annex_shear ? 3.5 : k.f_v_k));
     double E, G, E05, G05;
     ASSERT_EQ(Get_Holz_Steifigkeiten(k.gruppe, k.index, &E, &G, &E05, &G05), 1);
     EXPECT_DOUBLE_EQ(E, 1000 * k.E_0_mean);
