@@ -7,6 +7,7 @@
 #include "app/jobfile.h"
 #include "app/mainsheet.h"
 #include "beam/analysis.h"
+#include "platform/uxl_view.h"
 #include "platform/window.h"
 #include "zelkextr/profil.h"
 
@@ -119,6 +120,7 @@ int Run_Interactive() {
 }  // namespace
 
 int Varbx_Main(int argc, char** argv) {
+  if (int status = Uxl_Render_Command(argc, argv); status >= 0) return status;
   if (argc <= 4) {
     Print_Usage();
     return 2;

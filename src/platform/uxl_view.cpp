@@ -1,0 +1,191 @@
+#include "platform/uxl_view.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/messages.h"
+#include "platform/path.h"
+#include "platform/uxl_draw.h"
+#include "platform/uxl_layout.h"
+#include "platform/uxl_reader.h"
+
+namespace {
+
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr int kViewDpi = 100;
+
+void Fill_Report(const Uxl_Document& doc, const Uxl_Layout& layout, Uxl_Render_Report* r) {
+  if (!r) return;
+  *r = Uxl_Render_Report{};
+  r->pages = static_cast<int>(layout.pages.size());
+  for (const Uxl_Block& b : doc.blocks) r->content_blocks += Uxl_Is_Content(b.kind);
+  std::map<int, bool> seen;
+  for (const Uxl_Placed& p : layout.placed) seen[p.block] = true;
+  r->placed_blocks = static_cast<int>(seen.size());
+  r->skipped = doc.skipped_keywords + doc.skipped_commands;
+  r->truncated = layout.truncated;
+}
+
+// Draws one page on a white image surface at the resolution; the caller destroys it.
+cairo_surface_t* Page_Image(const Uxl_Document& doc, const Uxl_Layout& layout, int page,
+                            double dpi) {
+  double scale = dpi / 2.54;
+  int w = static_cast<int>(std::lround(kUxlPageWidth * scale));
+  int h = static_cast<int>(std::lround(kUxlPageHeight * scale));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, scale, scale);
+  Uxl_Draw_Page(cr, doc, layout, page);
+  cairo_destroy(cr);
+  return surface;
+}
+
+// The path without its extension.
+std::string Stem(const std::string& path) {
+  size_t dot = path.rfind('.');
+  size_t slash = path.find_last_of("/\\");
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+  return path.substr(0, dot);
+}
+
+std::string Png_Name(const std::string& pdf_path, int page) {
+  return Stem(pdf_path) + "-" + std::to_string(page + 1) + ".png";
+}
+
+// The PDF's outline from the list's bookmarks, nested by their levels.
+void Add_Outline(cairo_surface_t* pdf, const Uxl_Layout& layout) {
+  std::vector<int> parents = {CAIRO_PDF_OUTLINE_ROOT};
+  for (const Uxl_Bookmark& b : layout.bookmarks) {
+    size_t level = static_cast<size_t>(std::max(0, std::min(b.level, 8)));
+    if (level + 1 > parents.size()) level = parents.size() - 1;
+    parents.resize(level + 1);
+    char link[96];
+    std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", b.page + 1, 0.0,
+                  b.y * kPointsPerCm);
+    int id = cairo_pdf_surface_add_outline(pdf, parents.back(), b.utf8.c_str(), link,
+                                           CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    parents.push_back(id);
+  }
+}
+
+bool Read_Whole_File(const std::string& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+void Tell_User(const char* title, const char* line1, const std::string& line2) {
+  Init_Message_(title);
+  Fill_Message_(line1);
+  Fill_Message_(line2.c_str());
+  Draw_Message_();
+}
+
+int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text) {
+  if (!list_file_name) return 0;
+  std::string list = Host_Path_Resolve_Case(Host_Path(list_file_name));
+  std::string bytes;
+  if (!Read_Whole_File(list, &bytes)) {
+    Tell_User("Druckliste", "Die Drucklistendatei kann nicht gelesen werden:", list);
+    return 0;
+  }
+  std::string pdf = Uxl_Pdf_Name(list);
+  if (!Uxl_Render_Pdf(bytes, pdf, png_dpi, nullptr)) {
+    Tell_User("Druckliste", "Die PDF-Datei der Druckliste kann nicht geschrieben werden:", pdf);
+    return 0;
+  }
+  Tell_User("Druckliste", done_text, pdf);
+  return 1;
+}
+
+}  // namespace
+
+int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
+                   Uxl_Render_Report* report) {
+  Uxl_Document doc = Uxl_Read(bytes);
+  Uxl_Layout layout = Uxl_Lay_Out(doc);
+  Fill_Report(doc, layout, report);
+
+  cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path.c_str(), kUxlPageWidth * kPointsPerCm,
+                                                  kUxlPageHeight * kPointsPerCm);
+  if (!layout.title.empty())
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
+  cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "varbx");
+  Add_Outline(pdf, layout);
+  cairo_t* cr = cairo_create(pdf);
+  for (int page = 0; page < static_cast<int>(layout.pages.size()); ++page) {
+    cairo_save(cr);
+    cairo_scale(cr, kPointsPerCm, kPointsPerCm);
+    Uxl_Draw_Page(cr, doc, layout, page);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(pdf);
+  bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(pdf);
+
+  for (int page = 0; ok && png_dpi > 0 && page < static_cast<int>(layout.pages.size()); ++page) {
+    cairo_surface_t* image = Page_Image(doc, layout, page, png_dpi);
+    std::string name = Png_Name(pdf_path, page);
+    ok = cairo_surface_write_to_png(image, name.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(image);
+    if (ok && report) report->png_files.push_back(name);
+  }
+  return ok ? 1 : 0;
+}
+
+int Uxl_Render_In_Memory(std::string_view bytes, double dpi, Uxl_Render_Report* report) {
+  Uxl_Document doc = Uxl_Read(bytes);
+  Uxl_Layout layout = Uxl_Lay_Out(doc);
+  Fill_Report(doc, layout, report);
+  for (int page = 0; page < static_cast<int>(layout.pages.size()); ++page)
+    cairo_surface_destroy(Page_Image(doc, layout, page, dpi));
+  return 1;
+}
+
+std::string Uxl_Pdf_Name(const std::string& list_path) { return Stem(list_path) + ".pdf"; }
+
+int Quick_UXL_View_(const char* /*base_name*/, const char* list_file_name) {
+  return Quick_Render(list_file_name, kViewDpi, "Die Druckliste steht zum Ansehen in:");
+}
+
+int Quick_UXL_Print_(const char* /*base_name*/, const char* list_file_name) {
+  return Quick_Render(list_file_name, 0, "Die Druckliste steht zum Drucken bereit in:");
+}
+
+int Uxl_Render_Command(int argc, char** argv) {
+  if (argc < 2 || !argv[1] || std::strcmp(argv[1], "--render") != 0) return -1;
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: varbx --render LIST.UXL [OUT.pdf]\n");
+    return 2;
+  }
+  std::string list = Host_Path(argv[2]);
+  std::string pdf = argc == 4 ? std::string(argv[3]) : Uxl_Pdf_Name(list);
+  std::string bytes;
+  if (!Read_Whole_File(list, &bytes)) {
+    std::fprintf(stderr, "varbx: the list %s cannot be read\n", list.c_str());
+    return 1;
+  }
+  Uxl_Render_Report report;
+  if (!Uxl_Render_Pdf(bytes, pdf, kViewDpi, &report)) {
+    std::fprintf(stderr, "varbx: %s cannot be written\n", pdf.c_str());
+    return 1;
+  }
+  std::printf("%s: %d page(s), %d of %d blocks laid out", pdf.c_str(), report.pages,
+              report.placed_blocks, report.content_blocks);
+  if (report.skipped > 0) std::printf(", %d unknown command(s) skipped", report.skipped);
+  std::printf("\n");
+  for (const std::string& png : report.png_files) std::printf("%s\n", png.c_str());
+  return 0;
+}
