@@ -59,7 +59,7 @@ struct Figure_State {
   double line_width = 0.01;      // 6, cm
   int text_step = 2;             // 7
   int dash = 0;                  // 4
-  int fill_mode = 0;             // 20
+  int fill_mode = -1;            // 20; -1 until set: the line colour
   bool outline = false;          // 21
   bool text_background = false;  // 23
   double background_pad = 0.0;   // 23, in text sizes
@@ -107,11 +107,11 @@ class Figure_Painter {
     }
   }
 
-  // Fill shade of command 20: 0 the fill colour, 1..50 the line colour at that percentage
-  // over white, above 50 the line colour itself.
+  // Fill shade of command 20: until it is given the line colour; 0 the fill colour; 1..50
+  // the line colour at that percentage over white; above 50 the line colour itself.
   Rgb Fill_Colour() const {
-    if (s_.fill_mode <= 0) return s_.fill;
-    if (s_.fill_mode > 50) return s_.pen;
+    if (s_.fill_mode < 0 || s_.fill_mode > 50) return s_.pen;
+    if (s_.fill_mode == 0) return s_.fill;
     double t = s_.fill_mode / 100.0;
     return {1 - t * (1 - s_.pen.r), 1 - t * (1 - s_.pen.g), 1 - t * (1 - s_.pen.b)};
   }
@@ -287,11 +287,11 @@ class Figure_Painter {
       cairo_stroke(cr_);
       cairo_arc(cr_, 0, 0, 0.06, 0, 2 * kPi);
       cairo_fill(cr_);
-      cairo_move_to(cr_, -0.55, 0.55);
-      cairo_line_to(cr_, 0.55, 0.55);
+      cairo_move_to(cr_, -0.48, 0.55);
+      cairo_line_to(cr_, 0.48, 0.55);
       cairo_set_line_width(cr_, 0.04);
       cairo_stroke(cr_);
-      for (double hx = -0.45; hx <= 0.56; hx += 0.2) {
+      for (double hx = -0.33; hx <= 0.5; hx += 0.16) {
         cairo_move_to(cr_, hx, 0.55);
         cairo_line_to(cr_, hx - 0.15, 0.75);
       }

@@ -7,7 +7,9 @@
 namespace {
 
 constexpr double kCmPerPoint = 2.54 / 72.0;
-constexpr double kBlockGap = 0.25;      // below every figure, table, plot and text
+constexpr double kBlockGap = 0.25;      // below every figure, plot and text
+constexpr double kTableTop = 0.15;      // above a table
+constexpr double kTableGap = 0.5;       // below a table
 constexpr double kLinePitch = 1.3;      // line distance in text sizes
 constexpr double kCompactPitch = 1.15;  // table lines under layout code ...2
 constexpr double kMinWidth = 2.0;       // narrowest text column the margins may leave
@@ -438,6 +440,7 @@ class Layouter {
   void Place_Table(size_t b, const Uxl_Table& t) {
     double text_size = Uxl_Para_Size();
     double pitch = (s_.layout_code & 0xF) == 2 ? kCompactPitch : kLinePitch;
+    Advance_To(s_.y + kTableTop);
     std::vector<Line> lines;
     for (size_t k = 0; k < t.titles.size(); ++k) {
       Line line;
@@ -493,7 +496,7 @@ class Layouter {
     else
       Record(b, s_.page, s_.y, s_.y);
     if (out_.truncated) return;
-    Advance_To(s_.y + kBlockGap);
+    Advance_To(s_.y + kTableGap);
   }
 };
 

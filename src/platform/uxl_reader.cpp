@@ -312,6 +312,9 @@ void Read_Para_Text(Line_Cursor& c, Uxl_Document& doc) {
   for (int guard = 0; guard < 100000 && !c.At_End(); ++guard) {
     Uxl_Para p;
     bool params = Read_Para_Params(c, &p);
+    // Within a text the writer closes a paragraph block with one more "-1" (text lines
+    // begin with a blank, so a bare "-1" is never text).
+    while (params && !c.At_End() && c.Peek() == "-1") c.Next();
     bool closed = false;
     while (params && !c.At_End()) {
       std::string_view line = c.Peek();

@@ -56,9 +56,11 @@
 //       19 x1 y1 x2 y2 r     circular segment over the chord, radius |r|, bulging to the
 //                            left of the chord's direction on the page for r > 0, to the
 //                            right for r < 0, filled in the line colour (a bar is two)
-//       20 n   fill shade: 0 the fill colour; 1-50 the line colour at n percent over white
-//              (the hot section's 20 is a light grey); above 50 the line colour itself
-//              (the point-load arrowheads drawn under "20 55" are solid dark blue)
+//       20 n   fill shade of 18 and 24: 0 the fill colour (51); 1-50 the line colour at n
+//              percent over white (the hot section's 20 is a light grey); above 50 the line
+//              colour itself (the point-load arrowheads under "20 55" are solid dark blue).
+//              Until a figure gives 20, shapes are filled in the line colour: the lists
+//              colour the utilisation above 100 % and the minimum-reinforcement band by 50.
 //       21 n   1: filled shapes get an outline in the line colour; 0: none (the start)
 //       23 m n m = 1: texts of 2 and 9 stand on a background of the fill colour, n percent
 //              of the text size wider than the text on every side (the lists write "23 1 15"
@@ -76,8 +78,8 @@
 //                            nothing
 //       50 r g b  line and text colour             51 r g b  fill colour
 //       60, 61    bracket colour changes: nothing to do on a colour page
-//     Each figure starts in black, white fill, width 0.01, size step 2, solid, shade 0, no
-//     outline and no text background.
+//     Each figure starts in black, white fill, width 0.01, size step 2, solid lines, filled
+//     shapes in the line colour, no outline and no text background.
 //
 //   #SHOWPARA  running text: paragraph blocks (flag word, format code, "2 v" space above
 //     when bit 0x10, "2 a 2 b" indents when bit 0x20, "-1"), text lines (one blank, the
@@ -92,7 +94,9 @@
 //   #SHOWTABLE  a table: a line of three numbers (not used), title lines, the column line
 //     "r h -1 -1 k", k column widths (not needed: the rows are fixed-pitch text whose blanks
 //     align the columns; one cell per character, markup included), the rows, "#END_OF_TEXT".
-//     The first title line is bold. h not 0: the rows up to the first one holding a figure
+//     A table stands 0.15 cm below the block before it and keeps 0.5 cm below its last
+//     line (the fire design's "#SETYPOS 1 -0.5" draws its next table up to it). The first
+//     title line is bold. h not 0: the rows up to the first one holding a figure
 //     with decimals are the head, set bold; r not 0: rules between titles and rows, below the
 //     head and below the last row. Rows are 8 pt, smaller when the widest row needs it.
 //   #SHOWXYPLOT  a curve over x (the fire design's stress-strain line) with its title, axis

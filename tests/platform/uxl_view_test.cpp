@@ -1,0 +1,163 @@
+// The list viewer end to end: hand-made lists of a two-span beam and of the checks, as the
+// list writers emit them, rendered to PDF and read back with poppler's pdftotext.
+#include "platform/uxl_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/messages.h"
+#include "platform/uxl_font.h"
+#include "platform/uxl_reader.h"
+#include "support/testenv.h"
+
+namespace {
+
+std::string Command_Output(const std::string& command) {
+  std::string out;
+  std::FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  pclose(p);
+  return out;
+}
+
+std::string Without_Blanks(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+int Pdf_Pages(const std::string& pdf) {
+  std::string info = Command_Output("pdfinfo '" + pdf + "' 2>/dev/null");
+  size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// Every text of the list (figure texts, paragraph lines, table titles and rows, the head):
+// as the viewer prints them, without blanks.
+std::vector<std::string> List_Texts(const Uxl_Document& d) {
+  std::vector<std::string> texts;
+  auto add = [&](const std::string& cp850) {
+    std::string t = Without_Blanks(Uxl_Plain_Text(cp850));
+    if (!t.empty()) texts.push_back(t);
+  };
+  for (const Uxl_Grafic& g : d.grafics)
+    for (const Uxl_Gcmd& c : g.cmds)
+      if (c.code == 2 || c.code == 9) add(c.text);
+  for (const Uxl_Para& p : d.paras)
+    for (const std::string& l : p.lines) add(l);
+  for (const Uxl_Table& t : d.tables) {
+    for (const std::string& l : t.titles) add(l);
+    for (const std::string& l : t.rows) add(l);
+  }
+  for (const Uxl_XYPlot& p : d.plots) {
+    add(p.title);
+    for (const std::string& l : p.labels) add(l);
+  }
+  for (const Uxl_Block& b : d.blocks)
+    if (b.kind == Uxl_Kind::Contents) add(b.text);
+  return texts;
+}
+
+class UxlView : public TempDirTest {
+ protected:
+  // Renders a fixture of tests/platform/data and checks what every list must give: every
+  // block laid out, every text in the PDF's text. Returns the PDF's text.
+  std::string Render_Fixture(const std::string& name, int pages) {
+    std::string bytes = Read_File(Source_Path("tests/platform/data/" + name));
+    EXPECT_FALSE(bytes.empty()) << name;
+    Uxl_Render_Report report;
+    EXPECT_EQ(Uxl_Render_Pdf(bytes, "list.pdf", 50, &report), 1);
+    EXPECT_EQ(report.pages, pages);
+    EXPECT_EQ(Pdf_Pages("list.pdf"), pages);
+    EXPECT_GT(report.content_blocks, 0);
+    EXPECT_EQ(report.placed_blocks, report.content_blocks);
+    EXPECT_EQ(static_cast<int>(report.png_files.size()), pages);
+    for (const std::string& png : report.png_files) EXPECT_TRUE(File_Exists(png)) << png;
+    std::string text = Command_Output("pdftotext -raw list.pdf -");
+    std::string flat = Without_Blanks(text);
+    for (const std::string& t : List_Texts(Uxl_Read(bytes)))
+      EXPECT_NE(flat.find(t), std::string::npos) << "missing in the PDF: " << t;
+    return text;
+  }
+};
+
+TEST_F(UxlView, TwoSpanBeamListOnOnePage) {
+  std::string text = Render_Fixture("TRAEGER_01.UXL", 1);
+  // The page head, the page number and list-font signs as a reader sees them (UTF-8).
+  for (const char* expected : {"Pos. Durchlauftr\xC3\xA4ger \xC3\xBC"
+                               "ber zwei Felder",
+                               "Seite 1", "Stahl-\xC3\x98", "\xCE\xB8 = 40\xC2\xB0",
+                               "3 \xC3\x98"
+                               "12 mm",
+                               "cm\xC2\xB2", "-53.37 kNm"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+TEST_F(UxlView, ChecksAndFireDesignListOverTwoPages) {
+  std::string text = Render_Fixture("NACHWEIS_01.UXL", 2);
+  // Greek letters and signs of the list font: tau, eta, less-equal, arrow, per mille,
+  // epsilon, gamma, sigma, Delta, greater-equal.
+  for (const char* sign : {"\xCF\x84", "\xCE\xB7", "\xE2\x89\xA4", "\xE2\x87\x92", "\xE2\x80\xB0",
+                           "\xCE\xB5", "\xCE\xB3", "\xCF\x83", "\xCE\x94", "\xE2\x89\xA5"})
+    EXPECT_NE(text.find(sign), std::string::npos) << sign;
+  EXPECT_NE(text.find("Seite 2"), std::string::npos);
+}
+
+TEST_F(UxlView, BrokenListStillRenders) {
+  std::string bytes = Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL"));
+  Uxl_Render_Report report;
+  for (size_t cut : {size_t{0}, size_t{1}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1})
+    EXPECT_EQ(Uxl_Render_In_Memory(bytes.substr(0, cut), 10, &report), 1) << cut;
+  EXPECT_EQ(Uxl_Render_Pdf("", "empty.pdf", 0, &report), 1);
+  EXPECT_EQ(report.pages, 1);
+  EXPECT_EQ(Pdf_Pages("empty.pdf"), 1);
+  EXPECT_EQ(Uxl_Render_Pdf("#SETFLAGS\n 512\n", "no-such-folder/x.pdf", 0, &report), 0);
+}
+
+TEST_F(UxlView, ViewerAndPrintManagerWriteThePdfBesideTheList) {
+  std::string bytes = Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL"));
+  std::filesystem::create_directories("sub");
+  Write_File("sub/BSP_01.UXL", bytes);
+  EXPECT_EQ(Uxl_Pdf_Name("sub/BSP_01.UXL"), "sub/BSP_01.pdf");
+
+  EXPECT_EQ(Quick_UXL_View_("BSP", "sub\\BSP_01.UXL"), 1);
+  EXPECT_EQ(Pdf_Pages("sub/BSP_01.pdf"), 1);
+  EXPECT_TRUE(File_Exists("sub/BSP_01-1.png"));
+  ASSERT_FALSE(Recorded_Messages().empty());
+  EXPECT_NE(Recorded_Messages().back().find("sub/BSP_01.pdf"), std::string::npos);
+
+  std::filesystem::remove("sub/BSP_01.pdf");
+  std::filesystem::remove("sub/BSP_01-1.png");
+  EXPECT_EQ(Quick_UXL_Print_("BSP", "sub\\BSP_01.UXL"), 1);
+  EXPECT_EQ(Pdf_Pages("sub/BSP_01.pdf"), 1);
+  EXPECT_FALSE(File_Exists("sub/BSP_01-1.png"));
+  EXPECT_NE(Recorded_Messages().back().find("Drucken"), std::string::npos);
+
+  size_t shown = Recorded_Messages().size();
+  EXPECT_EQ(Quick_UXL_View_("BSP", "BSP_02.UXL"), 0);
+  EXPECT_EQ(Recorded_Messages().size(), shown + 1);
+  EXPECT_FALSE(File_Exists("BSP_02.pdf"));
+}
+
+TEST_F(UxlView, RenderCommandLine) {
+  Write_File("L_01.UXL", Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL")));
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"--render", "L_01.UXL"}, &err), 0) << err;
+  EXPECT_EQ(Pdf_Pages("L_01.pdf"), 1);
+  EXPECT_TRUE(File_Exists("L_01-1.png"));
+  EXPECT_EQ(Run_Varbx({"--render", "L_01.UXL", "out.pdf"}, &err), 0) << err;
+  EXPECT_EQ(Pdf_Pages("out.pdf"), 1);
+  EXPECT_EQ(Run_Varbx({"--render"}, &err), 2);
+  EXPECT_EQ(Run_Varbx({"--render", "missing.UXL"}, &err), 1);
+  EXPECT_NE(err.find("missing.UXL"), std::string::npos);
+}
+
+}  // namespace
