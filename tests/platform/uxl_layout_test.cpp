@@ -164,7 +164,8 @@ TEST(UxlLayout, TableRowsAreFixedPitchAndTheHeadIsBold) {
   EXPECT_NEAR(texts[2]->run_x[2], kUxlTextLeft + 5 * cell, 1e-9);
   // A row wider than the column is set smaller so that it fits.
   std::string wide = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " + std::string(150, '9') + "\n#END_OF_TEXT\n";
-  const Uxl_Item* row = First_Item(Uxl_Lay_Out(Uxl_Read(wide)), Uxl_Item_Kind::Text);
+  Uxl_Layout wide_layout = Uxl_Lay_Out(Uxl_Read(wide));
+  const Uxl_Item* row = First_Item(wide_layout, Uxl_Item_Kind::Text);
   ASSERT_NE(row, nullptr);
   EXPECT_LE(row->w, kUxlTextRight - kUxlTextLeft + 1e-6);
 }
