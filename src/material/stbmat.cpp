@@ -30,6 +30,17 @@ void Freigeben(StahlBeton_Struct* r, const char* function) {
   r->n_beton = r->n_bewehrung = 0;
 }
 
+// Sets the header values of a record from `header`, keeping its counts and arrays.
+void Kopf_Setzen(StahlBeton_Struct* r, const StahlBeton_Struct& header) {
+  StahlBeton_Struct kept = *r;
+  *r = header;
+  r->n_beton = kept.n_beton;
+  r->n_bewehrung = kept.n_bewehrung;
+  r->beton = kept.beton;
+  r->bewehrung = kept.bewehrung;
+  r->ec2 = kept.ec2;
+}
+
 // Densities under the codes without lightweight concrete of their own: DIN 1045 (1988),
 // ÖNORM, DIN-Fb 102 and EN 1992-2 know normal-weight concrete only.
 bool Nur_Normalbeton(int norm) {
@@ -271,13 +282,7 @@ void Init_StahlBeton_Struct(StahlBeton_Struct* r) {
 
 void Reset_StahlBeton_Struct(StahlBeton_Struct* r) {
   if (!r) return;
-  StahlBeton_Struct kept = *r;
-  *r = StahlBeton_Struct{};
-  r->n_beton = kept.n_beton;
-  r->n_bewehrung = kept.n_bewehrung;
-  r->beton = kept.beton;
-  r->bewehrung = kept.bewehrung;
-  r->ec2 = kept.ec2;
+  Kopf_Setzen(r, StahlBeton_Struct{});
   for (int i = 0; i < r->n_beton; ++i) r->beton[i] = Beton_Struct{};
   for (int i = 0; i < r->n_bewehrung; ++i) r->bewehrung[i] = Bewehrung_Struct{};
 }
@@ -297,13 +302,7 @@ void Copy_Bewehrung_Struct(const Bewehrung_Struct* from, Bewehrung_Struct* to) {
 int Copy_StahlBeton_Struct(const StahlBeton_Struct* from, StahlBeton_Struct* to) {
   if (!from || !to || from == to) return 1;
   if (Make_StahlBeton_Struct(to, from->n_beton, from->n_bewehrung) != 0) return 1;
-  StahlBeton_Struct kept = *to;
-  *to = *from;
-  to->n_beton = kept.n_beton;
-  to->n_bewehrung = kept.n_bewehrung;
-  to->beton = kept.beton;
-  to->bewehrung = kept.bewehrung;
-  to->ec2 = kept.ec2;
+  Kopf_Setzen(to, *from);
   for (int i = 0; i < to->n_beton; ++i) Copy_Beton_Struct(&from->beton[i], &to->beton[i]);
   for (int i = 0; i < to->n_bewehrung; ++i)
     Copy_Bewehrung_Struct(&from->bewehrung[i], &to->bewehrung[i]);
