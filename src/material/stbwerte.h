@@ -6,7 +6,7 @@
 // The functions that read the national annex or a material record (partial factors,
 // compression-zone limit) are in material/stbmat.h.
 //
-// Code families: 0 DIN 1045 (1988), 1 DIN 1045-1 and DIN-Fb 102, 3 ONORM B 4700,
+// Code families: 0 DIN 1045 (1988), 1 DIN 1045-1 and DIN-Fb 102, 3 ÖNORM B 4700,
 // 4 EN 1992-1-1 and EN 1992-2; a negative family counts as 4, any other number is treated
 // like family 1 unless a function says otherwise.
 //
@@ -123,7 +123,7 @@ double Get_Beton_k(int family, double f_cm, double E_cm, double eps_c1);
 // otherwise 2.5 for lightweight, 3.0 for normal-weight concrete.
 double Get_Beton_fct_eff_min(int family, int lightweight);
 
-// Shear factor tau of ONORM B 4700: the Austrian table for grades 20-29, else
+// Shear factor tau of ÖNORM B 4700: the Austrian table for grades 20-29, else
 // 0.09 f_ck^(1/3).
 double Get_Beton_Schubfaktor(int grade, double f_ck);
 
