@@ -38,6 +38,22 @@ int Gruppe_Oder_Fehler(int cement_class) {
   return g;
 }
 
+// Common start of the creep and shrinkage functions: clears the error word, finds the cement
+// group, caps t at 70 years and the start age (t0 or t_s) at t. -1 with the error word
+// raised for an unknown class or a negative age.
+int Eingaben_Pruefen(int cement_class, double* start, double* t) {
+  kriech_fehler = 0;
+  int g = Gruppe_Oder_Fehler(cement_class);
+  if (g < 0) return -1;
+  if (*t < 0.0 || *start < 0.0) {
+    kriech_fehler = 1;
+    return -1;
+  }
+  *t = std::min(*t, kKriechZeitMax);
+  *start = std::min(*start, *t);
+  return g;
+}
+
 // Sum of the parts of the total shrinkage in per mille: the autogenous and the drying
 // shortening (magnitudes) are subtracted, the swelling added, each only above 0.001.
 double Schwinden_Summe(double eps_ca, double eps_cd, double swelling) {
@@ -136,15 +152,8 @@ double Calc_Beta_cc(int cement_class, double t) {
 }
 
 double Calc_Kriechzahl(double rh, int cement_class, double h0, double t0, double t, double f_cm) {
-  kriech_fehler = 0;
-  int g = Gruppe_Oder_Fehler(cement_class);
+  int g = Eingaben_Pruefen(cement_class, &t0, &t);
   if (g < 0) return -1.0;
-  if (t < 0.0 || t0 < 0.0) {
-    kriech_fehler = 1;
-    return -1.0;
-  }
-  t = std::min(t, kKriechZeitMax);
-  t0 = std::min(t0, t);
   if (h0 <= 0.001 || f_cm <= 0.001) return 0.0;
 
   // (B.8c): alpha_1 = (35/f_cm)^0.7, alpha_2 = (35/f_cm)^0.2, alpha_3 = (35/f_cm)^0.5; the
@@ -173,15 +182,8 @@ double Calc_Kriechzahl(double rh, int cement_class, double h0, double t0, double
 
 double Calc_Schwinddehnung(double rh, int cement_class, double h0, double t_s, double t,
                            double f_cm, double f_ck) {
-  kriech_fehler = 0;
-  int g = Gruppe_Oder_Fehler(cement_class);
+  int g = Eingaben_Pruefen(cement_class, &t_s, &t);
   if (g < 0) return -1.0;
-  if (t < 0.0 || t_s < 0.0) {
-    kriech_fehler = 1;
-    return -1.0;
-  }
-  t = std::min(t, kKriechZeitMax);
-  t_s = std::min(t_s, t);
   if (h0 <= 0.001) return 0.0;
   if (En_Regeln()) return Schwinden_EN(kZement[g], rh, h0, t_s, t, f_cm, f_ck);
   return Schwinden_DIN(kZement[g], rh, h0, t_s, t, f_cm);
