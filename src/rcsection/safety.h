@@ -1,0 +1,38 @@
+// Failure factor of a reinforced-concrete section under N and M: the factor by which the
+// forces may grow until the section reaches a limit strain plane (steel at its ultimate
+// strain, concrete edge at eps_cu, or the pivot of the fully compressed section at
+// eps_c2), with that plane. Serves the strain plane for given forces, the reinforcement
+// design and the checks of the member design. Keeps its candidate table and angle trace
+// in module state: not reentrant.
+#pragma once
+
+#include "rcsection/qm.h"
+
+// Failure factor lambda and failure plane (edge strains at z = 0 and z = h) in the
+// direction of (N, M) (kN, kNm about zRef). areas, depths, n and lawFlag describe further
+// layers as for Calc_Qm_Schnittgroessen. 0 found (N = M = 0: lambda 1e100, strains 0);
+// 1 step limit of a search reached; 2 no solution. On 1 and 2 the outputs are 0.
+int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* depths, int n, double N,
+                    double M, int lawFlag, double* lambda, double* epsTop, double* epsBot);
+
+// The same for a load on an axis of the interaction diagram (N or M within 1e-5 of 0).
+int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double* depths, int n,
+                          double N, double M, int lawFlag, double* lambda, double* epsTop,
+                          double* epsBot);
+
+// Pivot on which the limit plane through (Za, pa) and (Zb, pb) rests: 12 the steel at zs
+// at eps_s, 34 the edge Za at eps_cu, 5 the depth zc at eps_c2, 0 none.
+int Get_Dehnungsbereich(double pa, double pb, double Za, double zs, double Zb, double zc,
+                        double eps_s, double eps_c2, double eps_cu);
+
+// Moves a limit plane by delta along the envelope (delta > 0 towards pure tension, < 0
+// towards pure compression). 0 moved, 1 on no pivot (unchanged), -1 pure tension reached
+// (pa = pb = eps_s), -2 pure compression reached (pa = pb = eps_c2).
+int Naechste_Grenzdehnung(double* pa, double* pb, double Za, double zs, double Zb, double zc,
+                          double eps_s, double eps_c2, double eps_cu, double delta);
+
+// Signed angle from the load vector (N, M) to the resistance (N_R, M_R) of the plane, and
+// lambda = (N·N_R + M·M_R)/(N² + M²).
+double Calc_Winkel_Sicherheit(const Qm_Struct* qm, const double* areas, const double* depths, int n,
+                              double N, double M, int lawFlag, double epsTop, double epsBot,
+                              double* lambda);
