@@ -176,9 +176,11 @@ int Naechste_Grenzdehnung(double* pa, double* pb, double Za, double zs, double Z
     case 34:
       *pb += delta;
       if (Dehnung_Linear(Za, *pa, Zb, *pb, zs) > eps_s) {
+        // Past the steel limit: the overshoot goes to the compressed edge and the plane
+        // rests on the steel pivot through the new edge strain.
         const double pbA = Dehnung_Linear(Za, *pa, zs, eps_s, Zb);
         *pa += *pb - pbA;
-        *pb = pbA;
+        *pb = Dehnung_Linear(Za, *pa, zs, eps_s, Zb);
       } else if (*pb < 0.0) {
         toPivotC();
       }
