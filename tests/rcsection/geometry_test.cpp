@@ -1,0 +1,188 @@
+// Section geometry by shape and the stress-strain plot of a law.
+#include "rcsection/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rcsection/laws.h"
+#include "support/testenv.h"
+
+namespace {
+
+// C30/37 with alpha_cc 0.85 and gamma_c 1.5; B500B (lower layer) and B500A (upper layer).
+Qm_Material_Auszug Material() {
+  Qm_Material_Auszug m{};
+  m.net_section = 1;
+  m.beton[0] = Qm_Beton_Auszug{17.0, -2.0, -3.5, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
+  m.bewehrung[0] = Qm_Bewehrung_Auszug{434.78, 469.57, 50.0, 25.0, 200000.0};
+  m.bewehrung[1] = Qm_Bewehrung_Auszug{434.78, 456.52, 25.0, 20.0, 200000.0};
+  return m;
+}
+
+Qm_Struct Fresh() {
+  Qm_Struct qm{};
+  Init_Qm(&qm);
+  return qm;
+}
+
+}  // namespace
+
+TEST(Set_Qm_Geometrie, Rectangle) {
+  Qm_Struct qm = Fresh();
+  const Qm_Material_Auszug m = Material();
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, -1.0, &m), 1);
+  EXPECT_EQ(qm.nStrips, 1);
+  EXPECT_EQ(qm.zTop[0], 0.0);
+  EXPECT_DOUBLE_EQ(qm.zBot[0], 0.5);
+  EXPECT_DOUBLE_EQ(qm.bTop[0], 0.3);
+  EXPECT_DOUBLE_EQ(qm.b0[0], 0.3);
+  EXPECT_EQ(qm.bSlope[0], 0.0);
+  EXPECT_DOUBLE_EQ(qm.h, 0.5);
+  EXPECT_DOUBLE_EQ(qm.zRef, -0.01);
+  EXPECT_DOUBLE_EQ(qm.zLayerTop, 0.04);
+  EXPECT_DOUBLE_EQ(qm.zLayerBot, 0.45);
+  EXPECT_EQ(qm.nBars, 2);
+  EXPECT_DOUBLE_EQ(qm.barZ[0], 0.45);
+  EXPECT_DOUBLE_EQ(qm.barZ[1], 0.04);
+  EXPECT_EQ(qm.barArea[0], 0.0);
+  EXPECT_EQ(qm.barArea[1], 0.0);
+  EXPECT_EQ(qm.circleMark, 0.0);
+  EXPECT_EQ(qm.pctAux, 100.0);
+  // Laws: concrete in kN/m² and plain strains; without f_ctm no tension.
+  EXPECT_DOUBLE_EQ(qm.betonLinie.fc, 17000.0);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_cu, -0.0035);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_c2, -0.002);
+  EXPECT_EQ(qm.betonLinie.fct, 0.0);
+  EXPECT_EQ(qm.betonLinie.curveType, 0);
+  // Law 1 (upper layer) from reinforcement item 1, laws 2 to 4 from item 0.
+  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].eps_u, 0.025);
+  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].eps_lim, 0.020);
+  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].k, 456.52 / 434.78);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].eps_u, 0.05);
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].eps_uC, 0.05);
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].fy, 434780.0);
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].fyC, 434780.0);
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].E, 2.0e8);
+    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].k, 469.57 / 434.78);
+    EXPECT_EQ(qm.stahlLinie[i].subtractConcrete, 1);
+  }
+}
+
+TEST(Set_Qm_Geometrie, TAndIAndTension) {
+  Qm_Material_Auszug m = Material();
+  m.beton[0].f_ctm = 2.9;
+  m.beton[0].eps_ctu = 0.2;
+  m.beton[0].eps_ct = 0.1;
+  m.beton[0].law = 1;
+  Qm_Struct qm = Fresh();
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 1, 60, 25, 15, 100, 0, 0, 4, 5, 20.0, &m), 1);
+  EXPECT_EQ(qm.nStrips, 2);
+  EXPECT_DOUBLE_EQ(qm.zBot[0], 0.15);
+  EXPECT_DOUBLE_EQ(qm.bTop[0], 1.0);
+  EXPECT_DOUBLE_EQ(qm.zTop[1], 0.15);
+  EXPECT_DOUBLE_EQ(qm.zBot[1], 0.6);
+  EXPECT_DOUBLE_EQ(qm.bBot[1], 0.25);
+  EXPECT_DOUBLE_EQ(qm.zRef, 0.2);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.fct, 2900.0);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_ct_u, 0.0002);
+  EXPECT_EQ(qm.betonLinie.curveType, 1);
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 2, 60, 25, 15, 100, 10, 40, 4, 5, 20.0, &m), 1);
+  EXPECT_EQ(qm.nStrips, 3);
+  EXPECT_DOUBLE_EQ(qm.zBot[1], 0.5);
+  EXPECT_DOUBLE_EQ(qm.zTop[2], 0.5);
+  EXPECT_DOUBLE_EQ(qm.zBot[2], 0.6);
+  EXPECT_DOUBLE_EQ(qm.bTop[2], 0.4);
+  // Gross area from the strips under uniform compression at the plateau.
+  double N, M;
+  Calc_Qm_Schnittgroessen(&qm, nullptr, nullptr, 0, -0.003, -0.003, 0, &N, &M);
+  EXPECT_NEAR(N, -17000.0 * (0.15 + 0.35 * 0.25 + 0.04), 1e-9);
+}
+
+TEST(Set_Qm_Geometrie, CircleAndUnknownShapes) {
+  const Qm_Material_Auszug m = Material();
+  Qm_Struct qm = Fresh();
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 3, 30, 0, 10, 0, 0, 0, 4, 5, -1.0, &m), 1);
+  EXPECT_EQ(qm.nStrips, 64);
+  EXPECT_DOUBLE_EQ(qm.rBarsOuter, 0.25);
+  EXPECT_DOUBLE_EQ(qm.rBarsInner, 0.14);
+  EXPECT_EQ(qm.circleMark, -1.0);
+  EXPECT_EQ(qm.zLayerTop, 0.0);
+  EXPECT_EQ(qm.zLayerBot, 0.0);
+  EXPECT_DOUBLE_EQ(qm.zRef, qm.h / 2);  // the centre, not zRefCm
+  EXPECT_GT(qm.circleOffset, 0.0);
+  // The next section of another shape in the same record has no circle offset.
+  ASSERT_EQ(Set_Qm_Geometrie(Init_Qm(&qm), 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &m), 1);
+  EXPECT_EQ(qm.circleOffset, 0.0);
+  for (const int shape : {4, -1}) {
+    Qm_Struct fresh = Fresh();
+    const Qm_Struct before = fresh;
+    EXPECT_EQ(Set_Qm_Geometrie(&fresh, shape, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &m), 0);
+    EXPECT_EQ(std::memcmp(&fresh, &before, sizeof fresh), 0);
+  }
+}
+
+class PlotTest : public TempDirTest {};
+
+TEST_F(PlotTest, ConcreteLawBlock) {
+  const Qm_Betonlinie law{17000.0, -0.0035, -0.002, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
+  std::FILE* f = std::fopen("plot.txt", "wb");
+  ASSERT_NE(f, nullptr);
+  Print_Qm_Spannungsdehnungslinie(f, 16.0, 3.0, 0.5, &law, nullptr, "Beton", -0.02, 0.02);
+  std::fclose(f);
+  std::istringstream in(Read_File("plot.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "#SHOWXYPLOT");
+  EXPECT_EQ(lines[1], "0 1 0");
+  EXPECT_EQ(lines[2], " Spannungsdehnungslinie Beton");
+  EXPECT_EQ(lines[3], "0 2.00 16.00 3.00");
+  int n = 0;
+  double from = 0, to = 0;
+  ASSERT_EQ(std::sscanf(lines[4].c_str(), "%d %lf %lf", &n, &from, &to), 3);
+  EXPECT_EQ(n, 1142);  // step 0.035 ‰ over 40 ‰
+  EXPECT_EQ(from, -20.0);
+  EXPECT_EQ(to, 20.0);
+  ASSERT_EQ(lines.size(), 5u + n + 9u + n);
+  const size_t text = 5 + n;
+  EXPECT_EQ(lines[text], "64 1");
+  EXPECT_EQ(lines[text + 1], "0 2 2");
+  EXPECT_EQ(lines[text + 2], " \xCC in MN/m\xCE/2\xCEr");
+  EXPECT_EQ(lines[text + 3], " \xBE in \x89");
+  EXPECT_EQ(lines[text + 4], " min \xCC = -17.0");
+  double maxS = 1.0;  // the sample next to the zero strain
+  ASSERT_EQ(std::sscanf(lines[text + 5].c_str(), " max \xCC = %lf", &maxS), 1);
+  EXPECT_LE(maxS, 0.0);
+  EXPECT_GT(maxS, -0.6);
+  EXPECT_EQ(lines[text + 7], "0 0 0");
+  EXPECT_EQ(lines[text + 8], "0");
+  // Values: 0 below -3.535 ‰ and above 0.035 ‰, the plateau in between.
+  for (int k = 0; k < n; ++k) {
+    double x1, x2, v1, v2;
+    ASSERT_EQ(std::sscanf(lines[5 + k].c_str(), "-1 %lf -1 %lf", &x1, &x2), 2);
+    ASSERT_EQ(std::sscanf(lines[text + 9 + k].c_str(), "%lf %lf", &v1, &v2), 2);
+    if (x1 < -3.536 || x1 > 0.036) {
+      EXPECT_EQ(v1, 0.0) << x1;
+    }
+    if (x1 < -2.0 && x1 > -3.5) {
+      EXPECT_EQ(v1, -17.0) << x1;
+    }
+  }
+}
+
+TEST_F(PlotTest, NullStreamAndEmptyRange) {
+  Print_Qm_Spannungsdehnungslinie(nullptr, 16.0, 3.0, 0.5, nullptr, nullptr, "x", -0.02, 0.02);
+  const Qm_Stahllinie law{435000.0, 1.0, 0.0, 0.003, 2e8, 435000.0, 1.0, 0.0, 2e8, 0, 0};
+  std::FILE* f = std::fopen("plot.txt", "wb");
+  ASSERT_NE(f, nullptr);
+  Print_Qm_Spannungsdehnungslinie(f, 16.0, 3.0, 0.5, nullptr, &law, "Bewehrung", -0.02, 0.02);
+  std::fclose(f);
+  EXPECT_EQ(Read_File("plot.txt"), "");
+}
