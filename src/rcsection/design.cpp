@@ -451,8 +451,8 @@ int Calc_Bemessung_Biegung(Qm_Struct* s, double N, double M, double gamma, QmBem
   }
   const Qm_Lagenergebnis& out = sIterationsErgebnis;
   double A1 = out.asUpper[0], A2 = out.asLower[0];
-  if (A1 > -0.000001 && A1 <= 0.0) A1 = 0.0;
-  if (A2 > -0.000001 && A2 <= 0.0) A2 = 0.0;
+  if (A1 >= -0.000001 && A1 <= 0.0) A1 = 0.0;
+  if (A2 >= -0.000001 && A2 <= 0.0) A2 = 0.0;
   if ((A1 < -0.000001 && -A1 > A2) || (A2 < -0.000001 && -A2 > A1)) {
     // One layer would need more negative steel than the other positive steel: perhaps
     // the section needs no layer steel at all.
