@@ -40,7 +40,7 @@ TEST(Calc_Sicherheit, PureBendingGivesTheBlockResistance) {
   const Qm_Struct sagging = Einfach_Bewehrt(0.45);
   double lambda = 0, top = 0, bot = 0;
   ASSERT_EQ(Calc_Sicherheit(&sagging, nullptr, nullptr, 0, 0.0, 100.0, 0, &lambda, &top, &bot), 0);
-  EXPECT_NEAR(lambda * 100.0, MRd, 0.002 * MRd);
+  EXPECT_NEAR(lambda * 100.0, MRd, 0.005);  // lambda is rounded to 5 decimals
   EXPECT_NEAR(top, -0.0035, 1e-6);
   const double epsS = top + (bot - top) * 0.45 / 0.5;
   EXPECT_NEAR(epsS, 0.0035 * (0.45 - x) / x, 2e-5);
@@ -48,7 +48,7 @@ TEST(Calc_Sicherheit, PureBendingGivesTheBlockResistance) {
   // The same bars at the top, hogging: the same resistance with the bottom edge crushed.
   const Qm_Struct hogging = Einfach_Bewehrt(0.05);
   ASSERT_EQ(Calc_Sicherheit(&hogging, nullptr, nullptr, 0, 0.0, -100.0, 0, &lambda, &top, &bot), 0);
-  EXPECT_NEAR(lambda * 100.0, MRd, 0.002 * MRd);
+  EXPECT_NEAR(lambda * 100.0, MRd, 0.005);  // lambda is rounded to 5 decimals
   EXPECT_NEAR(bot, -0.0035, 1e-6);
 }
 
