@@ -2,8 +2,16 @@
 
 #include <cstdio>
 
+#include "app/jobdata.h"
 #include "app/startup.h"
+#include "output/bemessung_uxl.h"
+#include "output/ergebnis_uxl.h"
+#include "output/kommentar.h"
+#include "output/system_uxl.h"
+#include "output/userblocks.h"
+#include "output/uxlgraf.h"
 #include "platform/messages.h"
+#include "ui/uxltext.h"
 
 namespace {
 
@@ -13,6 +21,30 @@ void Write_Head(std::FILE* list) {
   std::fprintf(list, "#SETFLAGS\n 512\n\n");
   std::fprintf(list, "#CONTENTS\n Pos. %s\n\n", Job_Files.position_title);
   std::fprintf(list, "#BOOKMARK\n 0\n System, Belastung und Ergebnisse\n\n");
+}
+
+bool Schalter(int index) { return PROPTS_Switches[index] != 0; }
+
+// The sections of the results, the checks and the design, in the order of the list.
+void Write_Ergebnisse(std::FILE* list) {
+  if (Schalter(PROPTS_MOMENTE)) {
+    if (Schalter(PROPTS_MOMENTE_CHAR)) Write_Momente_to_UXL(list, UXL_CHARAKTERISTISCH);
+    if (Schalter(PROPTS_MOMENTE_BEM)) Write_Momente_to_UXL(list, UXL_FAKTORISIERT);
+  }
+  if (Schalter(PROPTS_QUERKRAEFTE)) {
+    if (Schalter(PROPTS_QUERKRAEFTE_CHAR)) Write_Querkraefte_to_UXL(list, UXL_CHARAKTERISTISCH);
+    if (Schalter(PROPTS_QUERKRAEFTE_BEM)) Write_Querkraefte_to_UXL(list, UXL_FAKTORISIERT);
+  }
+  if (Schalter(PROPTS_VERFORMUNGEN)) Write_Verformungen_to_UXL(list);
+  const int material = JobData.material;
+  const bool beton = material == MATERIAL_STAHLBETON;
+  if (Schalter(PROPTS_AUSNUTZUNG) && (material == MATERIAL_HOLZ || material == MATERIAL_STAHL))
+    Write_Ausnutzung_to_UXL(list);
+  if (Schalter(PROPTS_LAENGSBEWEHRUNG) && beton) Write_Laengsbewehrung_to_UXL(list);
+  if (Schalter(PROPTS_SCHUBBEWEHRUNG) && beton && JobData.schubbemessung)
+    Write_Schubbewehrung_to_UXL(list);
+  if (Schalter(PROPTS_BEWEHRUNGSWAHL) && beton) Write_Bewehrungswahl_to_UXL(list);
+  if (Schalter(PROPTS_LAGERREAKTIONEN)) Write_Lagerreaktionen_to_UXL(list);
 }
 
 void Report_List_Failure(const char* line) {
@@ -29,7 +61,21 @@ int Write_Druckliste() {
     Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden");
     return 0;
   }
+  // A list abandoned after a write error may have left a paragraph open: every list starts
+  // with a fresh text state.
+  Reset_Uxl_Text();
   Write_Head(list);
+  if (Schalter(PROPTS_KOMMENTAR)) Write_UserComment_to_UXL(list, 1);
+  if (Schalter(PROPTS_SYSTEM)) Write_System_to_UXL(list);
+  if (const char* grund = Beam_Result_Failure()) {
+    // No results: one clear line in place of every result section.
+    Uxl_Note(list,
+             "Keine Ergebnisse: %s. Schnittgrößen, Verformungen, Lagerreaktionen und Nachweise "
+             "können nicht bestimmt werden.",
+             grund);
+  } else {
+    Write_Ergebnisse(list);
+  }
   bool failed = std::ferror(list) != 0;
   if (std::fclose(list) != 0) failed = true;
   if (failed) {

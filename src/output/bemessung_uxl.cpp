@@ -1,0 +1,383 @@
+#include "output/bemessung_uxl.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/jobdata.h"
+#include "beam/results.h"
+#include "output/extremum.h"
+#include "output/uxlgraf.h"
+#include "ui/uxltext.h"
+
+namespace {
+
+// Cross-section areas of the bar choices, pi d² / 4 in cm².
+constexpr double kStabFlaeche[kAnzStabDurchmesser] = {
+    0.282743, 0.502655, 0.785398, 1.130973, 1.53938, 2.010619, 3.141593, 4.908738, 6.157521};
+
+// Design flags after which the longitudinal or the shear reinforcement of a point is unknown.
+constexpr int kLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
+constexpr int kSchubOffen = BEM_EINGABE | BEM_SCHUB;
+
+constexpr double kBewehrungNull = 0.0001;  // cm², cm²/m: no reinforcement required
+
+// The arrays of the design record hold n points.
+bool Bemessung_Vollstaendig(int n) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const auto voll = [n](const auto& v) { return static_cast<int>(v.size()) >= n; };
+  return n >= 2 && voll(r.bem_x) && voll(r.bem_as_oben) && voll(r.bem_as_unten) &&
+         voll(r.bem_asw) && voll(r.bem_flags) && All_Finite(r.bem_x.data(), n);
+}
+
+// A value of the design that is a determined number.
+bool Bestimmt(double v) { return v >= 0.0 && std::isfinite(v); }
+
+// Why the reinforcement of the arrays a and b (with their maxima) is not known at some
+// points, after the flags in mask: a note with the count of those points and the failed
+// steps; false (nothing written) when all are known.
+bool Bemessung_Offen(std::FILE* list, const char* titel, int maske, const std::vector<double>& a,
+                     double a_max, const std::vector<double>& b, double b_max) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = r.bem_n;
+  int offen = 0, flags = 0;
+  for (int i = 0; i < n; ++i) {
+    offen += (r.bem_flags[i] & maske) || !Bestimmt(a[i]) || !Bestimmt(b[i]);
+    flags |= r.bem_flags[i] & maske;
+  }
+  if (offen == 0 && !(r.bem_flags_alle & maske) && Bestimmt(a_max) && Bestimmt(b_max)) return false;
+  std::string gruende;
+  const auto grund = [&gruende](const char* text) {
+    gruende += gruende.empty() ? "" : ", ";
+    gruende += text;
+  };
+  if (flags & BEM_EINGABE) grund("Querschnittseingabe ungültig");
+  if (flags & BEM_BIEGUNG) grund("Biegebemessung nicht möglich");
+  if (flags & BEM_SCHUB) grund("Schubbemessung nicht möglich");
+  if (flags & BEM_RISS) grund("Mindestbewehrung zur Rissbreitenbegrenzung nicht bestimmbar");
+  if (gruende.empty()) grund("Ergebnis unvollständig");
+  Uxl_Note(list, "%s: nicht bestimmbar an %d von %d Bemessungsstellen (%s)", titel, offen, n,
+           gruende.c_str());
+  return true;
+}
+
+// The common start of a design section: "#SETFLAGS", then the note of a failed analysis or
+// of a missing design record, and the beam axis when one is asked for. True when the
+// section can follow.
+bool Bemessung_Start(std::FILE* list, const char* titel, Uxl_Beam_Axis* a) {
+  Uxl_Diagram_Flags(list);
+  if (const char* grund = Beam_Result_Failure()) {
+    Uxl_Note(list, "%s: nicht bestimmbar, %s", titel, grund);
+    return false;
+  }
+  if (!Bemessung_Vollstaendig(Beam_Results.bem_n)) {
+    Uxl_Note(list, "%s: nicht bestimmbar, es liegt keine Bemessung vor", titel);
+    return false;
+  }
+  return !a || Get_Uxl_Beam_Axis(a);
+}
+
+// The minimum band of one side of a reinforcement diagram, from X0 to X1 between the axis
+// y0 and ym.
+void Write_Mindestband(std::FILE* list, double X0, double X1, double y0, double ym) {
+  const double band[] = {X0, y0, X1, y0, X1, ym, X0, ym};
+  std::fprintf(list, "61\n50 228 255 248\n");
+  Uxl_Polygon(list, 4, band);
+  std::fprintf(list, "60\n");
+}
+
+// The minimum text across the whole beam in the box from y1 to y2.
+void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einheit, double wert) {
+  std::fprintf(list, "20 0\n23 1 15\n51 228 255 248\n");
+  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("Mindestbewehrung: %.1f %s") "\n",
+               Druckliste_Options.links, y1, kUxlBeamRight, y2, 210, wert, einheit);
+}
+
+// Timber: the bending or the shear check is switched on; steel always.
+bool Hat_Ausnutzung() {
+  if (JobData.material == MATERIAL_HOLZ) return JobData.holz_biegung || JobData.holz_schub;
+  return JobData.material == MATERIAL_STAHL;
+}
+
+void Write_Ausnutzung_Label(std::FILE* list, double X0, double Y0, double u) {
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%.0f %%") "\n", X0, Y0, 100.0 * u);
+}
+
+}  // namespace
+
+int Stabanzahl(double A, double a) {
+  if (!(A > 0.0) || !(a > 0.0)) return 0;
+  const double q = A / a;
+  int k = static_cast<int>(q);
+  // Round up, so that the bars provide at least the required area.
+  if (q - k > 1e-9) ++k;
+  return k;
+}
+
+int Buegelabstand(double a, double asw) {
+  if (!(asw > 0.0)) return 0;
+  const double s = 100.0 * a / (0.5 * asw);
+  return s >= 1.0 ? static_cast<int>(s) : 0;
+}
+
+void Write_Ausnutzung_to_UXL(std::FILE* list) {
+  if (JobData.material == MATERIAL_HOLZ && !Hat_Ausnutzung()) return;
+  Uxl_Diagram_Flags(list);
+  if (const char* grund = Beam_Result_Failure()) {
+    Uxl_Note(list, "Ausnutzungen: nicht bestimmbar, %s", grund);
+    return;
+  }
+  Uxl_Beam_Axis a;
+  if (!Get_Uxl_Beam_Axis(&a)) return;
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = r.ausn_n;
+  if (n < 2 || static_cast<int>(r.ausn.size()) < n || static_cast<int>(r.ausn_x.size()) < n ||
+      !All_Finite(r.ausn_x.data(), n)) {
+    Uxl_Note(list, "Ausnutzungen: nicht bestimmbar, es liegt kein Nachweis vor");
+    return;
+  }
+  const char* nachweis =
+      JobData.material == MATERIAL_STAHL ? "der Stahlquerschnittsnachweis" : "der Holznachweis";
+  int offen = 0;
+  for (int i = 0; i < n; ++i) offen += !Bestimmt(r.ausn[i]);
+  if (offen > 0) {
+    Uxl_Note(list,
+             "Ausnutzungen: nicht bestimmbar, %s war an %d von %d Nachweisstellen nicht "
+             "möglich",
+             nachweis, offen, n);
+    return;
+  }
+  if (r.ausn_fehler || !Bestimmt(r.ausn_max)) {
+    Uxl_Note(list, "Ausnutzungen: nicht bestimmbar, %s war nicht an allen Nachweisstellen möglich",
+             nachweis);
+    return;
+  }
+  const double umax = r.ausn_max;
+  if (umax < 0.0001) {
+    Uxl_Note(list, "Ausnutzungen: an allen Stellen 0 %%");
+    return;
+  }
+  const double H = 2.0, ys = 1.8 / umax, e = H - ys;  // e: the 100 percent level
+  const std::vector<double>&x = r.ausn_x, &u = r.ausn;
+  auto Y = [&](int i) { return H - ys * u[i]; };
+
+  Uxl_Begin_Grafic(list, 17.5, H);
+  std::fprintf(list, "7 4\n2 0.01 1.35 " UXL_TEXT("Ausnutzungen") "\n");
+  std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(prozentual)") "\n6 0.02\n");
+  // Red where the utilisation exceeds 100 percent.
+  for (int i = 0; i + 1 < n; ++i) {
+    const double X0 = a.X(x[i]), X1 = a.X(x[i + 1]), Y0 = Y(i), Y1 = Y(i + 1);
+    const bool links = u[i] > 1.0, rechts = u[i + 1] > 1.0;
+    if (!links && !rechts) continue;
+    std::fprintf(list, "50 255 0 0\n");
+    if (links && rechts) {
+      const double flaeche[] = {X0, e, X1, e, X1, Y1, X0, Y0};
+      Uxl_Polygon(list, 4, flaeche);
+    } else {
+      // Where the segment crosses the 100 percent level.
+      const double Xc = X1 - (e - Y1) / (Y0 - Y1) * (X1 - X0);
+      const double links_ueber[] = {X0, e, Xc, e, X0, Y0};
+      const double rechts_ueber[] = {Xc, e, X1, e, X1, Y1};
+      Uxl_Polygon(list, 3, links ? links_ueber : rechts_ueber);
+    }
+    std::fprintf(list, "50 0 0 0\n");
+  }
+  for (int i = 0; i < n; ++i) {
+    const double X0 = a.X(x[i]), Y0 = Y(i);
+    Uxl_Colour_Group(list, 0, 128, 0);
+    Uxl_Line(list, X0, H, X0, Y0);
+    std::fprintf(list, "50 0 0 0\n7 2\n");
+    if (Is_Extremum(EXTR_AUSNUTZUNG, 1, i)) {
+      if (u[i] > 1.0) {
+        std::fprintf(list, "50 255 0 0\n");
+        Write_Ausnutzung_Label(list, X0 - 0.215, Y0 - 0.1, u[i]);
+        std::fprintf(list, "50 0 0 0\n");
+      }
+      Write_Ausnutzung_Label(list, X0 - 0.2, Y0 - 0.1, u[i]);
+    }
+    if (i + 1 < n) Uxl_Line(list, X0, Y0, a.X(x[i + 1]), Y(i + 1));
+  }
+  std::fprintf(list, "50 0 0 0\n6 0.02\n");
+  Uxl_Line(list, Druckliste_Options.links, H, kUxlBeamRight, H);
+  Uxl_End_Grafic(list);
+}
+
+void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
+  const char* titel = "erforderliche Längsbewehrung";
+  Uxl_Beam_Axis a;
+  if (!Bemessung_Start(list, titel, &a)) return;
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = r.bem_n;
+  if (Bemessung_Offen(list, titel, kLaengsOffen, r.bem_as_oben, r.bem_as_oben_max, r.bem_as_unten,
+                      r.bem_as_unten_max))
+    return;
+  const double A1max = r.bem_as_oben_max, A2max = r.bem_as_unten_max;
+  const double Amin = std::isfinite(r.bem_as_min) ? r.bem_as_min : 0.0;
+  if (std::fabs(A1max + A2max) < kBewehrungNull) {
+    if (Amin > 0.0)
+      Uxl_Note(list, "%s: rechnerisch keine (Mindestbewehrung: %.1f cm²)", titel, Amin);
+    else
+      Uxl_Note(list, "%s: rechnerisch keine", titel);
+    return;
+  }
+  const double ys = 2.1 / (A1max + A2max), y0 = 0.2 + ys * A1max;
+
+  Uxl_Begin_Grafic(list, 18.0, 2.5);
+  std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 2.1);
+  std::fprintf(list, "2 0.01 %f " UXL_TEXT("Längsbewehrung") "\n6 0.02\n7 2\n", 2.45);
+  for (int i = 0; i < n; ++i) {
+    const double X0 = a.X(r.bem_x[i]);
+    const bool weiter = i + 1 < n;
+    const double X1 = weiter ? a.X(r.bem_x[i + 1]) : X0;
+    // Upper half (top reinforcement, drawn upwards), then the lower half.
+    for (int seite = 0; seite < 2; ++seite) {
+      const bool oben = seite == 0;
+      const double richtung = oben ? -1.0 : 1.0;
+      const std::vector<double>& A = oben ? r.bem_as_oben : r.bem_as_unten;
+      const double Y = y0 + richtung * ys * A[i];
+      if (Amin > 0.0 && weiter) {
+        const double ym = y0 + richtung * ys * Amin;
+        Write_Mindestband(list, X0, X1, y0, ym);
+        if (!oben) std::fprintf(list, "6 0.01\n");
+        std::fprintf(list, "50 61 182 182\n");
+        Uxl_Line(list, X0, ym, X1, ym);
+        std::fprintf(list, "6 0.02\n");
+      }
+      std::fprintf(list, "50 61 182 182\n");
+      Uxl_Line(list, X0, y0, X0, Y);
+      if (Is_Extremum(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1, i)) {
+        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%.1f cm²") "\n", X0 - 0.3,
+                     oben ? Y - 0.05 : Y + 0.2, A[i]);
+      }
+      if (weiter) {
+        std::fprintf(list, "50 0 0 0\n");
+        Uxl_Line(list, X0, Y, X1, y0 + richtung * ys * A[i + 1]);
+      }
+    }
+  }
+  std::fprintf(list, "50 0 0 0\n");
+  Uxl_Line(list, Druckliste_Options.links, y0, kUxlBeamRight, y0);
+  if (Amin > 0.0) Write_Mindesttext(list, y0 - 0.2, y0 + 0.2, "cm²", Amin);
+  std::fprintf(list, "50 0 0 0\n51 255 255 255\n7 2\n");
+  std::fprintf(list, "2 %f %f " UXL_TEXT("oben") "\n", 17.0, y0 - 0.1);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("unten") "\n", 17.0, y0 + 0.25);
+  std::fprintf(list, "6 0.01\n");
+  Uxl_Line(list, 16.8, y0, 17.8, y0);
+  Uxl_Line(list, 16.9, y0 - 0.6, 16.9, y0 + 0.6);
+  Uxl_End_Grafic(list);
+  if (r.bem_flags_alle & BEM_GRAD) {
+    int zu_hoch = 0;
+    for (int i = 0; i < n; ++i) zu_hoch += (r.bem_flags[i] & BEM_GRAD) != 0;
+    Uxl_Note(list,
+             "Achtung: der Bewehrungsgrad überschreitet an %d von %d Bemessungsstellen den "
+             "Grenzwert (größter Wert %.2f %%)",
+             zu_hoch, n, r.bem_grad_max);
+  }
+}
+
+void Write_Schubbewehrung_to_UXL(std::FILE* list) {
+  const char* titel = "erforderliche Schubbewehrung";
+  Uxl_Beam_Axis a;
+  if (!Bemessung_Start(list, titel, &a)) return;
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = r.bem_n;
+  if (Bemessung_Offen(list, titel, kSchubOffen, r.bem_asw, r.bem_asw_max, r.bem_asw, r.bem_asw_max))
+    return;
+  const double amax = r.bem_asw_max;
+  if (std::fabs(amax) < kBewehrungNull) {
+    UxlNewParagraph();
+    UxlSetParaFormat(4);
+    UxlPrintf(list, "rechnerisch ist keine Schubbewehrung erforderlich");
+    UxlEndText(list);
+    return;
+  }
+  const double amin = std::isfinite(r.bem_asw_min) ? r.bem_asw_min : 0.0;
+  const bool mindest = amin > 0.0 && !JobData.plattenstreifen;
+  const double y0 = 1.5, ys = 1.3 / amax, ym = y0 - ys * amin;
+
+  Uxl_Begin_Grafic(list, 17.5, 1.5);
+  std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 0.75);
+  std::fprintf(list, "2 0.01 %f " UXL_TEXT("Schub-") "\n", 1.1);
+  std::fprintf(list, "2 0.01 %f " UXL_TEXT("bewehrung") "\n6 0.02\n7 2\n", 1.45);
+  for (int i = 0; i < n; ++i) {
+    const double X0 = a.X(r.bem_x[i]), Y = y0 - ys * r.bem_asw[i];
+    const bool weiter = i + 1 < n;
+    const double X1 = weiter ? a.X(r.bem_x[i + 1]) : X0;
+    if (weiter && mindest) {
+      Write_Mindestband(list, X0, X1, y0, ym);
+      std::fprintf(list, "50 61 182 182\n");
+      Uxl_Line(list, X0, ym, X1, ym);
+      std::fprintf(list, "6 0.02\n");
+    }
+    std::fprintf(list, "50 61 182 182\n");
+    Uxl_Line(list, X0, y0, X0, Y);
+    if (Is_Extremum(EXTR_ASW, 1, i)) {
+      std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%.1f cm²/m") "\n", X0 - 0.3, Y - 0.05,
+                   r.bem_asw[i]);
+    }
+    if (weiter) {
+      std::fprintf(list, "50 0 0 0\n");
+      Uxl_Line(list, X0, Y, X1, y0 - ys * r.bem_asw[i + 1]);
+    }
+  }
+  std::fprintf(list, "50 0 0 0\n");
+  Uxl_Line(list, Druckliste_Options.links, y0, kUxlBeamRight, y0);
+  if (mindest) Write_Mindesttext(list, 1.3, 1.5, "cm²/m", amin);
+  Uxl_End_Grafic(list);
+}
+
+namespace {
+
+// One layer of the bar proposal at the height y.
+void Write_Lage(std::FILE* list, double y, const char* name, int stab, double A, bool bekannt) {
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%s") "\n", 2.3, y, name);
+  if (!bekannt || stab < 0 || stab >= kAnzStabDurchmesser || !Bestimmt(A)) {
+    std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
+    return;
+  }
+  const double a = kStabFlaeche[stab];
+  const int k = Stabanzahl(A, a);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%d \x8C%d mm") "\n", 5.3, y, k, Stab_Durchmesser[stab]);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²") "\n", 8.0, y, k * a);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("> %.1f cm²") "\n", 11.2, y, A);
+}
+
+// The stirrup line at the height y.
+void Write_Buegel(std::FILE* list, double y, int stab, double as, bool bekannt) {
+  std::fprintf(list, "2 %f %f " UXL_TEXT("Bügel (zweischnittig):") "\n", 2.3, y);
+  if (!bekannt || stab < 0 || stab >= kAnzStabDurchmesser) {
+    std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
+    return;
+  }
+  const double a = kStabFlaeche[stab];
+  const int d = Stab_Durchmesser[stab];
+  const int s = Buegelabstand(a, as);
+  if (s == 0) {
+    // Not even a spacing of 1 cm gives the required area with this bar.
+    std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm reichen nicht aus") "\n", 5.3, y, d);
+  } else {
+    std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm alle %d cm") "\n", 5.3, y, d, s);
+    std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²/m") "\n", 8.0, y,
+                 200.0 * a / s);
+  }
+  std::fprintf(list, "2 %f %f " UXL_TEXT("> %.1f cm²/m") "\n", 11.2, y, as);
+}
+
+}  // namespace
+
+void Write_Bewehrungswahl_to_UXL(std::FILE* list) {
+  const char* titel = "gewählte Bewehrung";
+  if (!Bemessung_Start(list, titel, nullptr)) return;
+  const Beam_Results_Struct& r = Beam_Results;
+  const bool laengs = !(r.bem_flags_alle & kLaengsOffen);
+  const bool schub =
+      !(r.bem_flags_alle & kSchubOffen) && !r.schub_fehler && Bestimmt(r.bem_asw_max);
+  // Stirrups with the shear design: their proposal, or why there is none.
+  const bool buegel = JobData.schubbemessung && (!schub || std::fabs(r.bem_asw_max) > 0.001);
+
+  Uxl_Begin_Grafic(list, 17.5, buegel ? 1.0 : 0.7);
+  std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("gewählt:") "\n7 3\n", 0.35);
+  Write_Lage(list, 0.35, "obere Lage:", JobData.stab_oben, r.bem_as_oben_max, laengs);
+  Write_Lage(list, 0.65, "untere Lage:", JobData.stab_unten, r.bem_as_unten_max, laengs);
+  if (buegel) Write_Buegel(list, 0.95, JobData.stab_buegel, r.bem_asw_max, schub);
+  Uxl_End_Grafic(list);
+}

@@ -1,0 +1,246 @@
+#include "output/ergebnis_uxl.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/jobdata.h"
+#include "beam/envelopes.h"
+#include "beam/results.h"
+#include "output/extremum.h"
+#include "output/uxlgraf.h"
+
+namespace {
+
+constexpr double kKnoten = 1e-5;  // m: two points closer than this form one joint
+
+using Werte = std::vector<double> Beam_Curve_Set::*;
+using Extremwert = double Beam_Curve_Set::*;
+
+// One kind of envelope diagram.
+struct Diagramm {
+  int kind;             // curve of Is_Extremum
+  const char* titel;    // second title line and the name in notes
+  const char* label;    // value label: "2 x y «value unit»"
+  const char* einheit;  // unit of the notes
+  double faktor;        // from the result unit to the printed unit
+  double hoehe;         // H, cm
+  double bereich;       // height taken by the curves, cm
+  double rand;          // space above the curves, cm
+  bool labels_minimum;  // the minimum curve is labelled too
+  bool sprung_linien;   // a joint joins the minimum to the next maximum
+  Werte werte;
+  Extremwert min, max;
+};
+
+const Diagramm kMomente = {EXTR_MOMENTE,
+                           "Momente",
+                           "2 %f %f " UXL_TEXT("%.2f kNm") "\n",
+                           "kNm",
+                           1.0,
+                           3.0,
+                           2.4,
+                           0.3,
+                           true,
+                           false,
+                           &Beam_Curve_Set::M,
+                           &Beam_Curve_Set::M_min,
+                           &Beam_Curve_Set::M_max};
+const Diagramm kQuerkraefte = {EXTR_QUERKRAEFTE,
+                               "Querkräfte",
+                               "2 %f %f " UXL_TEXT("%.2f kN") "\n",
+                               "kN",
+                               1.0,
+                               3.0,
+                               2.4,
+                               0.3,
+                               true,
+                               true,
+                               &Beam_Curve_Set::Q,
+                               &Beam_Curve_Set::Q_min,
+                               &Beam_Curve_Set::Q_max};
+const Diagramm kVerformungen = {EXTR_VERFORMUNGEN,
+                                "Verformungen",
+                                "2 %f %f " UXL_TEXT("%.2f mm") "\n",
+                                "mm",
+                                1000.0,
+                                1.8,
+                                1.5,
+                                0.0,
+                                false,
+                                true,
+                                &Beam_Curve_Set::w,
+                                &Beam_Curve_Set::w_min,
+                                &Beam_Curve_Set::w_max};
+
+const char* Einhuellende_Text(int einhuellende) {
+  return einhuellende == UXL_FAKTORISIERT ? "faktorisiert" : "charakteristisch";
+}
+
+// Both sets carry n finite points of the diagram's values.
+bool Vollstaendig(const Diagramm& d, const Beam_Curve_Set& mn, const Beam_Curve_Set& mx, int n) {
+  const std::vector<double>&vmin = mn.*d.werte, &vmax = mx.*d.werte;
+  if (n < 2 || mx.n != n || static_cast<int>(mn.x.size()) < n ||
+      static_cast<int>(vmin.size()) < n || static_cast<int>(vmax.size()) < n)
+    return false;
+  const double extreme[] = {mn.*d.min, mx.*d.max};
+  return All_Finite(mn.x.data(), n) && All_Finite(vmin.data(), n) && All_Finite(vmax.data(), n) &&
+         All_Finite(extreme, 2);
+}
+
+void Write_Kurvenpunkt(std::FILE* list, double X, double Ymin, double Ymax, double y0, double vmin,
+                       double vmax) {
+  if (vmin < 0.0 && vmax < 0.0) {
+    Uxl_Colour_Group(list, 255, 0, 0);
+    std::fprintf(list, "6 0.01\n");
+    Uxl_Line(list, X, Ymin, X, y0);
+    std::fprintf(list, "6 0.02\n");
+    Uxl_Line(list, X, Ymin, X, Ymax);
+  } else if (vmin > 0.0 && vmax > 0.0) {
+    Uxl_Colour_Group(list, 0, 0, 255);
+    std::fprintf(list, "6 0.01\n");
+    Uxl_Line(list, X, Ymax, X, y0);
+    std::fprintf(list, "6 0.02\n");
+    Uxl_Line(list, X, Ymin, X, Ymax);
+  } else {
+    std::fprintf(list, "6 0.02\n");
+    Uxl_Colour_Group(list, 255, 0, 0);
+    Uxl_Line(list, X, Ymin, X, y0);
+    Uxl_Colour_Group(list, 0, 0, 255);
+    Uxl_Line(list, X, y0, X, Ymax);
+  }
+}
+
+void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
+                        const Beam_Curve_Set& mn, const Beam_Curve_Set& mx) {
+  Uxl_Diagram_Flags(list);
+  const char* art = Einhuellende_Text(einhuellende);
+  if (const char* grund = Beam_Result_Failure()) {
+    Uxl_Note(list, "extremale %s (%s): nicht bestimmbar, %s", d.titel, art, grund);
+    return;
+  }
+  Uxl_Beam_Axis a;
+  if (!Get_Uxl_Beam_Axis(&a)) return;
+  const int n = mn.n;
+  if (!Vollstaendig(d, mn, mx, n)) {
+    Uxl_Note(list, "extremale %s (%s): nicht bestimmbar, die Ergebnisse sind unvollständig",
+             d.titel, art);
+    return;
+  }
+  const double vmin_all = mn.*d.min, vmax_all = mx.*d.max;
+  // Curves that print as zero everywhere have no scale: a note instead of a diagram.
+  if (std::fmax(std::fabs(vmin_all), std::fabs(vmax_all)) * d.faktor < 0.005) {
+    Uxl_Note(list, "extremale %s (%s): an allen Stellen 0.00 %s", d.titel, art, d.einheit);
+    return;
+  }
+  const double ys = d.bereich / (vmax_all - vmin_all);
+  const double y0 = d.rand - ys * vmin_all;
+  const std::vector<double>&x = mn.x, &vmin = mn.*d.werte, &vmax = mx.*d.werte;
+
+  Uxl_Begin_Grafic(list, 17.5, d.hoehe);
+  std::fprintf(list, "7 4\n2 0.01 1.0 " UXL_TEXT("extremale") "\n");
+  std::fprintf(list, "2 0.01 1.35 " UXL_TEXT("%s") "\n", d.titel);
+  std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(%s)") "\n", art);
+  std::fprintf(list, "6 0.01\n");
+  for (int i = 0; i < n; ++i) {
+    const double X = a.X(x[i]), Ymin = y0 + ys * vmin[i], Ymax = y0 + ys * vmax[i];
+    Write_Kurvenpunkt(list, X, Ymin, Ymax, y0, vmin[i], vmax[i]);
+    std::fprintf(list, "6 0.02\n50 0 0 0\n7 2\n");
+    if (d.labels_minimum && Is_Extremum(d.kind, 0, i))
+      std::fprintf(list, d.label, X - 0.4, Ymin - 0.1, d.faktor * vmin[i]);
+    if (Is_Extremum(d.kind, 1, i))
+      std::fprintf(list, d.label, X - 0.4, Ymax + 0.27, d.faktor * vmax[i]);
+    if (i == n - 1) continue;
+    const double X1 = a.X(x[i + 1]), Ymin1 = y0 + ys * vmin[i + 1], Ymax1 = y0 + ys * vmax[i + 1];
+    Uxl_Line(list, X, Ymin, X1, Ymin1);
+    Uxl_Line(list, X, Ymax, X1, Ymax1);
+    if (d.sprung_linien && std::fabs(x[i + 1] - x[i]) < kKnoten) Uxl_Line(list, X, Ymin, X1, Ymax1);
+  }
+  if (d.kind == EXTR_QUERKRAEFTE) {
+    // Close the shear curve to the axis at both ends and at every jump.
+    std::fprintf(list, "50 0 0 0\n6 0.02\n");
+    Uxl_Line(list, a.X(x[0]), y0 + ys * vmax[0], a.X(x[0]), y0);
+    Uxl_Line(list, a.X(x[n - 1]), y0 + ys * vmin[n - 1], a.X(x[n - 1]), y0);
+    for (int i = 1; i < n - 1; ++i) {
+      if (std::fabs(x[i + 1] - x[i]) >= kKnoten) continue;
+      Uxl_Line(list, a.X(x[i]), y0 + ys * vmin[i], a.X(x[i]), y0 + ys * vmax[i + 1]);
+    }
+  } else if (d.kind == EXTR_VERFORMUNGEN) {
+    std::fprintf(list, "50 0 0 0\n6 0.02\n");
+  }
+  Uxl_Line(list, Druckliste_Options.links, y0, kUxlBeamRight, y0);
+  Uxl_End_Grafic(list);
+}
+
+const Beam_Curve_Set& Minimum(int einhuellende) {
+  return einhuellende == UXL_FAKTORISIERT ? Beam_Envelopes.d_min : Beam_Envelopes.k_min;
+}
+const Beam_Curve_Set& Maximum(int einhuellende) {
+  return einhuellende == UXL_FAKTORISIERT ? Beam_Envelopes.d_max : Beam_Envelopes.k_max;
+}
+
+// Columns of the reaction table: header and unit of every restraint, left to right.
+void Lager_Spalten(std::string* kopf, std::string* einheit, int* anzahl) {
+  const int felder = Anz_Felder(JobData);
+  const char rechts = static_cast<char>('A' + felder);
+  auto spalte = [&](const std::string& k, const char* e) {
+    *kopf += k;
+    *einheit += e;
+    ++*anzahl;
+  };
+  auto lager = [&](char c) { spalte(std::string("    ") + c + "     ", "    kN    "); };
+  if (JobData.lager_links == LAGER_EINGESPANNT) spalte("    M\xCE\\A\xCEr    ", "   kNm    ");
+  if (JobData.lager_links != LAGER_KRAGARM) lager('A');
+  for (int k = 1; k < felder; ++k) lager(static_cast<char>('A' + k));
+  if (JobData.lager_rechts != LAGER_KRAGARM) lager(rechts);
+  if (JobData.lager_rechts == LAGER_EINGESPANNT)
+    spalte(std::string("    M\xCE\\") + rechts + "\xCEr    ", "   kNm    ");
+}
+
+}  // namespace
+
+void Write_Momente_to_UXL(std::FILE* list, int einhuellende) {
+  Write_Einhuellende(list, kMomente, einhuellende, Minimum(einhuellende), Maximum(einhuellende));
+}
+
+void Write_Querkraefte_to_UXL(std::FILE* list, int einhuellende) {
+  Write_Einhuellende(list, kQuerkraefte, einhuellende, Minimum(einhuellende),
+                     Maximum(einhuellende));
+}
+
+void Write_Verformungen_to_UXL(std::FILE* list) {
+  Write_Einhuellende(list, kVerformungen, UXL_CHARAKTERISTISCH, Beam_Envelopes.k_min,
+                     Beam_Envelopes.k_max);
+}
+
+void Write_Lagerreaktionen_to_UXL(std::FILE* list) {
+  if (const char* grund = Beam_Result_Failure()) {
+    Uxl_Note(list, "Lagerreaktionen: nicht bestimmbar, %s", grund);
+    return;
+  }
+  std::string kopf, einheit;
+  int spalten = 0;
+  Lager_Spalten(&kopf, &einheit, &spalten);
+  // Room for every node and both clamping moments.
+  const int platz = Beam_Results.n_knoten + 2;
+  auto zeilen = std::make_unique<double[][3]>(platz);
+  const int n = Get_Lagerreaktionen(zeilen.get());
+  bool ok = n == spalten;
+  for (int k = 0; ok && k < n; ++k) ok = All_Finite(zeilen[k], 3);
+  if (!ok) {
+    Uxl_Note(list, "Lagerreaktionen: nicht bestimmbar, die Ergebnisse sind unvollständig");
+    return;
+  }
+  std::fprintf(list, "#SHOWTABLE\n0 1 1\n Lagerreaktionen\n (charakteristisch)\n");
+  std::fprintf(list, " 1 1 -1 -1 1\n8.0\n");
+  std::fprintf(list, "           %s\n", kopf.c_str());
+  std::fprintf(list, "           %s\n", einheit.c_str());
+  const char* namen[] = {" minimal", " ständig", " maximal"};
+  for (int z = 0; z < 3; ++z) {
+    std::fprintf(list, "%s", namen[z]);
+    for (int k = 0; k < n; ++k) std::fprintf(list, "%10.2f", zeilen[k][z]);
+    std::fprintf(list, "\n");
+  }
+  std::fprintf(list, "#END_OF_TEXT\n");
+}

@@ -1,0 +1,341 @@
+#include "output/system_uxl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "app/jobdata.h"
+#include "beam/results.h"
+#include "material/holz.h"
+#include "output/uxlgraf.h"
+#include "steel/stahl_check.h"
+#include "ui/uxltext.h"
+
+namespace {
+
+constexpr double kSketchW = 17.5, kSketchH = 2.8;
+constexpr double kAchseY = 1.8;        // beam axis of the sketch
+constexpr double kLastUnten = 1.6;     // bottom edge of the line-load blocks
+constexpr double kLastHoehe = 0.7;     // height of all line-load blocks together
+constexpr double kMindestHoehe = 0.1;  // height of the smallest visible block
+
+constexpr const char* kBetonNamen[kAnzBetonklassen] = {
+    "C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"};
+
+constexpr const char* kDauerTexte[] = {"ständig,", "lange,", "mittel,", "kurz,", "sehr kurz,"};
+
+// Support symbol of the macro library at the drawing position X of the axis.
+void Write_Lager(std::FILE* list, double X, const char* symbol) {
+  std::fprintf(list, "35 %f %f %f %f %s\n", X, kAchseY, 0.5, 0.0, symbol);
+}
+
+void Write_Lager_Buchstabe(std::FILE* list, double X, char letter) {
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%c") "\n", X, 2.2, letter);
+}
+
+void Write_Lager_Symbole(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende) {
+  for (int k = 1; k < a.felder; ++k) {
+    Write_Lager(list, a.X(x_ende[k]), "P-Fest");
+    Write_Lager_Buchstabe(list, a.X(x_ende[k]) + 0.3, static_cast<char>('A' + k));
+  }
+  const double X_rechts = a.X(x_ende[a.felder]);
+  if (JobData.lager_rechts == LAGER_GELAGERT) Write_Lager(list, X_rechts, "P-Fest");
+  if (JobData.lager_rechts == LAGER_EINGESPANNT) Write_Lager(list, X_rechts, "Rechts-Fest");
+  Write_Lager_Buchstabe(list, X_rechts + 0.3, static_cast<char>('A' + a.felder));
+  const double X_links = Druckliste_Options.links;
+  if (JobData.lager_links == LAGER_GELAGERT) Write_Lager(list, X_links, "P-Fest");
+  if (JobData.lager_links == LAGER_EINGESPANNT) Write_Lager(list, X_links, "Links-Fest");
+  Write_Lager_Buchstabe(list, X_links + 0.3, 'A');
+}
+
+void Write_Feld_Bemassung(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende) {
+  const double X0 = Druckliste_Options.links;
+  std::fprintf(list, "6 0.01\n");
+  Uxl_Line(list, X0 - 0.2, 2.6, kUxlBeamRight + 0.2, 2.6);
+  Uxl_Line(list, X0, 2.3, X0, 2.8);
+  Uxl_Dot(list, X0, 2.6);
+  for (int k = 1; k <= a.felder; ++k) {
+    const double l = JobData.L[k - 1];
+    const double Xe = a.X(x_ende[k]), Xm = Xe - a.scale * 0.5 * l;
+    Uxl_Line(list, Xe, 2.3, Xe, 2.8);
+    Uxl_Dot(list, Xe, 2.6);
+    std::fprintf(list, "20 0\n7 3\n23 1 15\n");
+    Uxl_Box_Value(list, Xm - 0.4, 2.4, Xm + 0.4, 2.8, l);
+    std::fprintf(list, "7 2\n2 %f %f " UXL_TEXT("(%d)") "\n", Xm - 0.15, 2.05, k);
+  }
+}
+
+// One line-load block from x1 to x2 standing on yb, h high: fill, outline and hatch.
+void Write_Lastblock(std::FILE* list, double x1, double x2, double yb, double h, int r, int g,
+                     int b) {
+  const double yt = yb - h;
+  std::fprintf(list, "61\n51 %d %d %d\n", r, g, b);
+  std::fprintf(list, "24 %f %f %f %f\n", x1, yt, x2, yb);
+  std::fprintf(list, "50 118 164 209\n60\n6 0.02\n");
+  Uxl_Line(list, x1, yt, x2, yt);
+  Uxl_Line(list, x1, yb, x2, yb);
+  std::fprintf(list, "6 0.01\n");
+  for (int j = 0;; ++j) {
+    const double x = x1 + 0.2 * j;
+    if (!(x < x2 - 0.05)) break;
+    Uxl_Line(list, x, yb, x, yt);
+  }
+  Uxl_Line(list, x2, yb, x2, yt);
+}
+
+// Height of the block of a load: its share of the whole height, at least the smallest
+// visible height when the load is not zero.
+double Block_Hoehe(double last, double bezug) {
+  if (last == 0.0 || !(bezug > 0.0) || !std::isfinite(bezug)) return 0.0;
+  return std::max(kLastHoehe * std::fabs(last) / bezug, kMindestHoehe);
+}
+
+// Permanent block below, live block above it.
+void Write_Streckenlasten(std::FILE* list, double x1, double x2, double gt, double p,
+                          double bezug) {
+  double yb = kLastUnten;
+  const double hg = Block_Hoehe(gt, bezug), hp = Block_Hoehe(p, bezug);
+  if (hg > 0.0) {
+    Write_Lastblock(list, x1, x2, yb, hg, 208, 246, 228);
+    yb -= hg + 0.1;
+  }
+  if (hp > 0.0) Write_Lastblock(list, x1, x2, yb, hp, 231, 248, 255);
+}
+
+void Write_Linienlasten(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende) {
+  const double sw = Get_Eigengewicht();
+  if (JobData.gleichlast) {
+    const double gt = JobData.g + sw, p = JobData.p;
+    Write_Streckenlasten(list, 2.35, 16.45, gt, p, std::fabs(gt) + std::fabs(p));
+    return;
+  }
+  double m = 0.0;
+  for (int k = 0; k < a.felder; ++k)
+    m = std::max(m, sw + std::fabs(JobData.g_feld[k]) + std::fabs(JobData.p_feld[k]));
+  for (int k = 1; k <= a.felder; ++k) {
+    Write_Streckenlasten(list, a.X(x_ende[k - 1]) + 0.05, a.X(x_ende[k]) - 0.05,
+                         sw + JobData.g_feld[k - 1], JobData.p_feld[k - 1], m);
+  }
+}
+
+// Position of a point load on the beam (m); false for a span outside the beam, which the
+// analysis ignores as well.
+bool Last_Position(const Point_Load& last, const double* x_ende, int felder, double* x) {
+  if (last.feld < 0 || last.feld >= felder) return false;
+  *x = x_ende[last.feld] + last.a;
+  return std::isfinite(*x);
+}
+
+// Draws the point loads; their positions (m) in load order. The count.
+int Write_Einzellasten(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende,
+                       double* positionen) {
+  int n = 0;
+  std::fprintf(list, "23 1 15\n");
+  const int anzahl = std::clamp(JobData.n_einzellasten, 0, kMaxEinzellasten);
+  for (int j = 1; j <= anzahl; ++j) {
+    const Point_Load& last = JobData.last[j - 1];
+    double x;
+    if ((last.G == 0.0 && last.P == 0.0) || !Last_Position(last, x_ende, a.felder, &x)) continue;
+    const double X = a.X(x);
+    // A white arrow first clears the line-load blocks under it.
+    std::fprintf(list, "61\n50 255 255 255\n6 0.06\n");
+    Uxl_Line(list, X, 1.7, X, 0.1);
+    Uxl_Line(list, X, 1.7, X - 0.1, 1.5);
+    Uxl_Line(list, X - 0.1, 1.5, X + 0.1, 1.5);
+    Uxl_Line(list, X, 1.7, X + 0.1, 1.5);
+    std::fprintf(list, "50 0 0 200\n60\n20 55\n6 0.02\n");
+    const double spitze[] = {X, 1.7, X - 0.1, 1.5, X + 0.1, 1.5};
+    Uxl_Polygon(list, 3, spitze);
+    Uxl_Line(list, X, 1.6, X, 0.1);
+    std::fprintf(list, "20 0\n50 0 0 0\n51 255 255 255\n7 3\n");
+    std::fprintf(list, "2 %f %f " UXL_TEXT("F") "\n", X + 0.1, 0.65);
+    std::fprintf(list, "7 2\n2 %f %f " UXL_TEXT("%d") "\n", X + 0.25, 0.7, j);
+    positionen[n++] = x;
+  }
+  return n;
+}
+
+// Dimension chains of the point loads, span by span from the span's start.
+void Write_Lastbemassung(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende,
+                         double* positionen, int n) {
+  // At most six positions: sorted by insertion.
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && positionen[j] < positionen[j - 1]; --j)
+      std::swap(positionen[j], positionen[j - 1]);
+  std::fprintf(list, "50 0 0 0\n51 255 255 255\n6 0.01\n20 0\n7 3\n23 1 15\n");
+  for (int k = 1; k <= a.felder; ++k) {
+    const double xs0 = x_ende[k - 1], xs1 = x_ende[k - 1] + JobData.L[k - 1];
+    double prev = xs0;
+    for (int j = 0; j < n; ++j) {
+      const double xj = positionen[j];
+      if (xj <= xs0) continue;
+      if (xj >= xs1) break;
+      const double Xp = a.X(prev), Xj = a.X(xj);
+      Uxl_Line(list, Xp - 0.2, 0.3, Xj + 0.2, 0.3);
+      Uxl_Line(list, Xp, 0.1, Xp, 0.7);
+      Uxl_Line(list, Xj, 0.1, Xj, 0.7);
+      Uxl_Dot(list, Xp, 0.3);
+      Uxl_Dot(list, Xj, 0.3);
+      Uxl_Box_Value(list, Xp, 0.2, Xj, 0.4, xj - prev);
+      prev = xj;
+    }
+  }
+}
+
+void Write_Skizze(std::FILE* list, const Uxl_Beam_Axis& a) {
+  // x_ende[k]: position of the end of span k (m), x_ende[0] = 0.
+  double x_ende[kMaxFelder + 1] = {0.0};
+  for (int k = 1; k <= a.felder; ++k) x_ende[k] = x_ende[k - 1] + JobData.L[k - 1];
+
+  Uxl_Begin_Grafic(list, kSketchW, kSketchH);
+  std::fprintf(list, "7 4\n2 0.01 1.0 " UXL_TEXT("System") "\n6 0.05\n");
+  Uxl_Line(list, Druckliste_Options.links, kAchseY, kUxlBeamRight, kAchseY);
+  Write_Lager_Symbole(list, a, x_ende);
+  Write_Feld_Bemassung(list, a, x_ende);
+  Write_Linienlasten(list, a, x_ende);
+  double positionen[kMaxEinzellasten];
+  const int n = Write_Einzellasten(list, a, x_ende, positionen);
+  Write_Lastbemassung(list, a, x_ende, positionen, n);
+  Uxl_End_Grafic(list);
+}
+
+// Entries of a list of loads: a line break after the third of more than three.
+void Zeilenumbruch_nach_drittem(std::FILE* list, int k, int anzahl) {
+  if (k == 3 && anzahl > 3) UxlPrintf(list, "\n");
+}
+
+void Write_Belastung(std::FILE* list) {
+  const double sw = Get_Eigengewicht();
+  UxlNewParagraph();
+  UxlSetParaFormat(4);
+  UxlPrintf(list, "Belastung:        ");
+  if (JobData.gleichlast) {
+    UxlPrintf(list, "Streckenlast(konstant): g/p = %.2f / %.2f kN/m\n", JobData.g + sw, JobData.p);
+  } else {
+    const int felder = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
+    UxlPrintf(list, "Streckenlast(feldweise konstant):\n");
+    UxlSetIndent(Druckliste_Options.links);
+    UxlSetParaFormat(3);
+    for (int k = 1; k <= felder; ++k) {
+      UxlPrintf(list, "Feld %d: g/p = %.2f / %.2f kN/m,      ", k, sw + JobData.g_feld[k - 1],
+                JobData.p_feld[k - 1]);
+      Zeilenumbruch_nach_drittem(list, k, felder);
+    }
+    UxlPrintf(list, "\n");
+  }
+  const int anzahl = std::clamp(JobData.n_einzellasten, 0, kMaxEinzellasten);
+  if (anzahl > 0) {
+    UxlSetIndent(Druckliste_Options.links);
+    UxlAddVSpace(0.1);
+    UxlSetParaFormat(4);
+    UxlPrintf(list, "Einzellasten:    \n");
+    UxlSetParaFormat(3);
+    for (int j = 1; j <= anzahl; ++j) {
+      const Point_Load& last = JobData.last[j - 1];
+      UxlPrintf(list, "F\xCE\\%d\xCEr: G/P = %.2f / %.2f kN,      ", j, last.G, last.P);
+      Zeilenumbruch_nach_drittem(list, j, anzahl);
+    }
+    UxlPrintf(list, "\n");
+  }
+}
+
+const char* Stahl_Grade_Name(int guete) {
+  int anzahl = 0;
+  const Choice_Entry* liste = Get_Stahl_Grade_List(&anzahl);
+  return guete >= 0 && guete < anzahl ? liste[guete].text : "???";
+}
+
+void Write_Material_Holz(std::FILE* list) {
+  const JobData_Struct& j = JobData;
+  UxlPrintf(list, "%s,    ", Get_Holz_Name(Get_Holz_Tabelle(j.holz_gruppe), j.holz_klasse));
+  UxlPrintf(list, "Rechteckquerschnitt: h/b = %.1f / %.1f cm\n", j.h, j.b);
+  if (!j.holz_biegung && !j.holz_schub) return;
+  UxlSetIndent(Druckliste_Options.links);
+  UxlSetParaFormat(3);
+  UxlPrintf(list, "Nutzungsklasse: %d,  ", j.nutzungsklasse + 1);
+  UxlPrintf(list, "Lasteinwirkungsdauer der Nutzlasten: ");
+  UxlPrintf(list, "%s", j.kled >= 0 && j.kled <= 4 ? kDauerTexte[j.kled] : "???,");
+  UxlPrintf(list, "  Ausnutzung aus ");
+  if (j.holz_biegung && j.holz_schub)
+    UxlPrintf(list, "Biege- und Schubspannungen nach EC5\n");
+  else if (j.holz_biegung)
+    UxlPrintf(list, "Biegenormalspannungen nach EC5\n");
+  else
+    UxlPrintf(list, "Schubspannungen nach EC5\n");
+}
+
+void Write_Material_Stahl(std::FILE* list) {
+  const JobData_Struct& j = JobData;
+  UxlPrintf(list, "Stahl: %s,    ", Stahl_Grade_Name(j.stahl_guete));
+  UxlPrintf(list, "Standardprofil: %s", j.profil);
+  if (j.profil_klasse && j.profil_gedreht)
+    UxlPrintf(list,
+              std::strncmp(j.profil, "TB", 2) == 0 ? "   (starke Achse)" : "   (schwache Achse)");
+  UxlPrintf(list, "\n");
+  UxlSetIndent(Druckliste_Options.links);
+  UxlSetParaFormat(3);
+  if (j.stahl_methode == 1)
+    UxlPrintf(list, "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)");
+  else
+    UxlPrintf(list, "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)");
+  UxlPrintf(list, j.stahl_ct ? ",  Grenzwerte grenz (c/t) nach EC3-1-1 Tabelle 5.2\n" : "\n");
+}
+
+void Write_Material_Stahlbeton(std::FILE* list) {
+  const JobData_Struct& j = JobData;
+  const bool klasse_ok = j.beton_klasse >= 0 && j.beton_klasse < kAnzBetonklassen;
+  UxlPrintf(list,
+            "Stahlbeton: %s, B500A, Rechteckquerschnitt: h/b = %.1f / %.1f cm (Bemessung nach "
+            "EC2)\n",
+            klasse_ok ? kBetonNamen[j.beton_klasse] : "???", j.h, j.b);
+  UxlSetIndent(Druckliste_Options.links);
+  UxlSetParaFormat(3);
+  UxlPrintf(list,
+            "Biegebemessung (Stahlrandabstand r=%.1f cm, Auflagerbreite der Innenlager a=%.1f "
+            "cm) ",
+            j.r, j.auflagerbreite);
+  if (j.schubbemessung)
+    UxlPrintf(list, "inklusive Schubbemessung%s", j.plattenstreifen ? "(als Platte)\n" : "\n");
+  else
+    UxlPrintf(list, "ohne Schubbemessung\n");
+  if (j.rissnachweis) {
+    const double d =
+        j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser ? Stab_Durchmesser[j.stab_riss] : 0.0;
+    UxlPrintf(list, "Rissnachweis (Stahl-\x8C = %.0f mm, Rissbreite w\xCE\\k\xCEr = %.2f mm)", d,
+              j.wk);
+  }
+  if (!j.schubbemessung) {
+    UxlPrintf(list, "\n");
+    return;
+  }
+  if (j.schubreduktion)
+    UxlPrintf(list, "%sQuerkraftabminderung im Auflagerbereich", j.rissnachweis ? ",  " : "");
+  UxlPrintf(list, j.strebenwinkel_min ? ", Druckstrebenwinkel minimiert\n"
+                                      : ", Druckstrebenwinkel \xB0 = 40\xF8\n");
+}
+
+void Write_Material(std::FILE* list) {
+  UxlAddVSpace(0.1);
+  UxlSetIndent(0.0);
+  UxlSetParaFormat(4);
+  UxlPrintf(list, "Material:           ");
+  switch (JobData.material) {
+    case MATERIAL_HOLZ: Write_Material_Holz(list); break;
+    case MATERIAL_STAHL: Write_Material_Stahl(list); break;
+    case MATERIAL_STAHLBETON: Write_Material_Stahlbeton(list); break;
+    default: UxlPrintf(list, "???\n"); break;
+  }
+}
+
+}  // namespace
+
+void Write_System_to_UXL(std::FILE* list) {
+  Uxl_Beam_Axis a;
+  if (!Get_Uxl_Beam_Axis(&a)) return;
+  Write_Skizze(list, a);
+  Write_Belastung(list);
+  Write_Material(list);
+  UxlAddVSpace(0.3);
+  UxlEndText(list);
+}

@@ -1,0 +1,88 @@
+#include "output/uxlgraf.h"
+
+#include <cmath>
+#include <cstdarg>
+
+#include "app/jobdata.h"
+#include "beam/results.h"
+#include "ui/uxltext.h"
+
+bool Get_Uxl_Beam_Axis(Uxl_Beam_Axis* axis) {
+  const int felder = Anz_Felder(JobData);
+  if (felder < 1 || felder > kMaxFelder) return false;
+  double L = 0.0;
+  for (int k = 0; k < felder; ++k) L += JobData.L[k];
+  if (!(L > 0.0) || !std::isfinite(L)) return false;
+  axis->felder = felder;
+  axis->L = L;
+  axis->scale = (kUxlBeamRight - Druckliste_Options.links) / L;
+  return true;
+}
+
+void Uxl_Diagram_Flags(std::FILE* list) { std::fprintf(list, "#SETFLAGS\n 512\n\n"); }
+
+void Uxl_Begin_Grafic(std::FILE* list, double W, double H) {
+  std::fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n %f %f %f %f\n", 0.0, W, H, 0.0);
+  if (!Druckliste_Options.rahmen) return;
+  // Grey frame just inside the diagram's edges.
+  std::fprintf(list, "4 1\n\n50 200 200 200\n\n");
+  Uxl_Line(list, 0.01, 0.01, 0.01, H - 0.01);
+  Uxl_Line(list, W - 0.01, 0.01, W - 0.01, H - 0.01);
+  Uxl_Line(list, 0.01, 0.01, W - 0.01, 0.01);
+  Uxl_Line(list, 0.01, H - 0.01, W - 0.01, H - 0.01);
+  std::fprintf(list, "50 0 0 0\n\n");
+}
+
+void Uxl_End_Grafic(std::FILE* list) { std::fprintf(list, "-1\n"); }
+
+void Uxl_Line(std::FILE* list, double x1, double y1, double x2, double y2) {
+  std::fprintf(list, "1 %f %f %f %f\n", x1, y1, x2, y2);
+}
+
+void Uxl_Dot(std::FILE* list, double x, double y) { std::fprintf(list, "34 %f %f ML_DOT\n", x, y); }
+
+void Uxl_Box_Value(std::FILE* list, double x1, double y1, double x2, double y2, double value) {
+  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("%.2f") "\n", x1, y1, x2, y2, 210, value);
+}
+
+void Uxl_Polygon(std::FILE* list, int corners, const double* xy) {
+  std::fprintf(list, "18 %d", corners);
+  for (int k = 0; k < 2 * corners; ++k) std::fprintf(list, " %f", xy[k]);
+  std::fprintf(list, "\n");
+}
+
+void Uxl_Colour_Group(std::FILE* list, int r, int g, int b) {
+  std::fprintf(list, "61\n50 %d %d %d\n60\n", r, g, b);
+}
+
+void Uxl_Note(std::FILE* list, const char* format, ...) {
+  char text[1000];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  UxlNewParagraph();
+  UxlSetParaFormat(4);
+  UxlPrintf(list, "%s\n", text);
+  UxlEndText(list);
+}
+
+const char* Beam_Result_Failure() {
+  switch (Beam_Results.fehler) {
+    case BEAM_OK: break;
+    case BEAM_VERSCHIEBLICH: return "das System ist verschieblich (kinematisch)";
+    case BEAM_QUERSCHNITT_UNBEKANNT:
+      return "der Querschnitt hat keine Biegesteifigkeit (Profil, Holz- oder Betonklasse "
+             "unbekannt)";
+    case BEAM_SYSTEM_UNGUELTIG: return "Feldanzahl oder Feldlänge ungültig";
+    default: return "die Berechnung ist gescheitert";
+  }
+  if (Beam_Results.kurven[0].n < 2) return "es liegt keine Berechnung vor";
+  return nullptr;
+}
+
+bool All_Finite(const double* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(values[i])) return false;
+  return true;
+}

@@ -1,0 +1,67 @@
+// Drawing primitives of the output list: the UXL graphics block ("#SHOWGRAFIC"), its
+// drawing commands, the "#SETFLAGS" line before every diagram, the mapping of a beam
+// position onto the diagrams and the short notes that stand in a section instead of a
+// diagram that cannot be drawn. Serves the section writers of the output list.
+//
+// Diagram coordinates are centimetres from the top-left corner of the diagram, y downwards.
+// Text operands stand between the bytes 0xAE and 0xAF (« and » in code page 850).
+#pragma once
+
+#include <cstdio>
+
+// Opening and closing byte of a text operand, for literals: UXL_TEXT("System").
+#define UXL_TEXT(literal) "\xAE" literal "\xAF"
+
+// Constants of the list layout: the left offset of the diagrams (the x at which the beam
+// axis begins, also the indent of indented text lines) and the grey frame around every
+// diagram (off).
+struct Druckliste_Options_Struct {
+  double links;  // cm
+  int rahmen;
+};
+inline constexpr Druckliste_Options_Struct Druckliste_Options = {2.3, 0};
+
+// Right end of the beam axis in every diagram, cm.
+inline constexpr double kUxlBeamRight = 16.5;
+
+// Where the beam lies in the diagrams: total length L (m) and the drawing scale (cm per m).
+struct Uxl_Beam_Axis {
+  int felder;    // span count
+  double L;      // m
+  double scale;  // cm per m
+  // Drawing position of a beam position x (m).
+  double X(double x) const { return Druckliste_Options.links + scale * x; }
+};
+
+// The axis of the job's beam: false when the span count is outside 1..6 or the total span
+// length is not a positive finite number (nothing can be drawn then).
+bool Get_Uxl_Beam_Axis(Uxl_Beam_Axis* axis);
+
+// "#SETFLAGS", " 512" and an empty line: written before every diagram section.
+void Uxl_Diagram_Flags(std::FILE* list);
+
+// Opens a graphics block of W x H cm (with the grey frame when it is switched on).
+void Uxl_Begin_Grafic(std::FILE* list, double W, double H);
+// Closes the graphics block ("-1").
+void Uxl_End_Grafic(std::FILE* list);
+
+// Command 1: a line.
+void Uxl_Line(std::FILE* list, double x1, double y1, double x2, double y2);
+// Command 34: a symbol of the mask library, the dot at the end of a dimension segment.
+void Uxl_Dot(std::FILE* list, double x, double y);
+// Command 9: a text centred in the box (x1, y1)-(x2, y2) with the distance format "%.2f".
+void Uxl_Box_Value(std::FILE* list, double x1, double y1, double x2, double y2, double value);
+// Command 18: a filled polygon of three or four corners (x0, y0, x1, y1, ...).
+void Uxl_Polygon(std::FILE* list, int corners, const double* xy);
+// Command 50 in a "61" ... "60" pair: a line and text colour.
+void Uxl_Colour_Group(std::FILE* list, int r, int g, int b);
+
+// A note in place of a diagram: one plain paragraph of the print-list text layer.
+void Uxl_Note(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The reason why the beam has no results, for the notes of the result sections; null when
+// the analysis succeeded and has results.
+const char* Beam_Result_Failure();
+
+// True when every one of the first n values is finite.
+bool All_Finite(const double* values, int n);
