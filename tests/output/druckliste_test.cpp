@@ -1,0 +1,295 @@
+// The whole output list: the example member against its golden file, the section choice by
+// switches and material, and complete lists for timber, steel and concrete beams, failed
+// analyses and unloaded beams.
+//
+// The golden file tests/output/golden/TRAE_01.UXL is the list of the example member
+// examples/TRAEGER. When the list changes on purpose, regenerate it with
+//   VARBX_REGENERATE_GOLDEN=1 build/test_output --gtest_filter='*ExampleMember*'
+// and read the diff (git diff tests/output/golden) before committing it.
+#include "output/druckliste.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+
+#include "app/startup.h"
+#include "list_support.h"
+#include "output/userblocks.h"
+#include "platform/messages.h"
+
+namespace {
+
+class DrucklisteTest : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    ASSERT_EQ(Set_Job_Files("TEST", 1), 1);
+    std::snprintf(Job_Files.position_title, sizeof Job_Files.position_title, "Testträger");
+  }
+
+  // Analyses the job and writes its list.
+  std::string Analyse_And_Write() {
+    Calc_Durchlauftraeger();
+    return Write();
+  }
+  std::string Write() {
+    EXPECT_EQ(Write_Druckliste(), 1);
+    return Read_File("TEST_01.UXL");
+  }
+
+  static void All_Switches(int value) {
+    for (int& s : PROPTS_Switches) s = value;
+  }
+};
+
+// A list that a reader can take whole: no number that is not one, no section that stops
+// after its flags.
+void Expect_Complete(const std::string& list) {
+  EXPECT_FALSE(Has_Nan_Or_Inf(list));
+  EXPECT_FALSE(Has_Empty_Section(list));
+  EXPECT_FALSE(list.empty());
+}
+
+TEST_F(DrucklisteTest, ExampleMemberMatchesItsGoldenList) {
+  for (const char* name : {"TRAE_01.INP", "TRAE_01.TXT"})
+    Write_File(name, Read_File(Source_Path(std::string("examples/TRAEGER/") + name)));
+  std::string err;
+  ASSERT_EQ(Run_Varbx({"TRAE", "x", "1", "x", "-refresh"}, &err), 0) << err;
+  const std::string list = Read_File("TRAE_01.UXL");
+  const std::string golden_path = Source_Path("tests/output/golden/TRAE_01.UXL");
+  if (std::getenv("VARBX_REGENERATE_GOLDEN")) {
+    std::ofstream(golden_path, std::ios::binary) << list;
+    GTEST_SKIP() << "golden list rewritten: " << golden_path;
+  }
+  const std::string golden = Read_File(golden_path);
+  ASSERT_FALSE(golden.empty()) << "missing " << golden_path;
+  EXPECT_TRUE(list == golden) << "the list differs from " << golden_path
+                              << " (see the head of this file to regenerate it)";
+
+  Expect_Complete(list);
+  for (const char* part : {"\xAESystem\xAF", "\xAEMomente\xAF",
+                           "\xAEQuerkr\x84"
+                           "fte\xAF",
+                           "\xAEVerformungen\xAF",
+                           "\xAE"
+                           "Ausnutzungen\xAF",
+                           " Lagerreaktionen", "UserCommentLogo.ocm",
+                           " Deckenbalken \x81"
+                           "ber zwei Felder"})
+    EXPECT_TRUE(Contains(list, part)) << part;
+  // Equilibrium of the permanent loads: (g + self-weight) over both spans plus G.
+  // g = 3.2 kN/m, self-weight 0.24 m x 0.12 m x 4.8 kN/m³, spans 4.5 m and 3.8 m, G = 5 kN.
+  const std::vector<double> staendig = Table_Row(list, " st\x84ndig");
+  ASSERT_EQ(staendig.size(), 3u);
+  const double last = (3.2 + 0.24 * 0.12 * 4.8) * (4.5 + 3.8) + 5.0;
+  EXPECT_NEAR(std::accumulate(staendig.begin(), staendig.end(), 0.0), last, 0.02);
+  const std::vector<double> minimal = Table_Row(list, " minimal");
+  const std::vector<double> maximal = Table_Row(list, " maximal");
+  ASSERT_EQ(minimal.size(), 3u);
+  ASSERT_EQ(maximal.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_LE(minimal[k], staendig[k]);
+    EXPECT_GE(maximal[k], staendig[k]);
+  }
+}
+
+TEST_F(DrucklisteTest, AllSwitchesOffWritesTheHeadOnly) {
+  All_Switches(0);
+  const std::string list = Analyse_And_Write();
+  const std::vector<std::string> lines = Lines(list);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "#LIBMASK");
+  EXPECT_EQ(lines[2], "%FONT%\\MASKEN.UXL");
+  EXPECT_EQ(lines[6], "%EXEC%\\Q7-VARBX\\UXL-MCRO.LB");
+  EXPECT_EQ(lines[12], " Pos. Testtr\x84ger");
+  EXPECT_EQ(lines[16], " System, Belastung und Ergebnisse");
+  EXPECT_EQ(lines[17], "");
+}
+
+TEST_F(DrucklisteTest, LongestPositionTitleStandsWhole) {
+  All_Switches(0);
+  const std::string title(kPositionTitleSize - 1, 'T');
+  std::snprintf(Job_Files.position_title, sizeof Job_Files.position_title, "%s", title.c_str());
+  EXPECT_TRUE(Has_Line(Write(), " Pos. " + title));
+}
+
+// Which material sections a job gets.
+struct Material_Case {
+  const char* name;
+  int material;
+  int holz_checks;     // timber bending and shear check switches
+  int schubbemessung;  // concrete shear design
+  std::vector<const char*> present;
+  std::vector<const char*> absent;
+};
+
+class DrucklisteMaterial : public DrucklisteTest,
+                           public ::testing::WithParamInterface<Material_Case> {};
+
+TEST_P(DrucklisteMaterial, WritesTheSectionsOfItsMaterial) {
+  const Material_Case& c = GetParam();
+  JobData.material = c.material;
+  JobData.holz_biegung = JobData.holz_schub = c.holz_checks;
+  JobData.schubbemessung = c.schubbemessung;
+  const std::string list = Analyse_And_Write();
+  for (const char* part : c.present) EXPECT_TRUE(Contains(list, part)) << c.name << ": " << part;
+  for (const char* part : c.absent) EXPECT_FALSE(Contains(list, part)) << c.name << ": " << part;
+  Expect_Complete(list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, DrucklisteMaterial,
+    ::testing::Values(Material_Case{"timber",
+                                    MATERIAL_HOLZ,
+                                    1,
+                                    1,
+                                    {"\xAE"
+                                     "Ausnutzungen\xAF"},
+                                    {"Bewehrung"}},
+                      Material_Case{
+                          "timber without checks", MATERIAL_HOLZ, 0, 1, {}, {"Ausnutzungen"}},
+                      // The concrete design answers "cannot be determined" until it is built.
+                      Material_Case{"concrete",
+                                    MATERIAL_STAHLBETON,
+                                    1,
+                                    1,
+                                    {"erforderliche L\x84ngsbewehrung: nicht bestimmbar",
+                                     "erforderliche Schubbewehrung: nicht bestimmbar",
+                                     "gew\x84hlt:", "obere Lage:", "nicht bestimmbar",
+                                     "B\x81gel (zweischnittig):"},
+                                    {"Ausnutzungen"}},
+                      Material_Case{"concrete without shear design",
+                                    MATERIAL_STAHLBETON,
+                                    1,
+                                    0,
+                                    {"erforderliche L\x84ngsbewehrung", "gew\x84hlt:"},
+                                    {"Schubbewehrung", "Ausnutzungen", "B\x81gel"}}),
+    [](const ::testing::TestParamInfo<Material_Case>& info) { return std::to_string(info.index); });
+
+TEST_F(DrucklisteTest, SteelBeamListIsComplete) {
+  JobData.material = MATERIAL_STAHL;
+  const std::string list = Analyse_And_Write();
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list, "Stahl: S235"));
+  // Without profile data or without the steel check the results cannot be determined.
+  EXPECT_TRUE(Contains(list, "nicht bestimmbar") || Contains(list, "Keine Ergebnisse"));
+}
+
+TEST_F(DrucklisteTest, UnknownProfileLeavesNoResults) {
+  JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "XY999");
+  const std::string list = Analyse_And_Write();
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list, " Keine Ergebnisse: der Querschnitt hat keine Biegesteifigkeit"));
+  EXPECT_TRUE(Contains(list, "Standardprofil: XY999"));
+}
+
+TEST_F(DrucklisteTest, SteelCheckPointsThatCannotBeMadeAreCountedNotDrawn) {
+  Calc_Durchlauftraeger();
+  // Steel results: every point checked but one.
+  JobData.material = MATERIAL_STAHL;
+  Beam_Results_Struct& r = Beam_Results;
+  ASSERT_GT(r.ausn_n, 10);
+  r.ausn[4] = -1.0;
+  r.ausn_fehler = 1;
+  r.ausn_max = -1.0;
+  const std::string list = Write();
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list,
+                       " Ausnutzungen: nicht bestimmbar, der Stahlquerschnittsnachweis war "
+                       "an 1 von " +
+                           std::to_string(r.ausn_n) + " Nachweisstellen"));
+  EXPECT_FALSE(Contains(list,
+                        "\xAE"
+                        "Ausnutzungen\xAF"));
+}
+
+TEST_F(DrucklisteTest, MomentsWithoutEitherEnvelopeGetNoDiagram) {
+  PROPTS_Switches[PROPTS_MOMENTE_CHAR] = 0;
+  PROPTS_Switches[PROPTS_MOMENTE_BEM] = 0;
+  EXPECT_FALSE(Contains(Analyse_And_Write(), "\xAEMomente\xAF"));
+}
+
+TEST_F(DrucklisteTest, FactoredEnvelopesWhenSwitchedOn) {
+  PROPTS_Switches[PROPTS_MOMENTE_BEM] = 1;
+  PROPTS_Switches[PROPTS_QUERKRAEFTE_BEM] = 1;
+  const std::string list = Analyse_And_Write();
+  EXPECT_EQ(Count_Line(list, "2 0.01 1.6 \xAE(faktorisiert)\xAF"), 2);
+  EXPECT_EQ(Count_Line(list, "2 0.01 1.6 \xAE(charakteristisch)\xAF"), 3);
+}
+
+TEST_F(DrucklisteTest, FailedAnalysisSaysSoInsteadOfResults) {
+  // A single span with two free ends cannot carry anything.
+  Spans({4.0});
+  JobData.lager_links = JobData.lager_rechts = LAGER_KRAGARM;
+  const std::string list = Analyse_And_Write();
+  ASSERT_NE(Beam_Results.fehler, BEAM_OK);
+  EXPECT_TRUE(Contains(list, " Keine Ergebnisse: das System ist verschieblich (kinematisch)."));
+  EXPECT_TRUE(Contains(list, "\xAESystem\xAF"));
+  for (const char* absent : {"\xAEMomente\xAF", "#SHOWTABLE", "Ausnutzungen", "kNm\xAF"})
+    EXPECT_FALSE(Contains(list, absent)) << absent;
+  Expect_Complete(list);
+}
+
+TEST_F(DrucklisteTest, UnloadedBeamWritesZeroNotesWithoutDividingByZero) {
+  JobData.g = JobData.p = 0.0;
+  JobData.eigengewicht_auto = 0;
+  JobData.n_einzellasten = 0;
+  PROPTS_Switches[PROPTS_MOMENTE_BEM] = 1;
+  const std::string list = Analyse_And_Write();
+  ASSERT_EQ(Beam_Results.fehler, BEAM_OK);
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list, " extremale Momente (charakteristisch): an allen Stellen 0.00 kNm"));
+  EXPECT_TRUE(Contains(list, " extremale Momente (faktorisiert): an allen Stellen 0.00 kNm"));
+  EXPECT_TRUE(Contains(list, " extremale Verformungen (charakteristisch): an allen Stellen 0.00"));
+  EXPECT_TRUE(Contains(list, " Ausnutzungen: an allen Stellen 0 %"));
+  // No load blocks in the sketch.
+  EXPECT_FALSE(Contains(list, "\n24 "));
+}
+
+TEST_F(DrucklisteTest, UnloadedConcreteBeamHasNoDesignDiagramsButSaysWhy) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.g = JobData.p = 0.0;
+  JobData.eigengewicht_auto = 0;
+  JobData.rissnachweis = 0;
+  const std::string list = Analyse_And_Write();
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list, " erforderliche L\x84ngsbewehrung: rechnerisch keine"));
+  EXPECT_TRUE(Contains(list, " rechnerisch ist keine Schubbewehrung erforderlich"));
+}
+
+TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
+  std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "/dev/full");
+  Calc_Durchlauftraeger();
+  EXPECT_EQ(Write_Druckliste(), 0);
+  ASSERT_FALSE(Recorded_Messages().empty());
+  EXPECT_TRUE(Contains(Recorded_Messages().back(), "kann nicht geschrieben werden"));
+}
+
+TEST_F(DrucklisteTest, ListThatCannotBeOpenedIsReported) {
+  std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "no/such/TEST_01.UXL");
+  EXPECT_EQ(Write_Druckliste(), 0);
+  ASSERT_FALSE(Recorded_Messages().empty());
+  EXPECT_TRUE(Contains(Recorded_Messages().back(),
+                       "kann nicht ge\x94"
+                       "ffnet werden"));
+}
+
+TEST_F(DrucklisteTest, TextLeftOpenByAnAbandonedListDoesNotSpillIntoTheNext) {
+  std::FILE* abandoned = std::tmpfile();
+  UxlPrintf(abandoned, "half a line");
+  std::fclose(abandoned);
+  PROPTS_Switches[PROPTS_KOMMENTAR] = 0;
+  const std::string list = Analyse_And_Write();
+  const size_t para = list.find("#SHOWPARA");
+  ASSERT_NE(para, std::string::npos);
+  EXPECT_EQ(list.find("#END_OF_TEXT"), list.find("#END_OF_TEXT", para));
+}
+
+}  // namespace

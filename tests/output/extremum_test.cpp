@@ -1,0 +1,120 @@
+#include "output/extremum.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/jobdata.h"
+#include "beam/results.h"
+#include "support/testenv.h"
+
+namespace {
+
+// Positions 0, 1, 2, ... m; joints where a position repeats.
+std::vector<double> Positions(int n) {
+  std::vector<double> x(n);
+  for (int i = 0; i < n; ++i) x[i] = i;
+  return x;
+}
+
+struct Extremum_Case {
+  const char* name;
+  std::vector<double> v;
+  std::vector<double> x;  // empty: 0, 1, 2, ...
+  int flag;
+  std::vector<int> labelled;  // the points that get a label
+};
+
+class ExtremumRule : public ::testing::TestWithParam<Extremum_Case> {};
+
+TEST_P(ExtremumRule, LabelsExactlyTheseExtremes) {
+  const Extremum_Case& c = GetParam();
+  const int n = static_cast<int>(c.v.size());
+  const std::vector<double> x = c.x.empty() ? Positions(n) : c.x;
+  std::vector<int> got;
+  for (int i = 0; i < n; ++i)
+    if (Is_Extremum_Of(c.v.data(), x.data(), n, c.flag, i)) got.push_back(i);
+  EXPECT_EQ(got, c.labelled) << c.name;
+}
+
+// Window cases: a peak 5 at point 7 among ones, one larger value k points away.
+std::vector<double> Peak_With_Rival(int rival_offset) {
+  std::vector<double> v(15, 1.0);
+  v[7] = 5.0;
+  v[7 + rival_offset] = 9.0;
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtremumRule,
+    ::testing::Values(
+        Extremum_Case{"zero curve", {0, 0, 0, 0, 0}, {}, 1, {}},
+        Extremum_Case{"zero curve, minima", {0, 0, 0, 0, 0}, {}, 0, {}},
+        Extremum_Case{"peak at the left end", {3, 2, 1, 0.5}, {}, 1, {0}},
+        Extremum_Case{"positive left end is no trough", {3, 2, 1, 0.5}, {}, 0, {}},
+        Extremum_Case{"peak at the right end", {0.5, 1, 2, 3}, {}, 1, {3}},
+        Extremum_Case{"equal maxima: the left one", {0, 1, 3, 3, 1, 0}, {}, 1, {2}},
+        Extremum_Case{"equal minima: the right one", {0, -1, -3, -3, -1, 0}, {}, 0, {3}},
+        // A shear jump at a support (x = 2 twice): each side judged beyond the joint.
+        Extremum_Case{"jump, left side", {-1, -3, -5, -6, 6, 4, 2}, {0, 1, 2, 3, 3, 4, 5}, 0, {3}},
+        Extremum_Case{"jump, right side", {-1, -3, -5, -6, 6, 4, 2}, {0, 1, 2, 3, 3, 4, 5}, 1, {4}},
+        Extremum_Case{"larger value six before", Peak_With_Rival(-6), {}, 1, {1, 7}},
+        Extremum_Case{"larger value five before", Peak_With_Rival(-5), {}, 1, {2}},
+        Extremum_Case{"larger value four after", Peak_With_Rival(4), {}, 1, {11}},
+        Extremum_Case{"larger value five after", Peak_With_Rival(5), {}, 1, {7, 12}},
+        Extremum_Case{"window past the last point", {0, 1, 2, 5, 1}, {}, 1, {3}},
+        Extremum_Case{"single positive point", {2}, {}, 1, {0}},
+        Extremum_Case{"single positive point, minima", {2}, {}, 0, {}},
+        Extremum_Case{"single negative point, minima", {-2}, {}, 0, {0}},
+        Extremum_Case{"two points", {1, 2}, {}, 1, {1}}));
+
+TEST(ExtremumRuleBounds, PointsOutsideTheCurveAreNeverLabelled) {
+  const double v[] = {1, 5, 1}, x[] = {0, 1, 2};
+  EXPECT_EQ(Is_Extremum_Of(v, x, 3, 1, -1), 0);
+  EXPECT_EQ(Is_Extremum_Of(v, x, 3, 1, 3), 0);
+  EXPECT_EQ(Is_Extremum_Of(v, x, 0, 1, 0), 0);
+  EXPECT_EQ(Is_Extremum_Of(nullptr, x, 3, 1, 1), 0);
+}
+
+class ExtremumCurves : public TempDirTest {
+ protected:
+  // Five result points; the characteristic maximum moment peaks at point 1, the factored one
+  // at point 3.
+  void SetUp() override {
+    TempDirTest::SetUp();
+    Beam_Curve_Set& g = Beam_Results.kurven[0];
+    Resize_Curve_Set(g, 5, true);
+    g.x = {0, 1, 2, 3, 4};
+    Resize_Curve_Set(Beam_Envelopes.k_max, 5, true);
+    Resize_Curve_Set(Beam_Envelopes.d_max, 5, false);
+    Beam_Envelopes.k_max.M = {0, 4, 2, 1, 0};
+    Beam_Envelopes.d_max.M = {0, 1, 2, 6, 0};
+    Beam_Results.ausn = {0.1, 0.2, 0.9, 0.3, 0.1};
+  }
+};
+
+TEST_F(ExtremumCurves, MomentLabelsFollowTheDiagramMode) {
+  JobData.diagramm_momente = 1;
+  EXPECT_EQ(Is_Extremum(EXTR_MOMENTE, 1, 1), 1);
+  EXPECT_EQ(Is_Extremum(EXTR_MOMENTE, 1, 3), 0);
+  JobData.diagramm_momente = 2;
+  EXPECT_EQ(Is_Extremum(EXTR_MOMENTE, 1, 1), 0);
+  EXPECT_EQ(Is_Extremum(EXTR_MOMENTE, 1, 3), 1);
+}
+
+TEST_F(ExtremumCurves, UtilisationAndUnknownKinds) {
+  EXPECT_EQ(Is_Extremum(EXTR_AUSNUTZUNG, 1, 2), 1);
+  EXPECT_EQ(Is_Extremum(EXTR_AUSNUTZUNG, 1, 1), 0);
+  EXPECT_EQ(Is_Extremum(0, 1, 1), 0);
+  EXPECT_EQ(Is_Extremum(8, 1, 1), 0);
+  // An empty design record: nothing to label, nothing read past it.
+  EXPECT_EQ(Is_Extremum(EXTR_ASW, 1, 2), 0);
+}
+
+TEST_F(ExtremumCurves, ShorterArrayThanThePointCountIsNotReadPast) {
+  Beam_Results.ausn = {0.1, 0.5};
+  EXPECT_EQ(Is_Extremum(EXTR_AUSNUTZUNG, 1, 1), 1);
+  EXPECT_EQ(Is_Extremum(EXTR_AUSNUTZUNG, 1, 3), 0);
+}
+
+}  // namespace
