@@ -1,0 +1,212 @@
+#include "output/ergebnis_uxl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "list_support.h"
+
+namespace {
+
+// Beam results for the list: spans, supports and loads set, then analysed.
+class ResultList : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    JobData.eigengewicht_auto = 0;
+    JobData.g = 4.0;
+    JobData.p = 2.0;
+  }
+  static void Analyse() { ASSERT_EQ(Calc_Durchlauftraeger(), 1); }
+};
+
+// The values of the labels with the unit (" kNm", " kN", " mm") in their order.
+std::vector<double> Labels(const std::string& list, const std::string& unit) {
+  std::vector<double> values;
+  for (const std::string& l : Lines(list)) {
+    const size_t open = l.find('\xAE');
+    if (l.rfind("2 ", 0) != 0 || open == std::string::npos) continue;
+    if (!Contains(l, unit + "\xAF")) continue;
+    values.push_back(std::atof(l.c_str() + open + 1));
+  }
+  return values;
+}
+
+TEST_F(ResultList, SingleSpanMomentsLabelOnlyTheSaggingPeak) {
+  Spans({5.0});
+  Analyse();
+  const std::string s = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
+  // (g + p) L² / 8 at midspan; the minimum curve has no hogging value to label.
+  const std::vector<double> labels = Labels(s, " kNm");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_NEAR(labels[0], 6.0 * 25.0 / 8.0, 0.01);
+  // Inner points lie on the blue branch; only the two end points (M = 0 up to rounding) can
+  // take the mixed one.
+  EXPECT_LE(Count_Line(s, "50 255 0 0"), 2);
+  EXPECT_GE(Count_Line(s, "50 0 0 255"), Beam_Envelopes.k_min.n - 2);
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 3.000000 0.000000"));
+  EXPECT_TRUE(Has_Line(s, "2 0.01 1.35 \xAEMomente\xAF"));
+}
+
+TEST_F(ResultList, SupportMomentIsLabelledOnTheMinimumCurve) {
+  Spans({4.0, 4.0});
+  Analyse();
+  const std::string s = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
+  // -(g + p) L² / 8 over B, the lowest value: drawn at the top edge 0.3, label 0.1 above.
+  EXPECT_TRUE(Has_Line(s, "2 9.000000 0.200000 \xAE-12.00 kNm\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 0.01 1.6 \xAE(charakteristisch)\xAF"));
+}
+
+TEST_F(ResultList, FactoredMomentsUseTheFactoredEnvelope) {
+  Spans({4.0, 4.0});
+  Analyse();
+  const std::string s = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 2); });
+  // EN 1990 (6.10): 1.35 (-8) + 1.5 (-4) over B.
+  EXPECT_TRUE(Has_Line(s, "2 9.000000 0.200000 \xAE-16.80 kNm\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 0.01 1.6 \xAE(faktorisiert)\xAF"));
+}
+
+TEST_F(ResultList, ShearCurveIsClosedAtTheEndsAndAtJumps) {
+  Spans({4.0, 4.0});
+  Analyse();
+  const std::string s = Capture([](std::FILE* f) { Write_Querkraefte_to_UXL(f, 1); });
+  const Beam_Curve_Set &mn = Beam_Envelopes.k_min, &mx = Beam_Envelopes.k_max;
+  const double ys = 2.4 / (mx.Q_max - mn.Q_min), y0 = 0.3 - ys * mn.Q_min;
+  const int n = mn.n;
+  char line[200];
+  std::snprintf(line, sizeof line, "1 %f %f %f %f", 2.3, y0 + ys * mx.Q[0], 2.3, y0);
+  EXPECT_TRUE(Has_Line(s, line)) << line;
+  std::snprintf(line, sizeof line, "1 %f %f %f %f", 16.5, y0 + ys * mn.Q[n - 1], 16.5, y0);
+  EXPECT_TRUE(Has_Line(s, line)) << line;
+  // The jump over B: the minimum left of B to the maximum right of it.
+  int b = 0;
+  while (b + 1 < n && !(std::fabs(mn.x[b] - 4.0) < 1e-9 && std::fabs(mn.x[b + 1] - 4.0) < 1e-9))
+    ++b;
+  ASSERT_LT(b + 1, n);
+  std::snprintf(line, sizeof line, "1 %f %f %f %f", 9.4, y0 + ys * mn.Q[b], 9.4,
+                y0 + ys * mx.Q[b + 1]);
+  EXPECT_GE(Count_Line(s, line), 2) << line;  // the joint outline and the closing line
+  // Reactions of a two-span beam: 3/8 q L at A, 5/8 q L each side of B (all spans loaded).
+  const std::vector<double> labels = Labels(s, " kN");
+  EXPECT_NE(std::find(labels.begin(), labels.end(), 0.375 * 6.0 * 4.0 + 0.0625 * 2.0 * 4.0),
+            labels.end());
+}
+
+TEST_F(ResultList, DeflectionsLabelTheMaximumCurveOnly) {
+  Spans({5.0});
+  Analyse();
+  const std::string s = Capture(Write_Verformungen_to_UXL);
+  // 5 q L^4 / (384 EI), timber C24 18/26 cm: E = 11000 N/mm².
+  const double EI = 11.0e6 * 0.18 * std::pow(0.26, 3) / 12.0;
+  const std::vector<double> labels = Labels(s, " mm");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_NEAR(labels[0], 1000.0 * 5.0 * 6.0 * std::pow(5.0, 4) / (384.0 * EI), 0.02);
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 1.800000 0.000000"));
+}
+
+TEST_F(ResultList, ValueThatIsNotANumberMakesTheDiagramANote) {
+  Spans({5.0});
+  Analyse();
+  Beam_Envelopes.k_max.M[3] = NAN;
+  const std::string s = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
+  EXPECT_TRUE(Contains(s,
+                       " extremale Momente (charakteristisch): nicht bestimmbar, die "
+                       "Ergebnisse sind unvollst\x84ndig"));
+  EXPECT_FALSE(Has_Nan_Or_Inf(s));
+  EXPECT_FALSE(Contains(s, "#SHOWGRAFIC"));
+}
+
+TEST_F(ResultList, FailedAnalysisMakesEverySectionANote) {
+  Spans({5.0});
+  JobData.lager_links = JobData.lager_rechts = LAGER_KRAGARM;
+  EXPECT_EQ(Calc_Durchlauftraeger(), 0);
+  const std::string s = Capture([](std::FILE* f) {
+    Write_Momente_to_UXL(f, 1);
+    Write_Querkraefte_to_UXL(f, 2);
+    Write_Verformungen_to_UXL(f);
+    Write_Lagerreaktionen_to_UXL(f);
+  });
+  for (const char* part : {" extremale Momente (charakteristisch): nicht bestimmbar, das System "
+                           "ist verschieblich (kinematisch)",
+                           " extremale Querkr\x84"
+                           "fte (faktorisiert): nicht bestimmbar",
+                           " extremale Verformungen (charakteristisch): nicht bestimmbar",
+                           " Lagerreaktionen: nicht bestimmbar"})
+    EXPECT_TRUE(Contains(s, part)) << part;
+  EXPECT_FALSE(Contains(s, "#SHOWGRAFIC"));
+  EXPECT_FALSE(Has_Empty_Section(s));
+}
+
+struct Reaction_Case {
+  const char* name;
+  std::vector<double> spans;
+  int left, right;
+  std::string header;  // the column part of the header row
+  std::vector<double> staendig, maximal;
+};
+
+class ReactionTable : public ResultList, public ::testing::WithParamInterface<Reaction_Case> {};
+
+TEST_P(ReactionTable, ColumnsAndValues) {
+  const Reaction_Case& c = GetParam();
+  JobData.n_felder_m1 = static_cast<int>(c.spans.size()) - 1;
+  for (size_t k = 0; k < c.spans.size(); ++k) JobData.L[k] = c.spans[k];
+  JobData.lager_links = c.left;
+  JobData.lager_rechts = c.right;
+  Analyse();
+  const std::string s = Capture(Write_Lagerreaktionen_to_UXL);
+  const std::vector<std::string> lines = Lines(s);
+  ASSERT_GE(lines.size(), 11u);
+  EXPECT_EQ(lines[0], "#SHOWTABLE");
+  EXPECT_EQ(lines[2], " Lagerreaktionen");
+  EXPECT_EQ(lines[4], " 1 1 -1 -1 1");
+  EXPECT_EQ(lines[5], "8.0");
+  EXPECT_EQ(lines[6], "           " + c.header) << c.name;
+  EXPECT_EQ(lines.back(), "#END_OF_TEXT");
+  const std::vector<double> staendig = Table_Row(s, " st\x84ndig");
+  const std::vector<double> maximal = Table_Row(s, " maximal");
+  ASSERT_EQ(staendig.size(), c.staendig.size()) << c.name;
+  for (size_t k = 0; k < staendig.size(); ++k) {
+    EXPECT_NEAR(staendig[k], c.staendig[k], 0.0051) << c.name << " column " << k;
+    EXPECT_NEAR(maximal[k], c.maximal[k], 0.0051) << c.name << " column " << k;
+  }
+}
+
+// g = 4 kN/m, p = 2 kN/m; closed-form reactions.
+INSTANTIATE_TEST_SUITE_P(
+    Supports, ReactionTable,
+    ::testing::Values(
+        // q L / 2 at both ends.
+        Reaction_Case{
+            "single span", {5.0}, 1, 1, "    A         B     ", {10.0, 10.0}, {15.0, 15.0}},
+        // Cantilever of 2 m fixed at A: A = q L, M_A = -q L² / 2.
+        Reaction_Case{"cantilever",
+                      {2.0},
+                      2,
+                      0,
+                      "    M\xCE\\A\xCEr        A     ",
+                      {-8.0, 8.0},
+                      {-8.0, 12.0}},
+        // Two spans, the right one a cantilever of 2 m: A = (q 4� / 2 - q 2� / 2) / 4; live
+        // load on the first span only gives the largest A, on both spans the largest B.
+        Reaction_Case{"two spans, right cantilever",
+                      {4.0, 2.0},
+                      1,
+                      0,
+                      "    A         B     ",
+                      {6.0, 18.0},
+                      {6.0 + 4.0, 18.0 + 4.0 + 5.0}},
+        // Both ends fixed: M = -q L² / 12, forces q L / 2.
+        Reaction_Case{"both ends fixed",
+                      {6.0},
+                      2,
+                      2,
+                      "    M\xCE\\A\xCEr        A         B         M\xCE\\"
+                      "B\xCEr    ",
+                      {-12.0, 12.0, 12.0, -12.0},
+                      {-12.0, 18.0, 18.0, -12.0}}),
+    [](const ::testing::TestParamInfo<Reaction_Case>& info) { return std::to_string(info.index); });
+
+}  // namespace
