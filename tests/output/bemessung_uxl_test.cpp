@@ -1,0 +1,265 @@
+#include "output/bemessung_uxl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "list_support.h"
+
+namespace {
+
+constexpr double kA12 = 1.130973;  // cm², one bar of 12 mm
+constexpr double kA8 = 0.502655;   // cm², one bar of 8 mm
+
+TEST(BarProposal, BarCountProvidesAtLeastTheRequiredArea) {
+  EXPECT_EQ(Stabanzahl(4.6, kA12), 5);   // 4.067 bars
+  EXPECT_EQ(Stabanzahl(4.53, kA12), 5);  // 4.005 bars: four would give 4.52 cm² only
+  EXPECT_EQ(Stabanzahl(2.0 * kA12, kA12), 2);
+  EXPECT_EQ(Stabanzahl(0.0, kA12), 0);
+  EXPECT_EQ(Stabanzahl(-1.0, kA12), 0);
+  for (double a : {0.282743, kA12, 6.157521})
+    for (int i = 1; i <= 4000; ++i) {
+      const double A = 0.01 * i;
+      const int k = Stabanzahl(A, a);
+      ASSERT_GE(k * a, A - 1e-9) << A;
+      ASSERT_LT((k - 1) * a, A) << A;
+    }
+}
+
+TEST(BarProposal, StirrupSpacing) {
+  // Two legs of 8 mm for 5.0 cm²/m: s = 100 * 0.502655 / 2.5 = 20 cm.
+  EXPECT_EQ(Buegelabstand(kA8, 5.0), 20);
+  EXPECT_NEAR(200.0 * kA8 / 20, 5.0, 0.03);
+  EXPECT_EQ(Buegelabstand(kA8, 7.0), 14);
+  // More than a spacing of 1 cm can give: no spacing, never 0 cm.
+  EXPECT_EQ(Buegelabstand(kA8, 150.0), 0);
+  EXPECT_EQ(Buegelabstand(kA8, 0.0), 0);
+  EXPECT_EQ(Buegelabstand(kA8, -1.0), 0);
+}
+
+// Check and design results made by hand on a beam of 4 m with five result points.
+class DesignList : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    Spans({4.0});
+    Beam_Results.fehler = BEAM_OK;
+    Beam_Curve_Set& g = Beam_Results.kurven[0];
+    Resize_Curve_Set(g, 5, true);
+    g.x = {0.0, 1.0, 2.0, 3.0, 4.0};
+    Beam_Results_Struct& r = Beam_Results;
+    r.bem_n = 5;
+    r.bem_x = g.x;
+    r.bem_flags.assign(5, 0);
+    r.bem_flags_alle = 0;
+    r.schub_fehler = 0;
+    Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {0.0, 2.0, 5.0, 2.0, 0.0});
+    r.bem_as_min = 1.0;
+    r.bem_asw_min = 1.0;
+    r.bem_grad_max = 1.2;
+    JobData.material = MATERIAL_STAHLBETON;
+    JobData.schubbemessung = 1;
+    JobData.plattenstreifen = 0;
+    JobData.stab_oben = JobData.stab_unten = 3;  // 12 mm
+    JobData.stab_buegel = 1;                     // 8 mm
+  }
+  static void Design(std::vector<double> oben, std::vector<double> unten,
+                     std::vector<double> schub) {
+    Beam_Results_Struct& r = Beam_Results;
+    r.bem_as_oben = oben;
+    r.bem_as_unten = unten;
+    r.bem_asw = schub;
+    r.bem_as_oben_max = *std::max_element(oben.begin(), oben.end());
+    r.bem_as_unten_max = *std::max_element(unten.begin(), unten.end());
+    r.bem_asw_max = *std::max_element(schub.begin(), schub.end());
+  }
+  // A point whose design failed with the flag; its values become unknown.
+  static void Failed(int i, int flag) {
+    Beam_Results_Struct& r = Beam_Results;
+    r.bem_flags[i] |= flag;
+    r.bem_flags_alle |= flag;
+    if (flag & (BEM_EINGABE | BEM_BIEGUNG | BEM_RISS)) {
+      r.bem_as_oben[i] = r.bem_as_unten[i] = -1.0;
+      r.bem_as_oben_max = r.bem_as_unten_max = -1.0;
+    }
+    if (flag & (BEM_EINGABE | BEM_SCHUB)) {
+      r.bem_asw[i] = -1.0;
+      r.bem_asw_max = -1.0;
+    }
+    if (flag & BEM_SCHUB) r.schub_fehler = 1;
+  }
+  static void Utilisation(std::vector<double> u) {
+    Beam_Results_Struct& r = Beam_Results;
+    r.ausn_n = static_cast<int>(u.size());
+    r.ausn_x = Beam_Results.kurven[0].x;
+    r.ausn = u;
+    r.ausn_max = *std::max_element(u.begin(), u.end());
+    r.ausn_fehler = 0;
+    JobData.material = MATERIAL_HOLZ;
+  }
+};
+
+TEST_F(DesignList, LongitudinalReinforcementDiagram) {
+  const std::string s = Capture(Write_Laengsbewehrung_to_UXL);
+  // ys = 2.1 / (1.0 + 4.6) = 0.375, axis y0 = 0.2 + 0.375; the peaks at x = 2 m (X = 9.4).
+  EXPECT_TRUE(Has_Line(s, " 0.000000 18.000000 2.500000 0.000000"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 9.100000 0.150000 \xAE"
+                       "1.0 cm\xFD\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 9.100000 2.500000 \xAE"
+                       "4.6 cm\xFD\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "9 2.300000 0.375000 16.500000 0.775000 210 \xAEMindestbewehrung: 1.0 "
+                       "cm\xFD\xAF"));
+  EXPECT_TRUE(Has_Line(s, "1 2.300000 0.575000 16.500000 0.575000"));
+  EXPECT_EQ(Count_Line(s, "50 228 255 248"), 2 * 4);  // both halves of four segments
+  EXPECT_FALSE(Contains(s, "Achtung"));
+}
+
+TEST_F(DesignList, ExcessiveReinforcementRatioIsReported) {
+  Beam_Results.bem_flags[2] |= BEM_GRAD;
+  Beam_Results.bem_flags_alle |= BEM_GRAD;
+  Beam_Results.bem_grad_max = 9.5;
+  const std::string s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_TRUE(Contains(s, "#SHOWGRAFIC"));
+  EXPECT_TRUE(Contains(s,
+                       " Achtung: der Bewehrungsgrad \x81"
+                       "berschreitet an 1 von 5 "
+                       "Bemessungsstellen den Grenzwert (gr\x94\xE1ter Wert 9.50 %)"));
+}
+
+TEST_F(DesignList, FailedBendingDesignIsCountedNotDrawn) {
+  Failed(1, BEM_BIEGUNG);
+  Failed(2, BEM_BIEGUNG);
+  const std::string s = Capture([](std::FILE* f) {
+    Write_Laengsbewehrung_to_UXL(f);
+    Write_Bewehrungswahl_to_UXL(f);
+  });
+  EXPECT_TRUE(Contains(s,
+                       " erforderliche L\x84ngsbewehrung: nicht bestimmbar an 2 von 5 "
+                       "Bemessungsstellen (Biegebemessung nicht m\x94glich)"));
+  EXPECT_EQ(Count_Line(s, "#SHOWGRAFIC"), 1);  // the bar proposal only
+  EXPECT_TRUE(Has_Line(s, "2 5.300000 0.350000 \xAEnicht bestimmbar\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 5.300000 0.650000 \xAEnicht bestimmbar\xAF"));
+  // The stirrups are known.
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.950000 \xAE\x8C"
+                       "8 mm alle 20 cm\xAF"));
+  EXPECT_FALSE(Has_Nan_Or_Inf(s));
+  EXPECT_FALSE(Contains(s, "-1.0"));
+}
+
+TEST_F(DesignList, BarProposal) {
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 1.000000 0.000000"));
+  EXPECT_TRUE(Has_Line(s, "2 0.01 0.350000 \xAEgew\x84hlt:\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 2.300000 0.650000 \xAEuntere Lage:\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.650000 \xAE"
+                       "5 \x8C"
+                       "12 mm\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.650000 \xAEmit vorh. As = 5.7 cm\xFD\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.650000 \xAE> 4.6 cm\xFD\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.350000 \xAE"
+                       "1 \x8C"
+                       "12 mm\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 2.300000 0.950000 \xAE"
+                       "B\x81gel (zweischnittig):\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAEmit vorh. As = 5.0 cm\xFD/m\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 5.0 cm\xFD/m\xAF"));
+}
+
+TEST_F(DesignList, NoStirrupLinesWithoutShearReinforcement) {
+  Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 4.53, 3.0, 2.0}, {0.0, 0.0, 0.0, 0.0, 0.0});
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 0.700000 0.000000"));
+  EXPECT_FALSE(Contains(s, "B\x81gel"));
+  // 4.53 cm² takes five bars of 12 mm: four would provide 4.52 cm² only.
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.650000 \xAE"
+                       "5 \x8C"
+                       "12 mm\xAF"));
+}
+
+TEST_F(DesignList, StirrupAreaBeyondOneCentimetreSpacing) {
+  Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {0.0, 2.0, 150.0, 2.0, 0.0});
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.950000 \xAE\x8C"
+                       "8 mm reichen nicht aus\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 150.0 cm\xFD/m\xAF"));
+  EXPECT_FALSE(Contains(s, "alle 0 cm"));
+  EXPECT_FALSE(Has_Nan_Or_Inf(s));
+}
+
+TEST_F(DesignList, FailedShearDesignIsCountedAndHasNoStirrups) {
+  Failed(2, BEM_SCHUB);
+  const std::string s = Capture([](std::FILE* f) {
+    Write_Schubbewehrung_to_UXL(f);
+    Write_Bewehrungswahl_to_UXL(f);
+  });
+  EXPECT_TRUE(Contains(s,
+                       " erforderliche Schubbewehrung: nicht bestimmbar an 1 von 5 "
+                       "Bemessungsstellen (Schubbemessung nicht m\x94glich)"));
+  EXPECT_TRUE(Has_Line(s, "2 5.300000 0.950000 \xAEnicht bestimmbar\xAF"));
+  EXPECT_FALSE(Contains(s, "alle"));
+  EXPECT_FALSE(Has_Empty_Section(s));
+}
+
+TEST_F(DesignList, ShearReinforcementDiagramWithItsMinimum) {
+  const std::string s = Capture(Write_Schubbewehrung_to_UXL);
+  // ys = 1.3 / 5.0; the peak at X = 9.4, y = 1.5 - 1.3.
+  EXPECT_TRUE(Has_Line(s,
+                       "2 9.100000 0.150000 \xAE"
+                       "5.0 cm\xFD/m\xAF"));
+  EXPECT_TRUE(Has_Line(s,
+                       "9 2.300000 1.300000 16.500000 1.500000 210 \xAEMindestbewehrung: 1.0 "
+                       "cm\xFD/m\xAF"));
+  EXPECT_EQ(Count_Line(s, "50 228 255 248"), 4);
+  JobData.plattenstreifen = 1;
+  const std::string platte = Capture(Write_Schubbewehrung_to_UXL);
+  EXPECT_FALSE(Contains(platte, "Mindestbewehrung"));
+  EXPECT_FALSE(Contains(platte, "228 255 248"));
+}
+
+TEST_F(DesignList, NoShearReinforcementRequired) {
+  Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {0.0, 0.0, 0.0, 0.0, 0.0});
+  const std::string s = Capture(Write_Schubbewehrung_to_UXL);
+  EXPECT_EQ(s,
+            "#SETFLAGS\n 512\n\n\n#SHOWPARA\n0x0\n4\n-1\n rechnerisch ist keine Schubbewehrung "
+            "erforderlich\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST_F(DesignList, UtilisationAboveOneHundredPercentIsFilledRed) {
+  Utilisation({1.2, 0.8, 0.5, 0.4, 0.3});
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  // ys = 1.8 / 1.2, the 100 % level at 0.5; the segment crosses it halfway to X = 4.075.
+  EXPECT_TRUE(Has_Line(s, "18 3 2.300000 0.500000 4.075000 0.500000 2.300000 0.200000"));
+  EXPECT_EQ(Count_Line(s, "50 255 0 0"), 2);  // the fill and the red label
+  EXPECT_TRUE(Contains(s,
+                       "50 255 0 0\n2 2.085000 0.100000 \xAE"
+                       "120 %\xAF\n50 0 0 0\n2 "
+                       "2.100000 0.100000 \xAE"
+                       "120 %\xAF\n"));
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 2.000000 0.000000"));
+}
+
+TEST_F(DesignList, UtilisationOfExactlyOneHundredPercentFillsNothing) {
+  Utilisation({1.0, 1.0, 0.5, 0.4, 0.3});
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_FALSE(Contains(s, "\n18 "));
+  EXPECT_FALSE(Contains(s, "255 0 0"));
+}
+
+TEST_F(DesignList, TimberWithoutChecksHasNoUtilisationSection) {
+  Utilisation({0.5, 0.6, 0.5, 0.4, 0.3});
+  JobData.holz_biegung = JobData.holz_schub = 0;
+  EXPECT_EQ(Capture(Write_Ausnutzung_to_UXL), "");
+  JobData.material = MATERIAL_STAHL;
+  EXPECT_TRUE(Contains(Capture(Write_Ausnutzung_to_UXL), "#SHOWGRAFIC"));
+}
+
+}  // namespace
