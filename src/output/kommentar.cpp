@@ -5,27 +5,13 @@
 
 #include "output/userblocks.h"
 #include "platform/fonts.h"
+#include "platform/uxl_calls.h"
 #include "ui/textfile.h"
 #include "ui/uxltext.h"
 
 namespace {
 
 constexpr int kCommentFont = 0x1000;  // raster font of the list's running text
-
-// Where the comment block asks the host's list library for its layout.
-enum Comment_Layout_Step {
-  COMMENT_BEFORE_LOGO,  // keep the block together, remember the height of the logo
-  COMMENT_BESIDE_LOGO,  // text margin beside the logo, back to the logo's height
-  COMMENT_AFTER_TEXT,   // margins back, continue below the block
-};
-
-// The list library's layout calls of the comment block. Stand-in until the list library's
-// layout calls exist: the block is written without them, so the text follows below the logo
-// instead of beside it.
-void Write_Comment_Layout_Calls(std::FILE* list, Comment_Layout_Step step) {
-  (void)list;
-  (void)step;
-}
 
 bool Leerer_Kommentar(const char* text) {
   return !text || !*text || std::strcmp(text, " ") == 0 || std::strcmp(text, "\n") == 0;
@@ -65,11 +51,18 @@ int Next_Comment_Line(const char* text, int limit, const char** next) {
 
 void Write_User_Comment(std::FILE* list, const char* text) {
   if (!list || Leerer_Kommentar(text)) return;
-  Write_Comment_Layout_Calls(list, COMMENT_BEFORE_LOGO);
+  // Keep the block together and remember the height at which the logo starts.
+  UXL_setFlags_(list, 0x1000000);
+  UXL_setFlags_(list, 0x8000000);
+  UXL_setFlags_(list, 0x200);
+  UXL_storeYPosition_(list, 1);
   std::fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n");
   std::fprintf(list, "27 0.0 0.0 %%FONT%%\\UserCommentLogo.ocm\n");
   std::fprintf(list, "-1\n");
-  Write_Comment_Layout_Calls(list, COMMENT_BESIDE_LOGO);
+  // The text beside the logo: left margin 1.4 cm, back to the logo's height.
+  UXL_pushMargins_(list, 1);
+  UXL_setMarginsCM_(list, 1, 1.4);
+  UXL_restoreYPosition_(list, 1);
 
   Pop_RFont_(kCommentFont);
   UxlNewParagraph();
@@ -86,7 +79,10 @@ void Write_User_Comment(std::FILE* list, const char* text) {
   UxlEndText(list);
   Push_RFont_();
 
-  Write_Comment_Layout_Calls(list, COMMENT_AFTER_TEXT);
+  // Margins back; continue below the block.
+  UXL_popMargins_(list);
+  UXL_setYPositionCM_(list, 4, 0.0);
+  UXL_setFlags_(list, 0x2000000);
 }
 
 void Write_UserComment_to_UXL(std::FILE* list, int mode) {
