@@ -328,11 +328,31 @@ void Write_Material(std::FILE* list) {
   }
 }
 
+// Every number of the job that the section prints or draws is a finite number.
+bool Eingabe_Endlich(const Uxl_Beam_Axis& a) {
+  const JobData_Struct& j = JobData;
+  const double werte[] = {j.g, j.p, j.h, j.b, j.r, j.wk, j.auflagerbreite, Get_Eigengewicht()};
+  bool ok = All_Finite(werte, 8) && All_Finite(j.L, a.felder) && All_Finite(j.g_feld, a.felder) &&
+            All_Finite(j.p_feld, a.felder);
+  const int anzahl = std::clamp(j.n_einzellasten, 0, kMaxEinzellasten);
+  for (int k = 0; ok && k < anzahl; ++k) {
+    const double last[] = {j.last[k].a, j.last[k].G, j.last[k].P};
+    ok = All_Finite(last, 3);
+  }
+  return ok;
+}
+
 }  // namespace
 
 void Write_System_to_UXL(std::FILE* list) {
   Uxl_Beam_Axis a;
   if (!Get_Uxl_Beam_Axis(&a)) return;
+  if (!Eingabe_Endlich(a)) {
+    Uxl_Note(list,
+             "System und Belastung: nicht darstellbar, die Eingabe enth\x84lt Werte, die "
+             "keine Zahlen sind");
+    return;
+  }
   Write_Skizze(list, a);
   Write_Belastung(list);
   Write_Material(list);

@@ -1,5 +1,6 @@
 #include "output/uxlgraf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 
@@ -67,6 +68,27 @@ void Uxl_Note(std::FILE* list, const char* format, ...) {
   UxlEndText(list);
 }
 
+namespace {
+
+// Every value of the four envelopes of the list is a number: the checks and the design are
+// made from them.
+bool Envelopes_Finite() {
+  const Beam_Envelopes_Struct& env = Beam_Envelopes;
+  for (const Beam_Curve_Set* set : {&env.k_min, &env.k_max, &env.d_min, &env.d_max}) {
+    const int n = set->n;
+    if (static_cast<int>(set->x.size()) < n || static_cast<int>(set->M.size()) < n ||
+        static_cast<int>(set->Q.size()) < n)
+      return false;
+    if (!All_Finite(set->x.data(), n) || !All_Finite(set->M.data(), n) ||
+        !All_Finite(set->Q.data(), n) ||
+        !All_Finite(set->w.data(), std::min(n, static_cast<int>(set->w.size()))))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 const char* Beam_Result_Failure() {
   switch (Beam_Results.fehler) {
     case BEAM_OK: break;
@@ -78,6 +100,9 @@ const char* Beam_Result_Failure() {
     default: return "die Berechnung ist gescheitert";
   }
   if (Beam_Results.kurven[0].n < 2) return "es liegt keine Berechnung vor";
+  if (!Envelopes_Finite())
+    return "die Schnittgr\x94\xE1"
+           "en enthalten Werte, die keine Zahlen sind";
   return nullptr;
 }
 

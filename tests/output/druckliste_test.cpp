@@ -264,6 +264,19 @@ TEST_F(DrucklisteTest, UnloadedConcreteBeamHasNoDesignDiagramsButSaysWhy) {
   EXPECT_TRUE(Contains(list, " rechnerisch ist keine Schubbewehrung erforderlich"));
 }
 
+TEST_F(DrucklisteTest, JobValuesThatAreNotNumbersNeverReachTheList) {
+  JobData.g = NAN;
+  Point(0, 0, 1.0, INFINITY, 1.0);
+  PROPTS_Switches[PROPTS_MOMENTE_BEM] = PROPTS_Switches[PROPTS_QUERKRAEFTE_BEM] = 1;
+  const std::string list = Analyse_And_Write();
+  Expect_Complete(list);
+  EXPECT_TRUE(Contains(list, " System und Belastung: nicht darstellbar"));
+  EXPECT_TRUE(Contains(list,
+                       " Keine Ergebnisse: die Schnittgr\x94\xE1"
+                       "en enthalten Werte"));
+  EXPECT_FALSE(Contains(list, "Ausnutzungen"));
+}
+
 TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
   std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "/dev/full");
   Calc_Durchlauftraeger();

@@ -113,9 +113,21 @@ TEST_F(ResultList, ValueThatIsNotANumberMakesTheDiagramANote) {
   const std::string s = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
   EXPECT_TRUE(Contains(s,
                        " extremale Momente (charakteristisch): nicht bestimmbar, die "
-                       "Ergebnisse sind unvollst\x84ndig"));
+                       "Schnittgr\x94\xE1"
+                       "en enthalten Werte, die keine Zahlen sind"));
   EXPECT_FALSE(Has_Nan_Or_Inf(s));
   EXPECT_FALSE(Contains(s, "#SHOWGRAFIC"));
+}
+
+TEST_F(ResultList, EnvelopesOfDifferentPointCountsMakeTheDiagramANote) {
+  Spans({5.0});
+  Analyse();
+  Beam_Envelopes.d_max.n = 3;
+  const std::string s = Capture([](std::FILE* f) { Write_Querkraefte_to_UXL(f, 2); });
+  EXPECT_TRUE(Contains(s,
+                       " extremale Querkr\x84"
+                       "fte (faktorisiert): nicht bestimmbar, die "
+                       "Ergebnisse sind unvollst\x84ndig"));
 }
 
 TEST_F(ResultList, FailedAnalysisMakesEverySectionANote) {
