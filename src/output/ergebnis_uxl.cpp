@@ -34,45 +34,48 @@ struct Diagramm {
   Extremwert min, max;
 };
 
-const Diagramm kMomente = {EXTR_MOMENTE,
-                           "Momente",
-                           "2 %f %f " UXL_TEXT("%.2f kNm") "\n",
-                           "kNm",
-                           1.0,
-                           3.0,
-                           2.4,
-                           0.3,
-                           true,
-                           false,
-                           &Beam_Curve_Set::M,
-                           &Beam_Curve_Set::M_min,
-                           &Beam_Curve_Set::M_max};
-const Diagramm kQuerkraefte = {EXTR_QUERKRAEFTE,
-                               "Querkräfte",
-                               "2 %f %f " UXL_TEXT("%.2f kN") "\n",
-                               "kN",
-                               1.0,
-                               3.0,
-                               2.4,
-                               0.3,
-                               true,
-                               true,
-                               &Beam_Curve_Set::Q,
-                               &Beam_Curve_Set::Q_min,
-                               &Beam_Curve_Set::Q_max};
-const Diagramm kVerformungen = {EXTR_VERFORMUNGEN,
-                                "Verformungen",
-                                "2 %f %f " UXL_TEXT("%.2f mm") "\n",
-                                "mm",
-                                1000.0,
-                                1.8,
-                                1.5,
-                                0.0,
-                                false,
-                                true,
-                                &Beam_Curve_Set::w,
-                                &Beam_Curve_Set::w_min,
-                                &Beam_Curve_Set::w_max};
+// Moments, shear forces and deflections: frame 17.5 x H, the curves within 2.4 (1.5) cm.
+const Diagramm kMomente = {.kind = EXTR_MOMENTE,
+                           .titel = "Momente",
+                           .label = "2 %f %f " UXL_TEXT("%.2f kNm") "\n",
+                           .einheit = "kNm",
+                           .faktor = 1.0,
+                           .hoehe = 3.0,
+                           .bereich = 2.4,
+                           .rand = 0.3,
+                           .labels_minimum = true,
+                           .sprung_linien = false,
+                           .werte = &Beam_Curve_Set::M,
+                           .min = &Beam_Curve_Set::M_min,
+                           .max = &Beam_Curve_Set::M_max};
+const Diagramm kQuerkraefte = {.kind = EXTR_QUERKRAEFTE,
+                               .titel =
+                                   "Querkr\x84"
+                                   "fte",
+                               .label = "2 %f %f " UXL_TEXT("%.2f kN") "\n",
+                               .einheit = "kN",
+                               .faktor = 1.0,
+                               .hoehe = 3.0,
+                               .bereich = 2.4,
+                               .rand = 0.3,
+                               .labels_minimum = true,
+                               .sprung_linien = true,
+                               .werte = &Beam_Curve_Set::Q,
+                               .min = &Beam_Curve_Set::Q_min,
+                               .max = &Beam_Curve_Set::Q_max};
+const Diagramm kVerformungen = {.kind = EXTR_VERFORMUNGEN,
+                                .titel = "Verformungen",
+                                .label = "2 %f %f " UXL_TEXT("%.2f mm") "\n",
+                                .einheit = "mm",
+                                .faktor = 1000.0,  // m to mm
+                                .hoehe = 1.8,
+                                .bereich = 1.5,
+                                .rand = 0.0,
+                                .labels_minimum = false,
+                                .sprung_linien = true,
+                                .werte = &Beam_Curve_Set::w,
+                                .min = &Beam_Curve_Set::w_min,
+                                .max = &Beam_Curve_Set::w_max};
 
 const char* Einhuellende_Text(int einhuellende) {
   return einhuellende == UXL_FAKTORISIERT ? "faktorisiert" : "charakteristisch";
