@@ -1,6 +1,384 @@
-// Stand-in until the profile data files are authored: no profile is known.
 #include "zelkextr/profil.h"
 
-const ProfilData_Struct* Find_Profil(const char*) { return nullptr; }
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-void Enable_Profilmanager() {}
+#include "platform/host_env.h"
+#include "platform/messages.h"
+#include "platform/path.h"
+#include "ui/dbgalloc.h"
+#include "ui/textfile.h"
+
+int Profil_Trace_Switch = 0;
+
+namespace {
+
+ProfilData_Struct* g_profile = nullptr;  // profiles loaded from "ProfilData.bin"
+std::string g_missing;                   // last name "ProfilData.bin" does not hold
+bool g_reported_data = false;            // a damaged "ProfilData.bin" was reported
+bool g_reported_table = false;           // a damaged "PROFIL" was reported
+
+struct Last_Answer {
+  bool valid = false;
+  char name[37] = {0};
+  float werte[kProfilWerte] = {0};
+  char code[5] = {0};
+  int result = 0;
+};
+Last_Answer g_last;
+
+const char kShapeLetters[] = "DUTLRKZEFO";  // by the high four bits of a record's first byte
+
+int Upper(int c) {
+  c &= 0xff;
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// Case-insensitive order of two names (a missing name sorts first).
+int Compare_Names(const char* a, const char* b) {
+  if (!a) a = "";
+  if (!b) b = "";
+  for (;; ++a, ++b) {
+    int x = Upper(*a), y = Upper(*b);
+    if (x != y || x == 0) return x - y;
+  }
+}
+
+bool Same_Name(const char* a, const char* b) { return a && b && Compare_Names(a, b) == 0; }
+
+void Report_Damaged(bool* reported, const std::string& path) {
+  if (*reported) return;
+  *reported = true;
+  Init_Message_();
+  Fill_Message_("Die Profildatei ist unvollständig oder beschädigt:");
+  Fill_Message_(path.c_str());
+  Fill_Message_("Ihre Profile werden nicht verwendet.");
+  Draw_Message_();
+}
+
+float Read_Float(const unsigned char* p) {
+  uint32_t bits = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                  static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  float v;
+  std::memcpy(&v, &bits, 4);
+  return v;
+}
+
+char* Copy_Name(const unsigned char* bytes, int length) {
+  if (length <= 0) return nullptr;
+  char* text = static_cast<char*>(Dbg_Malloc(__FILE__, __LINE__, __func__, length + 1));
+  std::memcpy(text, bytes, static_cast<size_t>(length));
+  text[length] = '\0';
+  return text;
+}
+
+void Free_Names(ProfilData_Struct* p) {
+  if (p->name) Dbg_Free(__FILE__, __LINE__, __func__, p->name);
+  if (p->alt_name) Dbg_Free(__FILE__, __LINE__, __func__, p->alt_name);
+  p->name = p->alt_name = nullptr;
+}
+
+long File_Size(std::FILE* f) {
+  if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+  return std::ftell(f);
+}
+
+void Set_Not_Found(float* werte, char* code) {
+  if (werte) std::memset(werte, 0, sizeof(float) * kProfilWerte);
+  if (code) std::strcpy(code, "ERR");
+}
+
+}  // namespace
+
+int Rotate_Byte(int n, int byte) {
+  unsigned b = static_cast<unsigned>(byte) & 0xff, k = static_cast<unsigned>(n) & 7;
+  return static_cast<int>(((b >> k) | (b << (8 - k))) & 0xff);
+}
+
+int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* p) {
+  unsigned char rec[kProfilDataSatz];
+  if (std::fread(rec, 1, 5 + kProfilDataNamen, file) != 5 + kProfilDataNamen) return 0;
+  int index = rec[0] >> 4, n = rec[0] & 0x0f;
+  if (index <= 9) p->form = kShapeLetters[index];
+  p->code = rec[3];
+  p->flag_a = rec[4] >> 7 & 1;
+  p->flag_b = rec[4] >> 6 & 1;
+  p->wert_c = rec[4] >> 3 & 7;
+  p->wert_d = rec[4] & 7;
+  Free_Names(p);
+  if (rec[1] + rec[2] > kProfilDataNamen) return -1;
+  unsigned char names[kProfilDataNamen];
+  for (int i = 0; i < kProfilDataNamen; ++i)
+    names[i] = static_cast<unsigned char>(Rotate_Byte(n, rec[5 + i]));
+  p->name = Copy_Name(names, rec[1]);
+  p->alt_name = Copy_Name(names + rec[1], rec[2]);
+  const size_t value_bytes = sizeof(float) * kProfilDataWerte;
+  if (std::fread(rec + 44, 1, value_bytes, file) != value_bytes) return 0;
+  for (int i = 0; i < kProfilDataWerte; ++i) p->werte[i] = Read_Float(rec + 44 + 4 * i);
+  p->werte[12] *= 0.1f;  // radii of gyration, stored in mm
+  p->werte[13] *= 0.1f;
+  if (p->form == 'Z') p->werte[1] = p->werte[1] * 2.0f - p->werte[2];
+  if (p->form == 'K') p->werte[36] = static_cast<float>(p->werte[0] * 3.141592654 * 0.01);
+  return 1;
+}
+
+void Free_ProfilData(ProfilData_Struct* p) {
+  if (!p) return;
+  Free_Names(p);
+  Dbg_Free(__FILE__, __LINE__, __func__, p);
+}
+
+ProfilData_Struct* Read_ProfilData(const char* name) {
+  const char* data = KRVGetEnv_("DATA");
+  if (!name || !data) return nullptr;
+  std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  long size = File_Size(f);
+  const long count = size > 0 ? size / kProfilDataSatz : 0;
+  // A file of whole records whose name lengths all fit their field; anything else is refused.
+  bool sound = count > 0 && size % kProfilDataSatz == 0;
+  for (long i = 0; sound && i < count; ++i) {
+    unsigned char head[3];
+    sound = std::fseek(f, i * kProfilDataSatz, SEEK_SET) == 0 && std::fread(head, 1, 3, f) == 3 &&
+            head[1] + head[2] <= kProfilDataNamen;
+  }
+  if (!sound) {
+    std::fclose(f);
+    Report_Damaged(&g_reported_data, path);
+    return nullptr;
+  }
+  auto* p = static_cast<ProfilData_Struct*>(
+      Dbg_Calloc(__FILE__, __LINE__, __func__, 1, sizeof(ProfilData_Struct)));
+  auto read = [&](long i) {
+    return std::fseek(f, i * kProfilDataSatz, SEEK_SET) == 0 && Read_ProfilData_Record(f, p) == 1;
+  };
+  bool found =
+      (read(0) && Same_Name(p->name, name)) || (read(count - 1) && Same_Name(p->name, name));
+  // Bisection by name between the first and the last record.
+  long lo = 0, hi = count - 1, previous = 0;
+  for (int guard = 0; !found && guard < 64; ++guard) {
+    long mid = (lo + hi) / 2;
+    if (mid == previous) break;
+    previous = mid;
+    if (!read(mid)) break;
+    int order = Compare_Names(p->name, name);
+    if (order == 0)
+      found = true;
+    else if (order < 0)
+      lo = mid;
+    else
+      hi = mid;
+  }
+  // Alternative names are not sorted: a linear pass.
+  for (long i = 0; !found && i < count; ++i) found = read(i) && Same_Name(p->alt_name, name);
+  std::fclose(f);
+  if (!found) {
+    Free_ProfilData(p);
+    return nullptr;
+  }
+  p->next = nullptr;
+  return p;
+}
+
+const ProfilData_Struct* Find_Profil(const char* name) {
+  if (!name) return nullptr;
+  ProfilData_Struct** tail = &g_profile;
+  for (ProfilData_Struct* p = g_profile; p; p = p->next) {
+    if (Same_Name(p->name, name) || Same_Name(p->alt_name, name)) return p;
+    tail = &p->next;
+  }
+  // A name just searched in vain is not searched again (the file does not change in a run).
+  if (!g_missing.empty() && Same_Name(g_missing.c_str(), name)) return nullptr;
+  ProfilData_Struct* p = Read_ProfilData(name);
+  if (Profil_Trace_Switch)
+    std::printf("Profil %s %s\n", name, p ? "aus ProfilData.bin geladen" : "nicht gefunden");
+  if (!p) {
+    g_missing = name;
+    return nullptr;
+  }
+  *tail = p;
+  return p;
+}
+
+int Get_Profil_Art(const char* name) {
+  if (!name) return 0;
+  if (Is_Profilmanager_Installed()) {
+    char trimmed[36];
+    Copy_Trim_Text(name, trimmed, sizeof trimmed, kTrimLeading | kTrimTrailing);
+    if (const ProfilData_Struct* p = Find_Profil(trimmed)) {
+      switch (p->form) {
+        case 'D': return 1;
+        case 'T': return 2;
+        case 'U': return 3;
+        case 'R': return 4;
+        case 'L': return 5;
+        case 'Z': return 6;
+        case 'K': return 7;
+        case 'F': return 11;
+        case 'O': return 12;
+        default: break;
+      }
+    }
+  }
+  const int first = Upper(name[0]), second = first ? Upper(name[1]) : 0;
+  switch (first) {
+    case '1':
+    case 'T':
+    case 0xAB: return 2;
+    case 'C':
+    case 'U': return 3;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W': return 1;
+    case 'F': return 11;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'Z': return 6;
+    default: return 0;
+  }
+}
+
+int Get_Profil_Werte(const char* name, float* werte, char* code) {
+  char trimmed[37];
+  Copy_Trim_Text(name ? name : "", trimmed, sizeof trimmed, kTrimLeading | kTrimTrailing);
+  if (g_last.valid && std::strcmp(trimmed, g_last.name) == 0) {
+    std::memcpy(werte, g_last.werte, sizeof g_last.werte);
+    std::memcpy(code, g_last.code, sizeof g_last.code);
+    return g_last.result;
+  }
+  int result = 0;
+  if (Is_Profilmanager_Installed()) {
+    const ProfilData_Struct* p = Find_Profil(trimmed);
+    if (!p) {
+      Set_Not_Found(werte, code);
+    } else {
+      // file values 0-8, 10-15, 16-27, 29, -, 30-34, - (values 9 and 28 are not used)
+      static const int kFileValue[kProfilWerte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                   25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
+      for (int i = 0; i < kProfilWerte; ++i) {
+        werte[i] = kFileValue[i] < 0 ? 0.0f : p->werte[kFileValue[i]];
+        if (i >= 24 && i <= 33 && werte[i] < 0) werte[i] = 0.0f;
+      }
+      std::strcpy(code, "0   ");
+      result = kProfilManagerCode;
+    }
+  } else {
+    result = Read_PROFIL(trimmed, werte, code);
+  }
+  g_last.valid = result > 0;
+  if (g_last.valid) {
+    std::memcpy(g_last.name, trimmed, sizeof trimmed);
+    std::memcpy(g_last.werte, werte, sizeof g_last.werte);
+    std::memcpy(g_last.code, code, sizeof g_last.code);
+    g_last.result = result;
+  }
+  return result;
+}
+
+int Read_PROFIL(const char* name, float* werte, char* code) {
+  Set_Not_Found(werte, code);
+  const char* data = KRVGetEnv_("DATA");
+  if (!data) return 0;
+  std::string path = Host_Path_Format("%s\\PROFIL", data);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  // The record count follows from the file's size; a partial record means a damaged file.
+  long size = File_Size(f);
+  if (size <= 0 || size % kProfilSatz != 0 || size / kProfilSatz > 1000000) {
+    std::fclose(f);
+    Report_Damaged(&g_reported_table, path);
+    return 0;
+  }
+  int result = Search_PROFIL(name, f, static_cast<int>(size / kProfilSatz), werte, code);
+  std::fclose(f);
+  return result;
+}
+
+void Read_PROFIL_Name(std::FILE* file, int record, char* name) {
+  char bytes[16] = {0};
+  if (record >= 1 && std::fseek(file, static_cast<long>(record - 1) * kProfilSatz, SEEK_SET) == 0) {
+    size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    if (got < sizeof bytes) std::memset(bytes + got, 0, sizeof bytes - got);
+  }
+  int n = 0;
+  while (n < 16 && bytes[n] != ' ' && bytes[n] != '\0') ++n;
+  std::memcpy(name, bytes, static_cast<size_t>(n));
+  name[n] = '\0';
+}
+
+int Compare_PROFIL_Name(const char* name, const char* record_name) {
+  for (int i = 0;; ++i) {
+    int x = Upper(name[i]), y = static_cast<unsigned char>(record_name[i]);
+    if (x == 0) return 1;
+    if (y == 0) return 0;
+    if (x != y) return x < y ? 1 : 0;
+  }
+}
+
+int Search_PROFIL(const char* name, std::FILE* file, int count, float* werte, char* code) {
+  Set_Not_Found(werte, code);
+  if (!name || !file || count < 1) return 0;
+  char searched[64];
+  int n = 0;
+  while (n < 63 && name[n] && name[n] != ' ') searched[n] = name[n], ++n;
+  searched[n] = '\0';
+  if (n == 0) return 0;
+  char lo_name[17], hi_name[17], mid_name[17], probe[17];
+  int lo = 1, hi = count, found = 0;
+  for (int rounds = 1; !found; ++rounds) {
+    int mid = (lo + hi) / 2;
+    Read_PROFIL_Name(file, lo, lo_name);
+    Read_PROFIL_Name(file, hi, hi_name);
+    Read_PROFIL_Name(file, mid, mid_name);
+    if (Same_Name(searched, lo_name))
+      found = lo;
+    else if (Same_Name(searched, hi_name))
+      found = hi;
+    else if (Same_Name(searched, mid_name))
+      found = mid;
+    if (found) break;
+    if (rounds > 10) return 0;
+    if (Compare_PROFIL_Name(searched, mid_name) == 1) {
+      // before the middle record: the first half, split once more
+      int a = (lo + mid) / 2;
+      Read_PROFIL_Name(file, a, probe);
+      if (Compare_PROFIL_Name(searched, probe) == 1)
+        hi = a;
+      else
+        lo = a;
+    } else {
+      int b = (mid + hi) / 2;
+      Read_PROFIL_Name(file, b, probe);
+      if (Compare_PROFIL_Name(searched, probe) == 1)
+        lo = mid, hi = b;
+      else
+        lo = b;
+    }
+  }
+  unsigned char rec[kProfilSatz];
+  if (std::fseek(file, static_cast<long>(found - 1) * kProfilSatz, SEEK_SET) != 0 ||
+      std::fread(rec, 1, sizeof rec, file) != sizeof rec)
+    return 0;
+  for (int i = 0; i < kProfilWerte; ++i) werte[i] = Read_Float(rec + 16 + 4 * i);
+  std::memcpy(code, rec + 156, 4);
+  code[4] = '\0';
+  return found;
+}
+
+void Reset_Profil_State() {
+  while (g_profile) {
+    ProfilData_Struct* next = g_profile->next;
+    Free_ProfilData(g_profile);
+    g_profile = next;
+  }
+  g_missing.clear();
+  g_reported_data = g_reported_table = false;
+  g_last = Last_Answer();
+}

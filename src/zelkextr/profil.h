@@ -1,27 +1,78 @@
-// Rolled steel profiles found by name: the profile manager's data file "ProfilData.bin"
-// and the older profile table "PROFIL". Serves the job reader (shape class), the beam
-// model (stiffness, self-weight) and the steel check.
+// Rolled steel profiles found by name in the two profile files of the DATA folder: the
+// profile manager's data file "ProfilData.bin" (records of 200 bytes, `Find_Profil`) and the
+// older profile table "PROFIL" (records of 160 bytes, `Get_Profil_Werte` when the profile
+// manager is not installed). State: the list of profiles loaded from "ProfilData.bin" and the
+// last answer of `Get_Profil_Werte`, both for the whole run. Serves the job reader (shape
+// class), the beam model (stiffness, self-weight), the steel check, the thin-walled model
+// builder and the exports. The columns of both files are listed in tools/profilgen.
 #pragma once
 
-constexpr int kProfilDataWerte = 39;
+#include <cstdio>
+
+#include "zelkextr/profilmanager.h"
+
+constexpr int kProfilDataWerte = 39;         // section values of a "ProfilData.bin" record
+constexpr int kProfilWerte = 35;             // section values of a "PROFIL" record
+constexpr int kProfilDataSatz = 200;         // bytes of a "ProfilData.bin" record
+constexpr int kProfilSatz = 160;             // bytes of a "PROFIL" record
+constexpr int kProfilDataNamen = 39;         // bytes of the name field of a "ProfilData.bin" record
+constexpr int kProfilManagerCode = 0x10000;  // result of a lookup through "ProfilData.bin"
 
 // A profile read from "ProfilData.bin".
 struct ProfilData_Struct {
-  char* name;                       // owned, null when the record has none
-  char* alt_name;                   // owned alternative name, or null
-  int form;                         // shape letter: 'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'
-  int code;                         // code byte
-  int flag_a;
-  int flag_b;
-  int wert_c;
-  int wert_d;
-  float werte[kProfilDataWerte];    // section values: 0 h, 1 b, 2 tw, 3 tf, 4 A cm², 14 Iy, ...
-  ProfilData_Struct* next;          // list of loaded profiles
+  char* name;                     // owned, null when the record has none
+  char* alt_name;                 // owned alternative name, or null
+  int form;                       // shape letter: 'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'
+  int code;                       // series code
+  int flag_a;                     // flag A: closed hollow section
+  int flag_b;                     // flag B: sloped flange or web faces
+  int wert_c;                     // value C: dimension standard
+  int wert_d;                     // value D: manufacture
+  float werte[kProfilDataWerte];  // 0 h, 1 b, 2 tw, 3 tf (cm), 4 A cm², 14 Iy cm⁴, 15 Wy cm³,
+                                  // 19 Iz, 20 Wz, 26 r1, 27 r2, 28 r3 (cm), 37, 38 slopes %
+  ProfilData_Struct* next;        // list of loaded profiles
 };
 
-// The profile with that name or alternative name (case-insensitive), or null.
+// When non-zero the lookup writes trace lines to the console; nothing sets it.
+extern int Profil_Trace_Switch;
+
+// The profile with that name or alternative name (case-insensitive), read from
+// "ProfilData.bin" on first use and kept for the run; null when not found or the file cannot
+// be read.
 const ProfilData_Struct* Find_Profil(const char* name);
 
-// Makes the external profile manager the source of "anderes Profil wählen" and switches
-// the thin-walled solver to its outline path (interactive start-up only).
-void Enable_Profilmanager();
+// A new profile searched in "ProfilData.bin" (owned by the caller, free it with
+// Free_ProfilData), or null.
+ProfilData_Struct* Read_ProfilData(const char* name);
+void Free_ProfilData(ProfilData_Struct* profil);
+
+// Reads the next record into profil (names of an earlier read are released): 1, 0 at the end
+// of the file, -1 for a record whose name lengths exceed the name field.
+int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* profil);
+
+// The byte rotated right by n bits (n = 0 leaves it).
+int Rotate_Byte(int n, int byte);
+
+// Profile kind: 1 I, 2 T, 3 U, 4 rectangular hollow, 5 L, 6 Z, 7 tube, 11 flat, 12 round bar,
+// 0 unknown.
+int Get_Profil_Art(const char* name);
+
+// The 35 section values and the class code (4 characters and a zero) of the trimmed name:
+// 0x10000 when found through "ProfilData.bin", the record number when found in "PROFIL", 0
+// (zero values, code "ERR") when not found. The last successful answer is kept.
+int Get_Profil_Werte(const char* name, float* werte, char* code);
+
+// Opens "PROFIL" of the DATA folder and searches it: record number, or 0.
+int Read_PROFIL(const char* name, float* werte, char* code);
+
+// Searches the open table of count records: record number, or 0.
+int Search_PROFIL(const char* name, std::FILE* file, int count, float* werte, char* code);
+
+// The name of record number (1..) cut at its first blank or zero (name holds 17 bytes).
+void Read_PROFIL_Name(std::FILE* file, int record, char* name);
+
+// 1 when the upper-cased name sorts before the record name or is a prefix of it, else 0.
+int Compare_PROFIL_Name(const char* name, const char* record_name);
+
+// Forgets the loaded profiles and the kept answer (tests).
+void Reset_Profil_State();

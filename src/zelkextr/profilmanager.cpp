@@ -1,0 +1,161 @@
+#include "zelkextr/profilmanager.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "platform/host_env.h"
+#include "platform/messages.h"
+#include "platform/path.h"
+#include "platform/spawn.h"
+#include "ui/dbgalloc.h"
+#include "ui/textfile.h"
+#include "zelkextr/dwqb_switch.h"
+
+namespace {
+
+int g_enabled = 0;          // set by Enable_Profilmanager
+int g_presence = -1;        // -1 not yet tested, else 1 / 0
+char* g_default = nullptr;  // preselected profile, blanks replaced by '~'
+char* g_filter = nullptr;   // allowed shape letters
+char g_answer[101];         // the chosen name
+
+const char kNewTitle[] = "KRV - Profilmanager 2.0";
+const char kOldTitle[] = "KRV - Profilmanager";
+
+void Replace_Text(char** slot, const char* text) {
+  if (*slot) Dbg_Free(__FILE__, __LINE__, __func__, *slot);
+  *slot = text ? Dbg_Strdup(__FILE__, __LINE__, __func__, text) : nullptr;
+}
+
+void Show_Message(const std::vector<const char*>& lines) {
+  Init_Message_();
+  for (const char* line : lines) Fill_Message_(line);
+  Draw_Message_();
+}
+
+// Stand-in for KRVSleep_ of the window layer.
+void Pause_Milliseconds(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Wait box while the profile manager runs. Headless stand-in until the window layer offers
+// the sheet box, the saved and restored screen rectangle, the "Anima1.bmp" animation and
+// KRVSleep_: it draws nothing. It polls for the manager's window up to 30 times 100 ms apart
+// and waits, in steps of 60 ms (the animation's pace), while the window exists. No window of
+// another program is visible headless, so it also waits while the started program runs.
+void Wait_For_Profilmanager(const char* title, int n, int process_id) {
+  for (int i = 0; i < 30 && !FindKRVWindow_(title, n); ++i) {
+    if (!Is_Spawned_Program_Running(process_id)) break;
+    Pause_Milliseconds(100);
+  }
+  while (FindKRVWindow_(title, n) || Is_Spawned_Program_Running(process_id)) Pause_Milliseconds(60);
+}
+
+// True when the answer file is the program's own profile table "PROFIL" (TEMP and DATA name
+// the same folder): it is then no answer and must never be deleted.
+bool Is_Profil_Table(const std::string& answer_path) {
+  const char* data = KRVGetEnv_("DATA");
+  if (!data) return false;
+  std::error_code ec;
+  return std::filesystem::equivalent(answer_path, Host_Path_Format("%s\\PROFIL", data), ec);
+}
+
+}  // namespace
+
+int Enable_Profilmanager() {
+  g_enabled = 1;
+  DWQB_Outline_Switch = 1;
+  return 1;
+}
+
+int Is_Profilmanager_Installed() {
+  if (!g_enabled) return 0;
+  if (g_presence < 0) {
+    const char* exec = KRVGetEnv_("EXEC");
+    g_presence = exec && Host_Path_Exists(Host_Path_Format("%s\\Seltrix.exe", exec)) ? 1 : 0;
+  }
+  return g_presence;
+}
+
+void Set_Profilmanager_Default(const char* text) {
+  Replace_Text(&g_default, text);
+  if (g_default)
+    for (char* c = g_default; *c; ++c)
+      if (*c == ' ') *c = '~';
+}
+
+void Set_Profilmanager_Filter(const char* text) { Replace_Text(&g_filter, text); }
+
+int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size) {
+  if (!file || !answer || size < 2) return 0;
+  char line[101];
+  int n = 0, c = 0;
+  while (n < 100 && (c = std::fgetc(file)) != EOF && c != '\n') line[n++] = static_cast<char>(c);
+  // the line end goes (LF or CRLF); a last line without one keeps all its characters
+  if (n > 0 && line[n - 1] == '\r') --n;
+  line[n] = '\0';
+  Copy_Trim_Text(line, answer, size, kTrimLeading | kTrimTrailing);
+  return answer[0] != '\0' ? 1 : 0;
+}
+
+char* Call_Profilmanager(int) {
+  const char* exec = KRVGetEnv_("EXEC");
+  if (!exec) return nullptr;
+  const int is_new = Is_Profilmanager_Installed();
+  const char* title = is_new ? kNewTitle : kOldTitle;
+  const int title_length = is_new ? 23 : 19;
+  if (FindKRVWindow_(title, title_length)) {
+    Show_Message({"Der Profilmanager ist bereits aktiv.", "Bitte schließen Sie das Fenster",
+                  "und versuchen es erneut."});
+    return nullptr;
+  }
+
+  // An answer left from an earlier call is no answer to this one.
+  const char* temp = KRVGetEnv_("TEMP");
+  if (temp) {
+    std::string stale = Host_Path_Format("%s\\PROFIL", temp);
+    if (Host_Path_Exists(stale) && !Is_Profil_Table(stale)) std::remove(stale.c_str());
+  }
+
+  std::string program = std::string(exec) + (is_new ? "\\Seltrix" : "\\PROFILE");
+  std::string default_arg, filter_arg;
+  std::vector<const char*> argv = {program.c_str(), "TRANSFER"};
+  if (is_new && g_default) {
+    default_arg = std::string("DEFAULT=") + g_default;
+    argv.push_back(default_arg.c_str());
+  }
+  if (is_new && g_filter) {
+    filter_arg = std::string("FILTER=") + g_filter;
+    argv.push_back(filter_arg.c_str());
+  }
+  argv.push_back(nullptr);
+  int process_id = KRVSpawnv_(KRV_P_NOWAIT, program.c_str(), argv.data());
+  if (process_id < 0) {
+    Show_Message({"Der Profilmanager konnte nicht gestartet werden."});
+    return nullptr;
+  }
+  Wait_For_Profilmanager(title, title_length, process_id);
+
+  temp = KRVGetEnv_("TEMP");
+  if (!temp) return nullptr;
+  std::string path = Host_Path_Format("%s\\PROFIL", temp);
+  if (Is_Profil_Table(path)) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) return nullptr;
+  int found = Read_Profilmanager_Answer(file, g_answer, sizeof g_answer);
+  std::fclose(file);
+  std::remove(path.c_str());
+  return found ? g_answer : nullptr;
+}
+
+void Reset_Profilmanager() {
+  g_enabled = 0;
+  g_presence = -1;
+  Replace_Text(&g_default, nullptr);
+  Replace_Text(&g_filter, nullptr);
+  g_answer[0] = '\0';
+  DWQB_Outline_Switch = 0;
+}

@@ -1,0 +1,33 @@
+// The external profile manager "Seltrix.exe" of the host installation: the switch that makes
+// it the source of the profile lookups and of the command "anderes Profil wählen" (and the
+// thin-walled solver's outline path), its presence test, and the call that lets the user pick
+// a profile in it. State: the enabled flag, the cached presence test, the default and filter
+// texts and the answer buffer, all for the whole run. Serves the start-up, the input panel
+// and the profile lookup (zelkextr/profil).
+#pragma once
+
+#include <cstdio>
+
+// Enables the profile manager and sets the thin-walled solver's outline switch; 1.
+int Enable_Profilmanager();
+
+// 0 while the manager is not enabled; otherwise 1 when the host's EXEC folder holds
+// "Seltrix.exe" (tested once, then kept).
+int Is_Profilmanager_Installed();
+
+// The preselected profile (every blank becomes '~') and the allowed shape letters handed to
+// the manager; null clears them.
+void Set_Profilmanager_Default(const char* text);
+void Set_Profilmanager_Filter(const char* text);
+
+// Runs the manager and returns the chosen profile name (a buffer of this module, valid until
+// the next call), or null: no EXEC or TEMP folder, a manager already running, a manager that
+// cannot be started, no answer. The caller keeps its profile on null.
+char* Call_Profilmanager(int mode);
+
+// Reads the manager's answer: the first line (at most 100 characters) without its line end
+// and without blanks at both ends; 1 with a name in answer (size >= 101), 0 without one.
+int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size);
+
+// Back to the state at program start (tests).
+void Reset_Profilmanager();
