@@ -1,0 +1,136 @@
+// The shipped profile tables: a fresh generation from the published dimensions equals the
+// committed files, both files agree on every value, and every name is found.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "profilgen/profilgen.h"
+#include "zelkextr/profil_test_support.h"
+
+namespace {
+
+TEST_F(ProfilTest, CommittedTablesEqualAFreshGeneration) {
+  std::string error;
+  ASSERT_EQ(Generate_Profil_Files(Source_Path("data/profile_dimensions.csv"), dir_, &error), 1)
+      << error;
+  for (const char* f : {"ProfilData.bin", "PROFIL"}) {
+    std::string fresh = Read_File(dir_ + "/" + f);
+    std::string committed = Read_File(Source_Path(std::string("data/") + f));
+    EXPECT_FALSE(fresh.empty()) << f;
+    EXPECT_TRUE(fresh == committed)
+        << f << " differs: run profilgen data/profile_dimensions.csv data";
+  }
+}
+
+// The names of "PROFIL" in file order.
+std::vector<std::string> Table_Names(const std::string& path, int* count) {
+  std::vector<std::string> names;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return names;
+  std::fseek(f, 0, SEEK_END);
+  *count = static_cast<int>(std::ftell(f) / kProfilSatz);
+  for (int r = 1; r <= *count; ++r) {
+    char name[17];
+    Read_PROFIL_Name(f, r, name);
+    names.emplace_back(name);
+  }
+  std::fclose(f);
+  return names;
+}
+
+TEST_F(ProfilTest, EveryTableNameIsFoundAtItsRecord) {
+  int count = 0;
+  std::string path = Source_Path("data/PROFIL");
+  std::vector<std::string> names = Table_Names(path, &count);
+  ASSERT_GT(count, 400);
+  for (size_t i = 1; i < names.size(); ++i) ASSERT_LT(names[i - 1], names[i]) << "sorted";
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  for (int r = 1; r <= count; ++r) {
+    float werte[kProfilWerte];
+    char code[5];
+    EXPECT_EQ(Search_PROFIL(names[r - 1].c_str(), f, count, werte, code), r) << names[r - 1];
+    EXPECT_NE(code[0], 'E') << names[r - 1];
+  }
+  std::fclose(f);
+}
+
+TEST_F(ProfilTest, DataFileIsSortedAndItsNamesFitTheirField) {
+  std::FILE* f = std::fopen(Source_Path("data/ProfilData.bin").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  auto* p = static_cast<ProfilData_Struct*>(std::calloc(1, sizeof(ProfilData_Struct)));
+  std::string previous;
+  int records = 0;
+  while (Read_ProfilData_Record(f, p) == 1) {
+    ++records;
+    ASSERT_NE(p->name, nullptr);
+    EXPECT_LT(previous, std::string(p->name));
+    previous = p->name;
+    EXPECT_NE(std::strchr("DUTLRK", p->form), nullptr) << p->name;
+    EXPECT_GT(p->werte[4], 0.0f) << p->name;
+  }
+  Free_ProfilData(p);
+  std::fclose(f);
+  EXPECT_GT(records, 400);
+}
+
+TEST_F(ProfilTest, ManagerAndTableGiveTheSameValues) {
+  // Each name of "PROFIL", looked up through "ProfilData.bin" with the manager installed.
+  int count = 0;
+  std::vector<std::string> names = Table_Names(Source_Path("data/PROFIL"), &count);
+  std::vector<std::vector<float>> table(names.size(), std::vector<float>(kProfilWerte));
+  for (size_t i = 0; i < names.size(); ++i) {
+    char code[5];
+    ASSERT_GT(Get_Profil_Werte(names[i].c_str(), table[i].data(), code), 0) << names[i];
+  }
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  for (size_t i = 0; i < names.size(); ++i) {
+    float werte[kProfilWerte];
+    char code[5];
+    ASSERT_EQ(Get_Profil_Werte(names[i].c_str(), werte, code), kProfilManagerCode) << names[i];
+    for (int k = 0; k < kProfilWerte; ++k)
+      EXPECT_NEAR(werte[k], table[i][k], 1e-6 * std::fabs(table[i][k]) + 1e-9)
+          << names[i] << " value " << k;
+  }
+}
+
+TEST_F(ProfilTest, ColumnTableMatchesTheReadersMapping) {
+  // Table positions of the file values as the lookup maps them (0-8, 10-15, 16-27, 29, 30-34).
+  const int expected[kProfilGenWerte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  -1, 9,  10, 11,
+                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                         25, 26, -1, 27, 29, 30, 31, 32, 33, -1, -1, -1, -1};
+  for (int k = 0; k < kProfilGenWerte; ++k) EXPECT_EQ(Profil_Tabellen_Spalte(k), expected[k]);
+  EXPECT_EQ(Profil_Lese_Faktor(12), 0.1);
+  EXPECT_EQ(Profil_Lese_Faktor(13), 0.1);
+}
+
+TEST_F(ProfilTest, GeneratorRefusesImpossibleDimensions) {
+  struct Case {
+    const char* row;
+    const char* reason;
+  } cases[] = {
+      {"IPE,IPE80,,80,46,3.8,5.2,50,0,0,0,0", "radius"},
+      {"IPE,IPE80,,80,46,3.8,5.2,5,0,0,0", "12 fields"},
+      {"XYZ,X1,,80,46,3.8,5.2,5,0,0,0,0", "series"},
+      {"IPE,ipe80,,80,46,3.8,5.2,5,0,0,0,0", "upper case"},
+      {"IPE,IPE80,,80,46,3.8,x,5,0,0,0,0", "number"},
+      {"IPE,IPE80,,80,46,3.8,50,5,0,0,0,0", "thicker"},
+  };
+  for (const Case& c : cases) {
+    Write_File("maße.csv", std::string("series,name\n") + c.row + "\n");
+    std::string error;
+    EXPECT_EQ(Generate_Profil_Files("maße.csv", dir_, &error), 0) << c.row;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  Write_File("maße.csv",
+             "IPE,IPE80,,80,46,3.8,5.2,5,0,0,0,0\nIPE,IPE80,,80,46,3.8,5.2,5,0,0,0,0\n");
+  std::string error;
+  EXPECT_EQ(Generate_Profil_Files("maße.csv", dir_, &error), 0);
+  EXPECT_NE(error.find("twice"), std::string::npos);
+}
+
+}  // namespace

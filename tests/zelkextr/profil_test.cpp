@@ -1,0 +1,292 @@
+// Profile lookup: published section values of the shipped tables, the two searches, the kept
+// answer, damaged files and the self-weight of a steel beam.
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/jobdata.h"
+#include "platform/messages.h"
+#include "zelkextr/profil_test_support.h"
+
+namespace {
+
+// Positions in the 35 values of Get_Profil_Werte.
+enum {
+  H = 0,
+  B = 1,
+  A = 4,
+  ZC = 6,
+  YC = 7,
+  TAN = 8,
+  IY = 9,
+  IZ = 10,
+  I1 = 13,
+  W1 = 14,
+  WPLY = 17,
+  I2 = 18,
+  W2 = 19,
+  WPLZ = 22,
+  IT = 23,
+  IW = 24,
+  AVZ = 27,
+  WT = 30
+};
+
+struct Published {
+  const char* name;
+  int position;
+  double value;  // published value (cm-based units)
+  double step;   // its rounding: the stored value lies within half a step... or a share
+};
+
+// Published values: IPE and HE after the producer's tables of EN 10365 sections, IPN and UPN
+// after DIN 1025-1 / DIN 1026-1, angles after EN 10056-1, hollow sections after EN 10210-2.
+// step > 0: within half the step (the published rounding); step < 0: within |step| relative.
+const Published kPublished[] = {
+    {"IPE300", A, 53.8, 0.1},      {"IPE300", I1, 8356, 1},         {"IPE300", W1, 557, 1},
+    {"IPE300", WPLY, 628, 1},      {"IPE300", I2, 603.8, 0.1},      {"IPE300", WPLZ, 125.2, 0.1},
+    {"IPE300", AVZ, 25.68, 0.01},  {"IPE300", IW, 125900, 100},     {"IPE300", IT, 20.12, -0.015},
+    {"HE220B", A, 91.0, 0.1},      {"HE220B", I1, 8091, 1},         {"HE220B", WPLY, 827, 1},
+    {"HE220B", W1, 735.5, 0.1},    {"HE220B", I2, 2843, 1},         {"HE220B", IW, 295400, 100},
+    {"HE220B", IT, 76.57, -0.015}, {"HE300A", A, 112.5, 0.1},       {"HE300A", I1, 18260, 10},
+    {"HE300A", WPLY, 1383, 1},     {"HE200M", A, 131.3, 0.1},       {"HE200M", I1, 10640, 10},
+    {"HE200M", WPLY, 1135, 1},     {"IPN200", A, 33.4, 0.1},        {"IPN200", I1, 2140, 10},
+    {"IPN200", W1, 214, 1},        {"UPN200", A, 32.2, 0.1},        {"UPN200", I1, 1910, 10},
+    {"UPN200", W1, 191, 1},        {"UPN200", WPLY, 228, 1},        {"UPN200", I2, 148, 1},
+    {"UPN200", YC, 2.01, 0.01},    {"UPN320", A, 75.8, 0.1},        {"UPN320", I2, 597, 1},
+    {"UPN320", YC, 2.60, 0.01},    {"L100X10", A, 19.2, 0.1},       {"L100X10", ZC, 2.82, 0.01},
+    {"L100X10", IY, 176.7, 0.1},   {"L100X10", TAN, 1.0, 0.000001}, {"L60X40X6", A, 5.68, 0.01},
+    {"L60X40X6", ZC, 2.00, 0.01},  {"L60X40X6", YC, 1.01, 0.01},    {"L60X40X6", IY, 20.1, 0.1},
+    {"L60X40X6", IZ, 7.12, 0.01},  {"L60X40X6", I1, 23.1, 0.1},     {"L60X40X6", I2, 4.16, 0.01},
+    {"L60X40X6", TAN, 0.43, 0.01}, {"T100", A, 20.9, -0.01},        {"T100", I1, 179, -0.01},
+    {"T100", I2, 88.3, -0.01},     {"QR60X5", A, 10.7, 0.1},        {"QR60X5", I1, 53.3, 0.1},
+    {"QR60X5", W1, 17.8, 0.1},     {"QR60X5", WPLY, 21.9, 0.1},     {"QR60X5", IT, 86.4, 0.1},
+    {"QR60X5", WT, 25.7, 0.1},     {"RO168.3X5", A, 25.7, 0.1},     {"RO168.3X5", I1, 856, 1},
+    {"RO168.3X5", W1, 102, 1},     {"RO168.3X5", WPLY, 133, 1},     {"RO168.3X5", IT, 1710, 10},
+};
+
+TEST_F(ProfilTest, TableValuesMatchPublishedSectionValues) {
+  for (const Published& p : kPublished) {
+    float werte[kProfilWerte];
+    char code[5];
+    ASSERT_GT(Get_Profil_Werte(p.name, werte, code), 0) << p.name;
+    double tolerance = p.step > 0 ? p.step / 2 + 1e-9 : -p.step * std::fabs(p.value);
+    EXPECT_NEAR(werte[p.position], p.value, tolerance) << p.name << " value " << p.position;
+  }
+}
+
+TEST_F(ProfilTest, DataFileGivesTheBeamModelAreaAndSecondMoments) {
+  // Values 4 (area), 14, 15 (Iy, Wy) and 19, 20 (Iz, Wz) of "ProfilData.bin".
+  const ProfilData_Struct* ipe = Find_Profil("IPE300");
+  ASSERT_NE(ipe, nullptr);
+  EXPECT_EQ(ipe->form, 'D');
+  EXPECT_NEAR(ipe->werte[0], 30.0, 1e-6);
+  EXPECT_NEAR(ipe->werte[4], 53.8, 0.05);
+  EXPECT_NEAR(ipe->werte[14], 8356, 0.5);
+  EXPECT_NEAR(ipe->werte[15], 557, 0.5);
+  EXPECT_NEAR(ipe->werte[19], 603.8, 0.05);
+  EXPECT_NEAR(ipe->werte[12], 12.46, 0.005);  // radius of gyration, stored in mm
+  const ProfilData_Struct* heb = Find_Profil("he220b");
+  ASSERT_NE(heb, nullptr);
+  EXPECT_STREQ(heb->name, "HE220B");
+  EXPECT_STREQ(heb->alt_name, "HEB220");
+  EXPECT_NEAR(heb->werte[4], 91.0, 0.05);
+  EXPECT_NEAR(heb->werte[14], 8091, 0.5);
+  EXPECT_EQ(Find_Profil("HE220B"), heb) << "kept for the run";
+  const ProfilData_Struct* tube = Find_Profil("RO168.3X5");
+  ASSERT_NE(tube, nullptr);
+  EXPECT_EQ(tube->form, 'K');
+  EXPECT_NEAR(tube->werte[36], 16.83 * 3.141592654 * 0.01, 1e-5);  // outer surface m²/m
+  EXPECT_EQ(Find_Profil("IPE301"), nullptr);
+  EXPECT_EQ(Find_Profil(nullptr), nullptr);
+}
+
+TEST_F(ProfilTest, AlternativeNamesAreFoundByTheLinearPass) {
+  const ProfilData_Struct* p = Find_Profil("HEB220");
+  ASSERT_NE(p, nullptr);
+  EXPECT_STREQ(p->name, "HE220B");
+  EXPECT_EQ(Find_Profil("HE220B"), p);
+  ASSERT_NE(Find_Profil("L100X100X10"), nullptr);
+  EXPECT_STREQ(Find_Profil("L100X100X10")->name, "L100X10");
+}
+
+TEST_F(ProfilTest, SteelSelfWeightUsesTheProfileArea) {
+  JobData.material = MATERIAL_STAHL;
+  JobData.eigengewicht_auto = 1;
+  std::strcpy(JobData.profil, "IPE300");
+  double wichte = JobData.wichten[WICHTE_STAHL].wichte;
+  EXPECT_NEAR(Get_Eigengewicht(), 53.8e-4 * wichte, 0.05e-4 * wichte);  // kN/m
+  std::strcpy(JobData.profil, "HE220B");
+  EXPECT_NEAR(Get_Eigengewicht(), 91.0e-4 * wichte, 0.05e-4 * wichte);
+  std::strcpy(JobData.profil, "KEIN PROFIL");
+  EXPECT_EQ(Get_Eigengewicht(), 0.0);
+}
+
+TEST_F(ProfilTest, ProfileKindFromTheNameWithoutManager) {
+  struct Case {
+    const char* name;
+    int art;
+  } cases[] = {{"IPE300", 1},
+               {"HE220B", 1},
+               {"hea200", 1},
+               {"UPN200", 3},
+               {"U100", 3},
+               {"C150", 3},
+               {"RR100X5", 4},
+               {"QR100X5", 4},
+               {"RO168.3X5", 7},
+               {"R60", 7},
+               {"L100X10", 5},
+               {"T100", 2},
+               {"1/2IPE300", 2},
+               {"\xAB"
+                "IPE",
+                2},
+               {"Z140", 6},
+               {"FL100X10", 11},
+               {"MSH100", 4},
+               {"Q22", 0},
+               {"X", 0},
+               {"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Art(c.name), c.art) << c.name;
+  EXPECT_EQ(Get_Profil_Art(nullptr), 0);
+}
+
+TEST_F(ProfilTest, ProfileKindFromTheShapeLetterWithManager) {
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+  EXPECT_EQ(Get_Profil_Art("  HE220B "), 1);
+  EXPECT_EQ(Get_Profil_Art("RO168.3X5"), 7);
+  EXPECT_EQ(Get_Profil_Art("QR100X5"), 4);
+  EXPECT_EQ(Get_Profil_Art("I200"), 1);  // alternative name of IPN200
+  EXPECT_EQ(Get_Profil_Art("U200"), 3);
+  EXPECT_EQ(Get_Profil_Art("X"), 0);  // unknown: the name rule
+}
+
+TEST_F(ProfilTest, TrimmedNamesAndTheKeptAnswer) {
+  std::string data = Own_Data_Folder();
+  float a[kProfilWerte], b[kProfilWerte];
+  char code_a[5], code_b[5];
+  int first = Get_Profil_Werte("HE220B", a, code_a);
+  ASSERT_GT(first, 0);
+  EXPECT_STREQ(code_a, "HEB ");
+  // The same name is answered without the file.
+  std::filesystem::remove(data + "/PROFIL");
+  EXPECT_EQ(Get_Profil_Werte("HE220B", b, code_b), first);
+  EXPECT_EQ(std::memcmp(a, b, sizeof a), 0);
+  EXPECT_STREQ(code_b, "HEB ");
+  // A name with blanks around it is the same name; another name needs the file.
+  EXPECT_EQ(Get_Profil_Werte("  HE220B   ", b, code_b), first);
+  EXPECT_EQ(Get_Profil_Werte("IPE300", b, code_b), 0);
+  EXPECT_STREQ(code_b, "ERR");
+  for (float v : b) EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(ProfilTest, UnknownNamesEndTheSearchWithErr) {
+  const char* names[] = {"A", "HE220C", "IPE", "IPE3000", "ZZZ", "L100X10X", "0"};
+  for (const char* name : names) {
+    float werte[kProfilWerte];
+    char code[5];
+    EXPECT_EQ(Get_Profil_Werte(name, werte, code), 0) << name;
+    EXPECT_STREQ(code, "ERR") << name;
+  }
+}
+
+TEST_F(ProfilTest, ManagerRecordsAnswerWithTheirCode) {
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), kProfilManagerCode);
+  EXPECT_STREQ(code, "0   ");
+  EXPECT_NEAR(werte[A], 53.8, 0.05);
+  EXPECT_NEAR(werte[11], 12.46, 0.005);  // radius of gyration in cm
+  EXPECT_EQ(werte[28], 0.0f);
+  EXPECT_EQ(werte[34], 0.0f);
+  EXPECT_EQ(Get_Profil_Werte("IPE301", werte, code), 0);
+  EXPECT_STREQ(code, "ERR");
+}
+
+TEST_F(ProfilTest, RotateByteRestoresRotatedNames) {
+  EXPECT_EQ(Rotate_Byte(0, 0x48), 0x48);
+  EXPECT_EQ(Rotate_Byte(1, 0x91), 0xC8);
+  EXPECT_EQ(Rotate_Byte(4, 0x12), 0x21);
+  EXPECT_EQ(Rotate_Byte(9, 0x91), 0xC8);  // counts above 7 turn by the count modulo 8
+  for (int n = 0; n < 8; ++n)
+    for (int b = 0; b < 256; ++b) {
+      int stored = ((b << n) | (b >> (8 - n))) & 0xff;
+      ASSERT_EQ(Rotate_Byte(n, stored), b);
+    }
+}
+
+TEST_F(ProfilTest, CompareProfilName) {
+  EXPECT_EQ(Compare_PROFIL_Name("ipe300", "IPE330"), 1);
+  EXPECT_EQ(Compare_PROFIL_Name("IPE330", "IPE300"), 0);
+  EXPECT_EQ(Compare_PROFIL_Name("IPE", "IPE300"), 1);     // a prefix
+  EXPECT_EQ(Compare_PROFIL_Name("IPE300", "IPE300"), 1);  // ends equally
+  EXPECT_EQ(Compare_PROFIL_Name("IPE3000", "IPE300"), 0);
+}
+
+// --- damaged files ----------------------------------------------------------------------
+
+TEST_F(ProfilTest, TruncatedTableIsRefusedWithAMessage) {
+  std::string data = Own_Data_Folder();
+  std::filesystem::resize_file(data + "/PROFIL", 160 * 10 + 17);
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Werte("HE220B", werte, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), 0);
+  ASSERT_EQ(Recorded_Messages().size(), 1u) << "reported once";
+  EXPECT_NE(Recorded_Messages()[0].find("PROFIL"), std::string::npos);
+}
+
+TEST_F(ProfilTest, ShorterTableIsSearchedWithinItsRecords) {
+  // The first 40 records only: names in it are found, names behind it are not.
+  std::string data = Own_Data_Folder();
+  std::filesystem::resize_file(data + "/PROFIL", 160 * 40);
+  std::FILE* f = std::fopen((data + "/PROFIL").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char first[17], last[17];
+  Read_PROFIL_Name(f, 1, first);
+  Read_PROFIL_Name(f, 40, last);
+  std::fclose(f);
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Werte(first, werte, code), 1);
+  EXPECT_EQ(Get_Profil_Werte(last, werte, code), 40);
+  EXPECT_EQ(Get_Profil_Werte("RO168.3X5", werte, code), 0);
+  EXPECT_TRUE(Recorded_Messages().empty());
+}
+
+TEST_F(ProfilTest, DataFileWithOverlongNamesIsRefused) {
+  std::string data = Own_Data_Folder();
+  std::string bytes = Read_File(data + "/ProfilData.bin");
+  bytes[200 * 5 + 1] = 30;  // name and alternative name of record 6: 30 + x > 39 bytes
+  bytes[200 * 5 + 2] = 10;
+  Write_File(data + "/ProfilData.bin", bytes);
+  EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+  ASSERT_EQ(Recorded_Messages().size(), 1u);
+  EXPECT_NE(Recorded_Messages()[0].find("ProfilData.bin"), std::string::npos);
+}
+
+TEST_F(ProfilTest, TruncatedDataFileIsRefused) {
+  std::string data = Own_Data_Folder();
+  std::filesystem::resize_file(data + "/ProfilData.bin", 200 * 100 + 44);
+  EXPECT_EQ(Find_Profil("HE100A"), nullptr);
+  EXPECT_EQ(Recorded_Messages().size(), 1u);
+}
+
+TEST_F(ProfilTest, MissingFilesGiveNothing) {
+  setenv("DATA", (dir_ + "/leer").c_str(), 1);
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+  EXPECT_EQ(Get_Profil_Werte("HE220B", werte, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  EXPECT_TRUE(Recorded_Messages().empty());
+}
+
+}  // namespace
