@@ -1,0 +1,29 @@
+// Fuzz target of the reader of the profile table "PROFIL": any bytes as the table, searched by
+// Get_Profil_Werte and by Search_PROFIL with record counts that do not fit the file.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "fuzz_profil_files.h"
+#include "platform/messages.h"
+#include "zelkextr/profil.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool ready = Enter_Fuzz_Folder();
+  if (!ready || !Write_Fuzz_File("PROFIL", data, size)) return 0;
+  Reset_Profil_State();
+  Reset_Recorded_Messages();
+  float werte[kProfilWerte];
+  char code[5];
+  std::string own(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
+  for (const char* name : {"HE220B", "A", "ZZZZ", " ", own.c_str()}) {
+    Get_Profil_Werte(name, werte, code);
+    Get_Profil_Werte(name, werte, code);
+  }
+  std::FILE* f = std::fopen("PROFIL", "rb");
+  if (!f) return 0;
+  const int count = static_cast<int>(size / kProfilSatz);
+  for (int n : {1, count, count + 3, 2364}) Search_PROFIL(own.c_str(), f, n, werte, code);
+  std::fclose(f);
+  return 0;
+}
