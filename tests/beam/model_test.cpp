@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "beam/beam_fixture.h"
 #include "beam/envelopes.h"
 
@@ -152,7 +154,11 @@ TEST_F(ModelTest, JobsThatCannotBeModelled) {
     int fehler;
   };
   const Fall faelle[] = {
-      {"steel profile unknown", [] { JobData.material = MATERIAL_STAHL; },
+      {"steel profile unknown",
+       [] {
+         JobData.material = MATERIAL_STAHL;
+         std::strcpy(JobData.profil, "KEIN PROFIL");
+       },
        BEAM_QUERSCHNITT_UNBEKANNT},
       {"timber class beyond its group", [] { JobData.holz_klasse = 12; },
        BEAM_QUERSCHNITT_UNBEKANNT},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/jobdata.h"
+#include "beam/model.h"
 #include "platform/messages.h"
 #include "zelkextr/profil_test_support.h"
 
@@ -121,6 +122,20 @@ TEST_F(ProfilTest, SteelSelfWeightUsesTheProfileArea) {
   EXPECT_NEAR(Get_Eigengewicht(), 91.0e-4 * wichte, 0.05e-4 * wichte);
   std::strcpy(JobData.profil, "KEIN PROFIL");
   EXPECT_EQ(Get_Eigengewicht(), 0.0);
+}
+
+TEST_F(ProfilTest, SteelBendingStiffnessUsesTheProfileSecondMoments) {
+  // E = 210000 N/mm²: EI = 2.1 I kNm² with I in cm⁴.
+  JobData.material = MATERIAL_STAHL;
+  std::strcpy(JobData.profil, "HE220B");
+  JobData.profil_klasse = 1;
+  JobData.profil_gedreht = 0;
+  double ei = 0;
+  ASSERT_EQ(Get_Beam_Biegesteifigkeit(&ei), 1);
+  EXPECT_NEAR(ei, 2.1 * 8091, 2.1 * 0.5);
+  JobData.profil_gedreht = 1;
+  ASSERT_EQ(Get_Beam_Biegesteifigkeit(&ei), 1);
+  EXPECT_NEAR(ei, 2.1 * 2843, 2.1 * 0.5);
 }
 
 TEST_F(ProfilTest, ProfileKindFromTheNameWithoutManager) {
