@@ -56,6 +56,38 @@ void Derive_Profil_Klasse() {
   }
 }
 
+// A number that is not finite ("nan", "inf" read by fscanf) takes its default.
+void Check_Finite(double* value, const char* field, double fallback) {
+  if (std::isfinite(*value)) return;
+  std::fprintf(stderr, "varbx: %s: %s is not a finite number, default %g used\n", g_reading.c_str(),
+               field, fallback);
+  *value = fallback;
+}
+
+void Check_Numbers() {
+  const JobData_Struct& d = JobData_Defaults();
+  JobData_Struct& j = JobData;
+  Check_Finite(&j.h, "h", d.h);
+  Check_Finite(&j.b, "b", d.b);
+  Check_Finite(&j.g, "g", d.g);
+  Check_Finite(&j.p, "p", d.p);
+  for (int k = 0; k < kMaxFelder; ++k) {
+    Check_Finite(&j.L[k], "span length", d.L[k]);
+    Check_Finite(&j.g_feld[k], "span g", d.g_feld[k]);
+    Check_Finite(&j.p_feld[k], "span p", d.p_feld[k]);
+  }
+  for (int k = 0; k < kMaxEinzellasten; ++k) {
+    Check_Finite(&j.last[k].a, "point-load distance", d.last[k].a);
+    Check_Finite(&j.last[k].G, "point load G", d.last[k].G);
+    Check_Finite(&j.last[k].P, "point load P", d.last[k].P);
+  }
+  Check_Finite(&j.r, "axis distance", d.r);
+  Check_Finite(&j.wk, "crack width", d.wk);
+  Check_Finite(&j.auflagerbreite, "support width", d.auflagerbreite);
+  for (int k = 0; k < kAnzWichten; ++k)
+    Check_Finite(&j.wichten[k].wichte, "unit weight", d.wichten[k].wichte);
+}
+
 void Check_Indices() {
   const JobData_Struct& d = JobData_Defaults();
   JobData_Struct& j = JobData;
@@ -122,6 +154,7 @@ void Read_Job_Body(std::FILE* f, int version) {
   }
   if (version >= 8) std::fscanf(f, "%d%d%d", &j.stab_oben, &j.stab_unten, &j.stab_buegel);
   Check_Indices();
+  Check_Numbers();
 }
 
 }  // namespace

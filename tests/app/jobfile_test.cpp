@@ -270,6 +270,23 @@ TEST_F(JobFileTest, OutOfRangeValuesTakeTheirDefaults) {
   EXPECT_NE(err.find("profile name"), std::string::npos);
 }
 
+TEST_F(JobFileTest, NumbersThatAreNotFiniteTakeTheirDefaults) {
+  Use_Member("NAN", 1);
+  std::string job = kDefaultJob;
+  job.replace(job.find(" 26.000 18.000 4.000 2.000"), 26, " nan 18.000 inf -inf");
+  job.replace(job.find(" 4.000 4.000\n"), 13, " 5.000 NAN\n");
+  Write_File(Job_File_Name(), job);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Read_Job_File(), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(JobData.h, 26.0);
+  EXPECT_DOUBLE_EQ(JobData.g, 4.0);
+  EXPECT_DOUBLE_EQ(JobData.p, 2.0);
+  EXPECT_DOUBLE_EQ(JobData.L[0], 5.0);
+  EXPECT_DOUBLE_EQ(JobData.L[1], 4.0);
+  EXPECT_NE(err.find("not a finite number"), std::string::npos);
+}
+
 TEST_F(JobFileTest, FileWithoutKeywordReadsOnlyTheBlocks) {
   Use_Member("NK", 1);
   Write_File(Job_File_Name(), " 2 2 2\n\nPROPTS\n 0 0 0 0 0 0 0 0 0 0 0\n");
