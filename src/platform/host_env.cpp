@@ -1,5 +1,8 @@
 #include "platform/host_env.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -43,4 +46,43 @@ int CurOb_Application_Number_() {
   long n = std::strtol(value, &end, 10);
   if (end == value) return 99;
   return static_cast<int>(n);
+}
+
+int KRVFrameHandle_() {
+  int id = static_cast<int>(getpid());
+  return id != 0 ? id : 1;
+}
+
+namespace {
+std::string Current_Folder() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+}  // namespace
+
+const char* CurOb_Rootpath_() {
+  static std::string root;
+  const char* value = std::getenv("VARBX_ROOT");
+  if (value && *value) {
+    root = value;
+  } else {
+    root = Current_Folder();
+    size_t slash = root.find_last_of('/');
+    root = (slash == std::string::npos || slash == 0) ? std::string("/") : root.substr(0, slash);
+  }
+  return root.c_str();
+}
+
+const char* CurOb_Identification_() {
+  static std::string id;
+  const char* value = std::getenv("VARBX_OBJECT");
+  if (value && *value) {
+    id = value;
+  } else {
+    id = Current_Folder();
+    size_t slash = id.find_last_of('/');
+    if (slash != std::string::npos) id = id.substr(slash + 1);
+  }
+  if (id.size() > 7) id.resize(7);
+  return id.c_str();
 }

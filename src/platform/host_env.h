@@ -52,5 +52,14 @@ const char* KRVGetEnv_(const char* name);
 // The running host application's number: the environment value VARBX_APP, 99 when unset.
 int CurOb_Application_Number_();
 
+// The program's window id for the host: the process id (never 0).
+int KRVFrameHandle_();
+
+// The current object of the host: the project root (VARBX_ROOT, else the parent of the
+// current folder) and the object's identification (VARBX_OBJECT, else the name of the
+// current folder, at most 7 characters). Static buffers.
+const char* CurOb_Rootpath_();
+const char* CurOb_Identification_();
+
 // The shipped data folder (the fallback of DATA).
 const char* Shipped_Data_Folder();

@@ -1,0 +1,37 @@
+// The host's small modal dialogs that the program's widget layer calls: editing a number
+// in place, the context menu and the special-character chooser. Each draws over the
+// screen, runs its own loop on the host events (keys from the same queue as getkey_)
+// and restores the screen when it ends.
+//
+// Decisions:
+// - Short_Edit_Float_ opens a one-line editor whose top-left corner is x, y (the cell's
+//   frame lies inside it) showing the value in the format, all selected, so typing
+//   replaces it. Digits, sign, exponent and both decimal marks ("2,5" = 2.5) are taken.
+//   Tab or the down arrow accept and return 1 (go on to the next field); Enter accepts
+//   and returns 0; Esc leaves the value unchanged and returns 0; a press outside accepts
+//   and returns 0, and that press stays pending for the sheet. A text that is not a
+//   number is shown red and not accepted by the keys; a press outside then leaves the
+//   value unchanged. No limits are applied.
+// - The context menu opens at the pointer with one row per entry; a click on a row or
+//   Enter on the highlighted row chooses it and returns its key; a press elsewhere or
+//   Esc returns null.
+// - The special-character chooser shows the characters 128-255 of code page 850 that
+//   have a glyph (and the host font's own 0x05, 0x06), 16 a row; a click returns the
+//   code, Esc, the break button or a click outside returns -1.
+#pragma once
+
+// Edits the number in place; 1 when the next field should follow, 0 otherwise.
+int Short_Edit_Float_(int x, int y, const char* format, double* value);
+
+struct KRV_Menu_Entry {
+  const char* text;  // shown (CP850)
+  const char* key;   // handed back when chosen
+};
+// Modal popup menu at the pointer; the key of the chosen entry, or null.
+const char* KRVContextMenu_(const KRV_Menu_Entry* entries, int count);
+
+// Modal chooser of special characters; the CP850 code, -1 for none.
+int Get_UserSelected_SpecialCharacter_();
+
+// Parses a number typed by the user (decimal point or comma, blanks around); 1 done.
+int Parse_User_Number(const char* text, double* value);
