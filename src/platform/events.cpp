@@ -33,7 +33,9 @@ int g_keymask = 0;
 std::deque<Host_Event> g_pending;  // events the display delivered, not yet taken
 bool g_has_sheet_event = false;
 Host_Event g_sheet_event;
-std::vector<Rect> g_restrictions;  // [0] is the base once set
+bool g_has_base = false;
+Rect g_base;
+std::vector<Rect> g_restrictions;  // confinements above the base
 std::vector<Rect> g_saved_positions;
 int g_cursor = 0;
 std::string g_clipboard;  // CP850, headless
@@ -53,8 +55,8 @@ void Sleep_Ms(int ms) {
 }
 
 void Clamp_Position(int* x, int* y) {
-  if (g_restrictions.empty()) return;
-  const Rect& r = g_restrictions.back();
+  if (g_restrictions.empty() && !g_has_base) return;
+  const Rect& r = g_restrictions.empty() ? g_base : g_restrictions.back();
   if (*x < r.x1) *x = r.x1;
   if (*x > r.x2) *x = r.x2;
   if (*y < r.y1) *y = r.y1;
@@ -419,8 +421,8 @@ int Restore_Mouse_Position_() {
 
 int Init_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2) {
   g_restrictions.clear();
-  g_restrictions.push_back(
-      {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+  g_has_base = true;
+  g_base = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   return 1;
 }
 
@@ -432,7 +434,7 @@ int Pop_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2) {
 }
 
 int Push_Mouse_Move_Restriction_() {
-  if (g_restrictions.size() > 1) g_restrictions.pop_back();
+  if (!g_restrictions.empty()) g_restrictions.pop_back();
   return 1;
 }
 
@@ -482,19 +484,24 @@ int KRVSetClipboardText_(const char* text) {
   return 1;
 }
 
+void Restart_Event_Script() {
+  g_script_checked = false;
+  if (g_script.is_open()) g_script.close();
+  g_script.clear();
+  g_script_line = 0;
+  g_script_queue.clear();
+}
+
 void Reset_Host_Events() {
   g_keys.clear();
   g_keymask = 0;
   g_pending.clear();
   g_has_sheet_event = false;
   g_restrictions.clear();
+  g_has_base = false;
   g_saved_positions.clear();
   g_cursor = 0;
   g_clipboard.clear();
-  g_script_checked = false;
-  if (g_script.is_open()) g_script.close();
-  g_script.clear();
-  g_script_line = 0;
-  g_script_queue.clear();
+  Restart_Event_Script();
   _M_LEFT = _M_RIGHT = _M_XPOS = _M_YPOS = _M_SCROLL = 0;
 }

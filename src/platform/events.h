@@ -97,7 +97,8 @@ int Current_Mouse_Cursor();
 int Save_Mouse_Position_();
 int Restore_Mouse_Position_();
 // Confinement of the pointer (reported positions are held inside the rectangle): Init
-// sets the base and forgets the stack, Pop confines to a rectangle, Push lifts the last.
+// sets the base and forgets the stack, Pop confines to a rectangle, Push lifts the last
+// (the base stays).
 int Init_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2);
 int Pop_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2);
 int Push_Mouse_Move_Restriction_();
@@ -115,6 +116,8 @@ int KRVSetClipboardText_(const char* text);
 
 // Queues a key as if typed (the in-place editor pushes back keys it does not use).
 void Queue_Host_Key(int code);
+// Reads VARBX_EVENTS anew at the next wait (a new script from its first line).
+void Restart_Event_Script();
 // Back to no input: empty queues, buttons up, pointer at 0, 0, the script reopened on
 // the next wait.
 void Reset_Host_Events();

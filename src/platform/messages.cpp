@@ -44,7 +44,8 @@ struct Box {
   int text_top;
   int line_height;
   int font;
-  int buttons;  // 0 none, 1 OK, 2 Ja / Nein
+  int buttons;     // 0 none, 1 OK, 2 Ja / Nein
+  bool title_bar;  // modal boxes; a shown box has its title as a first, bold line
 };
 
 std::string Joined(const Message& m) {
@@ -69,6 +70,7 @@ Box Layout(const Message& m, int buttons, bool at_position) {
   Box b;
   b.font = g_font;
   b.buttons = buttons;
+  b.title_bar = buttons > 0;
   b.line_height = RFont_Ascent(g_font) + RFont_Descent(g_font) + 3;
   int text_w =
       m.title.empty()
@@ -76,10 +78,15 @@ Box Layout(const Message& m, int buttons, bool at_position) {
           : RFont_Text_Width(0x1007, m.title.data(), static_cast<int>(m.title.size())) + 30;
   for (const std::string& line : m.lines) text_w = std::max(text_w, Line_Width(g_font, line));
   int field = g_symbol ? kSymbolField + 10 : 0;
+  int lines = static_cast<int>(m.lines.size()) + (b.title_bar || m.title.empty() ? 0 : 1);
+  int header = b.title_bar ? kSheetTitleHeight + 2 + kMargin : 8;
   int w = std::max({text_w + 2 * kMargin + field, buttons * (kButtonW + 12) + 2 * kMargin, 160});
-  int h = kSheetTitleHeight + 2 + kMargin +
-          std::max(static_cast<int>(m.lines.size()) * b.line_height, g_symbol ? 40 : 0) + kMargin +
+  int h = header + std::max(lines * b.line_height, g_symbol ? 40 : 0) + kMargin +
           (buttons ? kButtonH + kMargin : 0);
+  if (g_symbol == 4) {  // room for the program's animation and progress text
+    w = std::max(w, 330);
+    h = std::max(h, 100);
+  }
   if (at_position && g_has_position) {
     b.x1 = g_pos_x;
     b.y1 = g_pos_y;
@@ -90,7 +97,7 @@ Box Layout(const Message& m, int buttons, bool at_position) {
   b.x2 = b.x1 + w - 1;
   b.y2 = b.y1 + h - 1;
   Check_Prop_Sheet_Frames_(&b.x1, &b.y1, &b.x2, &b.y2);
-  b.text_top = b.y1 + kSheetTitleHeight + 2 + kMargin;
+  b.text_top = b.y1 + header;
   return b;
 }
 
@@ -148,12 +155,18 @@ void Draw_Box(const Box& b, const Message& m, int pressed) {
   int vx1, vy1, vx2, vy2;
   pxQVwPt_(&vx1, &vy1, &vx2, &vy2);
   pxFullVwPt_();
-  Draw_Sheet_Frame(b.x1, b.y1, b.x2, b.y2, m.title.c_str());
+  Draw_Sheet_Frame(b.x1, b.y1, b.x2, b.y2, b.title_bar ? m.title.c_str() : nullptr);
   if (g_symbol) Draw_Symbol(b);
   int x = b.x1 + kMargin + (g_symbol ? kSymbolField + 10 : 0);
-  Pop_RFont_(g_font);
   pxFgc_(0x000000);
   int y = b.text_top + RFont_Ascent(g_font);
+  if (!b.title_bar && !m.title.empty()) {
+    Pop_RFont_(0x1007);
+    pxText_(x, y, m.title.data(), static_cast<int>(m.title.size()));
+    Push_RFont_();
+    y += b.line_height;
+  }
+  Pop_RFont_(g_font);
   for (const std::string& line : m.lines) {
     pxText_(x, y, line.data(), static_cast<int>(line.size()));
     if (g_bold) pxText_(x + 1, y, line.data(), static_cast<int>(line.size()));
@@ -378,6 +391,7 @@ bool Read_Help_Topic(const std::string& path, const std::string& topic, std::str
   text->clear();
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == ';') continue;  // a comment
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       inside = strcasecmp(line.substr(1, line.size() - 2).c_str(), topic.c_str()) == 0;
       found = found || inside;

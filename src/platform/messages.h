@@ -12,12 +12,14 @@
 //   position) and waits: OK by click, Enter or Esc; a question has "Ja" (Enter) and
 //   "Nein" (Esc). The screen under it is restored afterwards.
 // - Show_Message_ draws the box (position = its top-left corner, the screen centre when
-//   none was set) and returns; it stays until Quit_Message_, independent of the messages
-//   prepared meanwhile. Symbol 4 keeps a 40-pixel field left of the text free for the
-//   program's own animation; 1 information, 2 warning and 3 error draw a sign there.
+//   none was set; no title bar, the title is its first line in bold) and returns; it stays until
+//   Quit_Message_, independent of the messages prepared meanwhile. Symbol 4 keeps a 40-pixel field
+//   left of the text free for the program's own animation and makes the box at least 330 x 100; 1
+//   information, 2 warning and 3 error draw a sign there.
 // - The help viewer: headless it records the topic; with a window it shows the topic's
 //   text from the program's help file (a code page 850 text file; a line "[TOPIC]" starts
-//   a topic) in a modal panel until closed. Either way the caller goes on afterwards.
+//   a topic, a line starting with ";" is a comment) in a modal panel until closed. Either way the
+//   caller goes on afterwards.
 #pragma once
 
 #include <string>

@@ -31,7 +31,7 @@ class HostTest : public TempDirTest {
   void Script(const std::string& lines) {
     Write_File("events.txt", lines);
     setenv("VARBX_EVENTS", "events.txt", 1);
-    Reset_Host_Events();
+    Restart_Event_Script();
   }
   // Opens a headless screen of the size.
   void Open_Screen(int width = 640, int height = 480) {

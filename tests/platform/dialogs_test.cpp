@@ -1,0 +1,113 @@
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_fixture.h"
+#include "platform/sheets.h"
+
+namespace {
+
+class DialogsTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    Open_Screen(400, 300);
+  }
+};
+
+TEST_F(DialogsTest, InPlaceEditorAcceptsDecimalCommaAndTellsWhetherToGoOn) {
+  struct Case {
+    const char* script;
+    int result;
+    double value;
+  };
+  const Case cases[] = {
+      {"type 2,5\nkey Enter\n", 0, 2.5},
+      {"type 7\nkey Tab\n", 1, 7.0},
+      {"type -0.75\nkey Down\n", 1, -0.75},
+      {"type 9\nkey Esc\n", 0, 1.5},                               // unchanged
+      {"key Backspace\ntype 3\nkey Enter\n", 0, 3.0},              // Backspace clears the selection
+      {"key End\nkey Backspace\ntype 25\nkey Enter\n", 0, 1.525},  // "1.50" -> "1.525"
+      {"key Home\nkey Delete\ntype 4\nkey Enter\n", 0, 4.5},       // "1.50" -> "4.50"
+      {"type abc1e3\nkey Enter\n", 0, 1000.0},                     // letters other than e ignored
+      {"type -\nkey Enter\nkey Tab\nkey Esc\n", 0, 1.5},           // not a number: kept open
+  };
+  for (const Case& c : cases) {
+    Script(c.script);
+    double value = 1.5;
+    Pop_RFont_(0x1003);
+    EXPECT_EQ(Short_Edit_Float_(100, 100, "%5.2f", &value), c.result) << c.script;
+    Push_RFont_();
+    EXPECT_DOUBLE_EQ(value, c.value) << c.script;
+  }
+}
+
+TEST_F(DialogsTest, InPlaceEditorDrawsOverTheCellAndRestoresIt) {
+  pxFgc_(0xFFFFFF);
+  pxRect_(0, 0, 399, 299);
+  Script("type 12,7\nshot edit.png\nkey Enter\n");
+  double value = 3.0;
+  EXPECT_EQ(Short_Edit_Float_(100, 100, "%6.2f", &value), 0);
+  EXPECT_DOUBLE_EQ(value, 12.7);
+  Keep_Shot("edit.png");
+  EXPECT_EQ(Count(0, 0, 399, 299, 0xFFFFFF), 400 * 300);  // restored
+}
+
+TEST_F(DialogsTest, PressOutsideTheEditorAcceptsAndStaysPendingForTheSheet) {
+  Define_Prop_Sheet_(0, 0, 399, 299, 1, 0, "Werte", 9, 1);
+  Add_Escape_Area_to_PS_(6, 36, 390, 290, 1, 1);
+  Activate_Prop_Sheet_();
+  Script("type 4\nclick 300 250\n");
+  double value = 1.0;
+  EXPECT_EQ(Short_Edit_Float_(100, 100, "%5.2f", &value), 0);
+  EXPECT_DOUBLE_EQ(value, 4.0);
+  msStCu_(10, 10);  // the program moves the pointer back to the cell
+  EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+  EXPECT_EQ(_M_XPOS * 1000 + _M_YPOS, 300 * 1000 + 250);
+  EXPECT_EQ(_M_LEFT, 1);
+  EXPECT_EQ(Get_Mouse_Event_(), KRV_MSG_LEFT_UP);
+  Undefine_Prop_Sheet_();
+}
+
+TEST_F(DialogsTest, ContextMenuHandsBackTheKeyOfTheChosenEntry) {
+  const KRV_Menu_Entry entries[] = {{"Sonderzeichen", "_SPEC"}, {"Zweites", "_TWO"}};
+  Script("move 50 50\nrclick 50 50\n");
+  GetKRVMessage_(KRV_MSG_RIGHT_DOWN);
+  Script("move 60 75\nshot menu.png\nclick 60 75\n");
+  const char* key = KRVContextMenu_(entries, 2);
+  Keep_Shot("menu.png");
+  ASSERT_NE(key, nullptr);
+  EXPECT_STREQ(key, "_TWO");
+  Script("key Down\nkey Enter\n");
+  key = KRVContextMenu_(entries, 2);
+  ASSERT_NE(key, nullptr);
+  EXPECT_STREQ(key, "_SPEC");
+  Script("click 390 290\n");
+  EXPECT_EQ(KRVContextMenu_(entries, 2), nullptr);
+  Script("key Esc\n");
+  EXPECT_EQ(KRVContextMenu_(entries, 2), nullptr);
+}
+
+TEST_F(DialogsTest, SpecialCharacterChooserGivesTheCodePage850Code) {
+  // The grid starts 8 pixels in and 36 below the chooser's top; 22-pixel cells, 16 a row:
+  // cell 0 is 0x05, cell 2 is the first of 0x80 and up, 0x80 (Ç).
+  Script("shot special.png\nkey Esc\n");
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
+  Keep_Shot("special.png");
+  int count = 2;
+  for (int c = 128; c < 256; ++c) count += RFont_Has_Glyph(0x1003, static_cast<unsigned char>(c));
+  int rows = (count + 15) / 16;
+  int w = 16 * 22 + 16, h = kSheetTitleHeight + 2 + rows * 22 + 16;
+  int x1 = (400 - w) / 2, y1 = (300 - h) / 2;
+  char line[64];
+  std::snprintf(line, sizeof line, "click %d %d\n", x1 + 8 + 2 * 22 + 5,
+                y1 + kSheetTitleHeight + 15);
+  Script(line);
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), 0x80);
+  Script("click 1 1\n");
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
+}
+
+}  // namespace
