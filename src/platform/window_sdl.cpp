@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/backend.h"
@@ -59,6 +60,14 @@ int Key_Code(const SDL_Keysym& k) {
 int Open(int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "varbx: %s\n", SDL_GetError());
+    return 0;
+  }
+  // A driver without a screen would leave the user nothing to see or press.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) {
+    std::fprintf(stderr, "varbx: no display for a window (video driver %s)\n",
+                 driver ? driver : "none");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
   }
   g_window = SDL_CreateWindow("varbx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,

@@ -45,10 +45,11 @@ class HostTest : public TempDirTest {
     if (const char* keep = std::getenv("VARBX_TEST_SHOTS"))
       Screen_Write_Png((std::string(keep) + "/" + name).c_str());
   }
-  // Copies a screen shot of the script to VARBX_TEST_SHOTS when set.
-  void Keep_Shot(const std::string& name) {
+  // Copies a screen shot of the script to VARBX_TEST_SHOTS when set (under another name
+  // when given).
+  void Keep_Shot(const std::string& name, const std::string& as = std::string()) {
     if (const char* keep = std::getenv("VARBX_TEST_SHOTS"))
-      Write_File(std::string(keep) + "/" + name, Read_File(name));
+      Write_File(std::string(keep) + "/" + (as.empty() ? name : as), Read_File(name));
   }
   // Number of pixels of the colour inside the rectangle.
   static int Count(int x1, int y1, int x2, int y2, int rgb) {
