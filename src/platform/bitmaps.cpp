@@ -26,15 +26,14 @@ std::uint32_t U32(const unsigned char* p) {
 void Draw_Placeholder(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  int colour = pxFgc_(0xFFFFFF);
-  unsigned pattern = pxLPat_(0xFFFFFFFFu);
+  Screen_Draw_State keep;
+  pxVwPt_(keep.x1, keep.y1, keep.x2, keep.y2);  // the placeholder honours the clip
+  pxFgc_(0xFFFFFF);
   pxRect_(x1, y1, x2, y2);
   pxFgc_(0xFF0000);
   Screen_Frame(x1, y1, x2, y2);
   pxLine_(x1, y1, x2, y2);
   pxLine_(x1, y2, x2, y1);
-  pxLPat_(pattern);
-  pxFgc_(colour);
 }
 
 // Copies the source rectangle to (tx, ty), clipped to the target rectangle.

@@ -16,23 +16,6 @@
 
 namespace {
 
-// The program's drawing state, kept while a dialog draws.
-struct Keep_State {
-  int colour, x1, y1, x2, y2;
-  unsigned pattern;
-  Keep_State() {
-    colour = pxQFgc_();
-    pattern = pxLPat_(0xFFFFFFFFu);
-    pxQVwPt_(&x1, &y1, &x2, &y2);
-    pxFullVwPt_();
-  }
-  ~Keep_State() {
-    pxFgc_(colour);
-    pxLPat_(pattern);
-    pxVwPt_(x1, y1, x2, y2);
-  }
-};
-
 bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
@@ -80,7 +63,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   InitKRVMessage_();
 
   auto draw = [&]() {
-    Keep_State keep;
+    Screen_Draw_State keep;
     bool valid = Parse_User_Number(text.c_str(), &parsed);
     pxFgc_(0xFFFFFF);
     pxRect_(x, y, x2, y2);
@@ -200,7 +183,7 @@ const char* KRVContextMenu_(const KRV_Menu_Entry* entries, int count) {
   InitKRVMessage_();
   for (bool open = true; open;) {
     {
-      Keep_State keep;
+      Screen_Draw_State keep;
       pxFgc_(0xFFFFFF);
       pxRect_(x1, y1, x2, y2);
       pxFgc_(0x404040);
@@ -258,7 +241,7 @@ int Get_UserSelected_SpecialCharacter_() {
   int gx = x1 + 8, gy = y1 + kSheetTitleHeight + 10;
   int bx1, by1, bx2, by2;
   {
-    Keep_State keep;
+    Screen_Draw_State keep;
     Draw_Sheet_Frame(x1, y1, x2, y2, "Sonderzeichen");
     Title_Button(x1, y1, x2, 0, 0, 0, 1, &bx1, &by1, &bx2, &by2);
     Pop_RFont_(kFont);

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/codepage.h"
+#include "platform/host_env.h"
 #include "platform/screen.h"
 
 int _M_LEFT = 0;
@@ -270,6 +271,8 @@ int Take_Host_Event(Host_Event* ev, int timeout_ms) {
       Active_Backend()->present();
     }
   }
+  // Wheel events switched off (Set_MouseWheel_Activity_(0)) do not reach the program.
+  if (e.type == HOST_EV_WHEEL && !Get_MouseWheel_Activity()) return Take_Host_Event(ev, timeout_ms);
   _M_SCROLL = 0;
   switch (e.type) {
     case HOST_EV_MOVE:

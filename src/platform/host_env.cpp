@@ -14,7 +14,7 @@
 const KRV_Stdio_Table* _KRV_STDIO_FCT = nullptr;
 
 namespace {
-int g_wheel_activity = 0;
+int g_wheel_activity = 1;
 }
 
 int KRVSetStdioFctPtr_(const KRV_Stdio_Table* table) {
@@ -54,35 +54,28 @@ int KRVFrameHandle_() {
 }
 
 namespace {
-std::string Current_Folder() {
+// The environment value, else the current folder (its parent when parent is set).
+std::string Value_Or_Folder(const char* name, bool parent) {
+  const char* value = std::getenv(name);
+  if (value && *value) return value;
   char buffer[4096];
-  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+  std::string folder = getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+  size_t slash = folder.find_last_of('/');
+  if (slash == std::string::npos) return folder;
+  if (parent) return slash == 0 ? std::string("/") : folder.substr(0, slash);
+  return folder.substr(slash + 1);
 }
 }  // namespace
 
 const char* CurOb_Rootpath_() {
   static std::string root;
-  const char* value = std::getenv("VARBX_ROOT");
-  if (value && *value) {
-    root = value;
-  } else {
-    root = Current_Folder();
-    size_t slash = root.find_last_of('/');
-    root = (slash == std::string::npos || slash == 0) ? std::string("/") : root.substr(0, slash);
-  }
+  root = Value_Or_Folder("VARBX_ROOT", true);
   return root.c_str();
 }
 
 const char* CurOb_Identification_() {
   static std::string id;
-  const char* value = std::getenv("VARBX_OBJECT");
-  if (value && *value) {
-    id = value;
-  } else {
-    id = Current_Folder();
-    size_t slash = id.find_last_of('/');
-    if (slash != std::string::npos) id = id.substr(slash + 1);
-  }
+  id = Value_Or_Folder("VARBX_OBJECT", false);
   if (id.size() > 7) id.resize(7);
   return id.c_str();
 }

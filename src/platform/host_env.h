@@ -40,7 +40,8 @@ extern const KRV_Stdio_Table* _KRV_STDIO_FCT;
 // Registers the program's stdio table; 1.
 int KRVSetStdioFctPtr_(const KRV_Stdio_Table* table);
 
-// Switches mouse-wheel events on (1) or off (0); 1.
+// Switches mouse-wheel events on (1, the start state) or off (0: turns of the wheel do
+// not reach the program); 1.
 int Set_MouseWheel_Activity_(int on);
 int Get_MouseWheel_Activity();
 

@@ -150,11 +150,7 @@ void Draw_Symbol(const Box& b) {
 }
 
 void Draw_Box(const Box& b, const Message& m, int pressed) {
-  int colour = pxFgc_(0);
-  unsigned pattern = pxLPat_(0xFFFFFFFFu);
-  int vx1, vy1, vx2, vy2;
-  pxQVwPt_(&vx1, &vy1, &vx2, &vy2);
-  pxFullVwPt_();
+  Screen_Draw_State keep;
   Draw_Sheet_Frame(b.x1, b.y1, b.x2, b.y2, b.title_bar ? m.title.c_str() : nullptr);
   if (g_symbol) Draw_Symbol(b);
   int x = b.x1 + kMargin + (g_symbol ? kSymbolField + 10 : 0);
@@ -179,9 +175,6 @@ void Draw_Box(const Box& b, const Message& m, int pressed) {
     Button_Rect(b, k, &x1, &y1, &x2, &y2);
     Draw_Text_Button(x1, y1, x2, y2, kLabels[b.buttons - 1][k], pressed == k);
   }
-  pxVwPt_(vx1, vy1, vx2, vy2);
-  pxLPat_(pattern);
-  pxFgc_(colour);
 }
 
 // Modal wait on a drawn box: the index of the button chosen (Enter 0, Esc the last).
@@ -265,25 +258,22 @@ void Show_Help_Panel(const std::string& topic, const std::string& text) {
   std::string title = "Hilfe: " + topic;
   InitKRVMessage_();
   for (bool open = true; open;) {
-    int colour = pxFgc_(0);
-    int vx1, vy1, vx2, vy2;
-    pxQVwPt_(&vx1, &vy1, &vx2, &vy2);
-    pxFullVwPt_();
-    int top = Draw_Sheet_Frame(x1, y1, x2, y2, title.c_str());
     int bx1, by1, bx2, by2;
-    Title_Button(x1, y1, x2, 0, 0, 0, 1, &bx1, &by1, &bx2, &by2);
-    pxFgc_(0xFFFFFF);
-    pxRect_(x1 + 8, top + 6, x2 - 8, y2 - 8);
-    pxFgc_(0x000000);
-    Pop_RFont_(kFont);
-    for (int r = 0; r < rows && first + r < static_cast<int>(lines.size()); ++r) {
-      const std::string& line = lines[first + r];
-      pxText_(x1 + 16, top + 10 + RFont_Ascent(kFont) + r * line_h, line.data(),
-              static_cast<int>(line.size()));
+    {
+      Screen_Draw_State keep;
+      int top = Draw_Sheet_Frame(x1, y1, x2, y2, title.c_str());
+      Title_Button(x1, y1, x2, 0, 0, 0, 1, &bx1, &by1, &bx2, &by2);
+      pxFgc_(0xFFFFFF);
+      pxRect_(x1 + 8, top + 6, x2 - 8, y2 - 8);
+      pxFgc_(0x000000);
+      Pop_RFont_(kFont);
+      for (int r = 0; r < rows && first + r < static_cast<int>(lines.size()); ++r) {
+        const std::string& line = lines[first + r];
+        pxText_(x1 + 16, top + 10 + RFont_Ascent(kFont) + r * line_h, line.data(),
+                static_cast<int>(line.size()));
+      }
+      Push_RFont_();
     }
-    Push_RFont_();
-    pxVwPt_(vx1, vy1, vx2, vy2);
-    pxFgc_(colour);
     Host_Event e;
     Take_Host_Event(&e, -1);
     int last = std::max(0, static_cast<int>(lines.size()) - rows);

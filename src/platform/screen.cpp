@@ -32,6 +32,17 @@ std::uint32_t* Row(int y) {
                                                      cairo_image_surface_get_stride(g_surface));
 }
 
+// Orders the corners and holds the rectangle inside the screen; false when nothing is left.
+bool Clamp_To_Screen(int* x1, int* y1, int* x2, int* y2) {
+  if (*x1 > *x2) std::swap(*x1, *x2);
+  if (*y1 > *y2) std::swap(*y1, *y2);
+  *x1 = std::max(*x1, 0);
+  *y1 = std::max(*y1, 0);
+  *x2 = std::min(*x2, g_width - 1);
+  *y2 = std::min(*y2, g_height - 1);
+  return *x1 <= *x2 && *y1 <= *y2;
+}
+
 int Rgb_Of(int handle) { return handle == -1 ? kDialogRgb : (handle & 0xFFFFFF); }
 
 void Fill_Span(int y, int x1, int x2, int rgb) {
@@ -186,12 +197,11 @@ unsigned pxLPat_(unsigned pattern) {
 }
 
 int pxVwPt_(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  g_clip_x1 = std::max(x1, 0);
-  g_clip_y1 = std::max(y1, 0);
-  g_clip_x2 = std::min(x2, g_width - 1);
-  g_clip_y2 = std::min(y2, g_height - 1);
+  Clamp_To_Screen(&x1, &y1, &x2, &y2);
+  g_clip_x1 = x1;
+  g_clip_y1 = y1;
+  g_clip_x2 = x2;
+  g_clip_y2 = y2;
   return 1;
 }
 
@@ -219,38 +229,32 @@ int pxFlsh_() {
 
 Screen_Block Screen_Save_Block(int x1, int y1, int x2, int y2) {
   Screen_Block block;
-  if (!g_surface) return block;
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, g_width - 1);
-  y2 = std::min(y2, g_height - 1);
-  if (x1 > x2 || y1 > y2) return block;
+  if (!g_surface || !Clamp_To_Screen(&x1, &y1, &x2, &y2)) return block;
   block.x1 = x1;
   block.y1 = y1;
   block.w = x2 - x1 + 1;
   block.h = y2 - y1 + 1;
-  block.pixels = new std::uint32_t[static_cast<size_t>(block.w) * block.h];
+  block.pixels.resize(static_cast<size_t>(block.w) * block.h);
   for (int r = 0; r < block.h; ++r)
-    std::memcpy(block.pixels + static_cast<size_t>(r) * block.w, Row(y1 + r) + x1,
+    std::memcpy(block.pixels.data() + static_cast<size_t>(r) * block.w, Row(y1 + r) + x1,
                 sizeof(std::uint32_t) * block.w);
   return block;
 }
 
 void Screen_Free_Block(Screen_Block* block) {
-  delete[] block->pixels;
-  block->pixels = nullptr;
+  block->pixels.clear();
+  block->pixels.shrink_to_fit();
   block->w = block->h = 0;
 }
 
 void Screen_Restore_Block(Screen_Block* block) {
-  if (g_surface && block->pixels) {
+  if (g_surface && !block->pixels.empty()) {
     // The screen may have shrunk since the block was saved.
     int w = std::min(block->w, g_width - block->x1);
     int h = std::min(block->h, g_height - block->y1);
     for (int r = 0; r < h; ++r)
-      std::memcpy(Row(block->y1 + r) + block->x1, block->pixels + static_cast<size_t>(r) * block->w,
+      std::memcpy(Row(block->y1 + r) + block->x1,
+                  block->pixels.data() + static_cast<size_t>(r) * block->w,
                   sizeof(std::uint32_t) * std::max(w, 0));
   }
   Screen_Free_Block(block);
@@ -363,6 +367,19 @@ const uint32_t* Screen_Data(int* stride_words) {
   if (!g_surface) return nullptr;
   if (stride_words) *stride_words = cairo_image_surface_get_stride(g_surface) / 4;
   return Row(0);
+}
+
+Screen_Draw_State::Screen_Draw_State() {
+  colour = pxQFgc_();
+  pattern = pxLPat_(0xFFFFFFFFu);
+  pxQVwPt_(&x1, &y1, &x2, &y2);
+  pxFullVwPt_();
+}
+
+Screen_Draw_State::~Screen_Draw_State() {
+  pxFgc_(colour);
+  pxLPat_(pattern);
+  pxVwPt_(x1, y1, x2, y2);
 }
 
 void Reset_Screen_State() {

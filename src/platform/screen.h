@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Size of the program's window client area in pixels.
 extern int _NPIXEL_X;
@@ -92,7 +93,7 @@ int Screen_In_Clip(int x, int y);
 // A block of saved pixels (sheets and boxes keep their own).
 struct Screen_Block {
   int x1 = 0, y1 = 0, w = 0, h = 0;
-  std::uint32_t* pixels = nullptr;
+  std::vector<std::uint32_t> pixels;
 };
 Screen_Block Screen_Save_Block(int x1, int y1, int x2, int y2);
 void Screen_Restore_Block(Screen_Block* block);  // restores and frees
@@ -103,6 +104,17 @@ void Screen_Free_Block(Screen_Block* block);
 void Screen_3D_Frame(int x1, int y1, int x2, int y2, int raised, int thickness);
 // Outline of a rectangle in the current colour and pattern.
 void Screen_Frame(int x1, int y1, int x2, int y2);
+
+// Keeps the program's colour, line pattern and viewport while the host draws its own
+// parts (whole screen, solid lines) and gives them back at the end of the scope.
+struct Screen_Draw_State {
+  Screen_Draw_State();
+  ~Screen_Draw_State();
+  Screen_Draw_State(const Screen_Draw_State&) = delete;
+  Screen_Draw_State& operator=(const Screen_Draw_State&) = delete;
+  int colour, x1, y1, x2, y2;
+  unsigned pattern;
+};
 
 // Back to the start state: colour black, solid lines, whole-screen viewport, empty stack.
 void Reset_Screen_State();

@@ -95,23 +95,6 @@ Slider* Slider_Of(int id) {
   return &g_sliders[id - 1];
 }
 
-// Keeps the drawing state of the program while the host draws.
-struct Draw_State {
-  int colour, x1, y1, x2, y2;
-  unsigned pattern;
-  Draw_State() {
-    colour = pxQFgc_();
-    pattern = pxLPat_(0xFFFFFFFFu);
-    pxQVwPt_(&x1, &y1, &x2, &y2);
-    pxFullVwPt_();
-  }
-  ~Draw_State() {
-    pxFgc_(colour);
-    pxLPat_(pattern);
-    pxVwPt_(x1, y1, x2, y2);
-  }
-};
-
 // --- masks ------------------------------------------------------------------------
 
 constexpr unsigned char kRadioRing[12 * 2] = {0x0F, 0x00, 0x30, 0xC0, 0x40, 0x20, 0x40, 0x20,
@@ -223,7 +206,7 @@ Slider_Geometry Geometry(const Slider& s) {
 void Draw_Slider(int id) {
   Slider* s = Slider_Of(id);
   if (!s) return;
-  Draw_State keep;
+  Screen_Draw_State keep;
   const Scroll_Area& a = g_areas[s->area];
   int x1, y1, x2, y2;
   Slider_Rect(a, s->vertical, &x1, &y1, &x2, &y2);
@@ -288,7 +271,7 @@ void User_Scroll(int id, int sx, int sy) {
 }
 
 void Draw_Sheet(Prop_Sheet& s) {
-  Draw_State keep;
+  Screen_Draw_State keep;
   if (s.framed) {
     Draw_Sheet_Frame(s.x1, s.y1, s.x2, s.y2, s.title.c_str());
     int slot = 0, bx1, by1, bx2, by2;
@@ -433,7 +416,7 @@ bool Return_Zero() {
 void Redraw_Title_Button(const Prop_Sheet& s, Press_Kind kind, bool pressed) {
   int slot = (kind == PRESS_OK && s.break_id >= 0) ? 1 : 0;
   int bx1, by1, bx2, by2;
-  Draw_State keep;
+  Screen_Draw_State keep;
   Title_Button(s.x1, s.y1, s.x2, slot, kind == PRESS_OK, pressed, 1, &bx1, &by1, &bx2, &by2);
 }
 
@@ -651,7 +634,7 @@ int Edit_Prop_Sheet_() {
             Host_Button& b = s->buttons[k];
             if (!b.radio) {
               if (!Inside(x, y, b.x1, b.y1, b.x2, b.y2)) continue;
-              Draw_State keep;
+              Screen_Draw_State keep;
               Draw_Push_Button(b, true);
               press.kind = PRESS_BUTTON;
               press.index = static_cast<int>(k);
@@ -668,7 +651,7 @@ int Edit_Prop_Sheet_() {
             handled = true;
             if (b.activity >= 0 && b.choice) {
               *b.choice = b.value;
-              Draw_State keep;
+              Screen_Draw_State keep;
               Draw_Radios(*s);
             }
           }
@@ -686,7 +669,7 @@ int Edit_Prop_Sheet_() {
         if (done.kind == PRESS_BUTTON && done.index < static_cast<int>(s->buttons.size())) {
           const Host_Button& b = s->buttons[done.index];
           {
-            Draw_State keep;
+            Screen_Draw_State keep;
             Draw_Push_Button(b, false);
           }
           if (Inside(x, y, b.x1, b.y1, b.x2, b.y2)) return b.id;
@@ -835,14 +818,14 @@ int Activate_Scrollable_Area_PS_(int area) {
 // --- frames -----------------------------------------------------------------------
 
 int Draw_Funny_Area_to_PS_(int style, int x1, int y1, int x2, int y2, int) {
-  Draw_State keep;
+  Screen_Draw_State keep;
   Screen_3D_Frame(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), style % 2,
                   style >= 3 ? 2 : 1);
   return 1;
 }
 
 int Draw_Sheet_Box_(int x1, int y1, int x2, int y2) {
-  Draw_State keep;
+  Screen_Draw_State keep;
   Draw_Sheet_Frame(x1, y1, x2, y2, nullptr);
   return 1;
 }

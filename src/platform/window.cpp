@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/bitmaps.h"
 #include "platform/events.h"
+#include "platform/host_env.h"
 
 namespace {
 
@@ -199,6 +200,7 @@ void Reset_Window_State() {
   g_size_requested = false;
   g_size_changed = false;
   Reset_Host_Events();
+  Set_MouseWheel_Activity_(1);
   Reset_Host_Bitmaps();
   Reset_RFont_Stack();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host_fixture.h"
+#include "platform/host_env.h"
 #include "platform/sheets.h"
 
 namespace {
@@ -54,6 +55,15 @@ TEST_F(EventsTest, MasksChooseWhatWakesTheWaitAndTheMouseStateFollows) {
   EXPECT_EQ(_M_RIGHT, 0);
   EXPECT_EQ(getkeymask_(), 1);
   EXPECT_EQ(getkey_(), 'A');
+}
+
+TEST_F(EventsTest, WheelSwitchedOffDoesNotReachTheProgram) {
+  Script("wheel 1\nmove 1 1\nwheel -2\n");
+  Set_MouseWheel_Activity_(0);
+  EXPECT_EQ(GetKRVMessage_(0), KRV_MSG_MOVE);
+  Set_MouseWheel_Activity_(1);
+  EXPECT_EQ(GetKRVMessage_(0), KRV_MSG_WHEEL);
+  EXPECT_EQ(_M_SCROLL, -2);
 }
 
 TEST_F(EventsTest, PointerIsHeldInsideTheConfinement) {

@@ -84,6 +84,22 @@ inline void Define_Probe_Sheet(Probe_Sheet* p) {
   Activate_Scrollable_Area_PS_(p->area);
 }
 
+struct Probe_Result {
+  std::vector<int> ids;
+  double value = 0;
+  int check = 0;
+  int scroll_after_wheel = -1;
+};
+
+// What the probe script must give, in either backend.
+inline void Expect_Probe_Result(const Probe_Result& r) {
+  EXPECT_EQ(r.ids, (std::vector<int>{1, 1, 1, 1, 5, 6, 3, 0}));
+  EXPECT_DOUBLE_EQ(r.value, 2.5);
+  EXPECT_EQ(r.check, 1);
+  // Three notches of 10 % of the 234-pixel view.
+  EXPECT_EQ(r.scroll_after_wheel, 3 * 23);
+}
+
 inline const char* Probe_Script() {
   return "# a value, a check box, the wheel, the buttons, a resize\n"
          "move 200 150\n"
@@ -103,13 +119,6 @@ inline const char* Probe_Script() {
          "click 444 73\n"
          "resize 800 600\n";
 }
-
-struct Probe_Result {
-  std::vector<int> ids;
-  double value = 0;
-  int check = 0;
-  int scroll_after_wheel = -1;
-};
 
 // Runs the sheet as a program would: ids of Edit_Prop_Sheet_, in-place edit of the cell,
 // toggling of the check box. Checks key pixels on the way.

@@ -22,11 +22,7 @@ class SheetsTest : public HostTest {
 TEST_F(SheetsTest, ScriptedSheetReturnsItsIdsAndEditsTheValue) {
   Script(Probe_Script());
   Probe_Result r = Run_Probe_Sheet();
-  EXPECT_EQ(r.ids, (std::vector<int>{1, 1, 1, 1, 5, 6, 3, 0}));
-  EXPECT_DOUBLE_EQ(r.value, 2.5);
-  EXPECT_EQ(r.check, 1);
-  // Three notches of 10 % of the 234-pixel view.
-  EXPECT_EQ(r.scroll_after_wheel, 3 * 23);
+  Expect_Probe_Result(r);
   // The screen shots show the edited value and the ticked box.
   EXPECT_TRUE(File_Exists("sheet1.png"));
   EXPECT_TRUE(File_Exists("sheet2.png"));

@@ -75,10 +75,7 @@ TEST_F(WindowTest, ScriptedSheetRunsTheSameInAWindow) {
   ASSERT_EQ(Host_Is_Windowed(), 1);
   Init_Prop_Sheets_();
   Probe_Result r = Run_Probe_Sheet();
-  EXPECT_EQ(r.ids, (std::vector<int>{1, 1, 1, 1, 5, 6, 3, 0}));
-  EXPECT_DOUBLE_EQ(r.value, 2.5);
-  EXPECT_EQ(r.check, 1);
-  EXPECT_EQ(r.scroll_after_wheel, 3 * 23);
+  Expect_Probe_Result(r);
   EXPECT_TRUE(File_Exists("sheet1.png"));
   Keep_Shot("sheet1.png", "window1.png");
   Exit_Grafik_Mode_();
