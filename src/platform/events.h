@@ -25,6 +25,15 @@
 //   returns its bit, 0 when none came in time.
 // - hitkey_ and the pauses take no script lines: a script line is one user action, taken
 //   when the program waits for input. With a window they collect what the user typed.
+// - The event script (VARBX_EVENTS, UTF-8, one event a line, "#" starts a comment):
+//   "move X Y", "down X Y" / "up X Y" (left button), "click X Y" (press and release),
+//   "rclick X Y" (right button), "wheel N" (notches, > 0 away from the user),
+//   "key CODE" (a number, or Enter, Esc, Tab, Shift+Tab, Backspace, Delete, Insert, Home,
+//   End, PgUp, PgDn, Up, Down, Left, Right, F1..F12, Ctrl+A..Ctrl+Z, Ctrl+Home, Ctrl+End,
+//   Ctrl+Left, Ctrl+Right), "type TEXT" (each character a key), "mods N" (modifier state),
+//   "resize W H", "close", "shot FILE.png" (writes the screen when the line is reached),
+//   "wait MS" (a pause of at most 10 s). A line that means nothing is reported on stderr
+//   and skipped. With a script the window (if any) takes no input of its own.
 // - The clipboard is the display's (UTF-8 there, code page 850 here); headless it is a
 //   buffer of the process.
 #pragma once
