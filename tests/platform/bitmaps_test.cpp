@@ -156,3 +156,54 @@ TEST_F(BitmapsTest, TheHelpFolderComesBeforeData) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything the painters use, in one screen shot: texts in each font code, solid and
+// dotted lines, a mask, a polygon, a bitmap with its transparent colour, a placeholder.
+TEST_F(BitmapsTest, GalleryShowsEveryKindOfDrawing) {
+  Open_Screen(480, 260);
+  pxFgc_(0xFFFFFF);
+  pxRect_(0, 0, 479, 259);
+  std::vector<std::uint32_t> px(40 * 30, 0xFFFFFF);
+  for (int y = 5; y < 25; ++y)
+    for (int x = 5; x < 35; ++x) px[y * 40 + x] = (x + y) % 2 ? 0x2060C0 : 0xE0A000;
+  Write_File("data/Gallery.bmp", Bmp(40, 30, px, 8));
+  pxFgc_(0x000000);
+  for (int k = 0; k <= 7; ++k) {
+    char text[40];
+    int n = std::snprintf(text, sizeof text,
+                          "0x%X: Gr\x94\xE1"
+                          "e \x8C 20",
+                          0x1000 + k);
+    Pop_RFont_(0x1000 + k);
+    pxText_(10, 20 + 24 * k, text, n);
+    Push_RFont_();
+  }
+  pxFgc_(0xC00000);
+  pxLine_(250, 10, 470, 10);
+  pxLine_(250, 10, 470, 60);
+  pxLPat_(0xAAAAAAAAu);
+  pxLine_(250, 70, 470, 70);
+  pxLPat_(0xFFFFFFFFu);
+  const unsigned char arrow[7] = {0x10, 0x38, 0x7C, 0xFE, 0x38, 0x38, 0x38};
+  pxFgc_(0x008000);
+  pxMask_(260, 80, 266, 86, arrow, 1);
+  int xs[4] = {300, 340, 330, 290}, ys[4] = {80, 80, 120, 110};
+  pxFgc_(0x0050A0);
+  pxFill_(4, xs, ys);
+  pxDrawTransparentDIB_("gallery.bmp", 360, 80, 399, 109, 255, 255, 255);
+  testing::internal::CaptureStderr();
+  pxDrawTransparentDIB_("fehlt.bmp", 410, 80, 469, 119, 255, 255, 255);
+  testing::internal::GetCapturedStderr();
+  Shot("gallery.png");
+  EXPECT_EQ(Screen_Pixel(263, 83), 0x008000);         // mask row 3, middle
+  EXPECT_EQ(Screen_Pixel(315, 95), 0x0050A0);         // inside the polygon
+  EXPECT_EQ(Screen_Pixel(365, 85), 0xE0A000);         // the bitmap
+  EXPECT_EQ(Screen_Pixel(361, 81), 0xFFFFFF);         // its white border skipped...
+  EXPECT_EQ(Screen_Pixel(410, 80), 0xFF0000);         // ...the placeholder's frame
+  EXPECT_EQ(Count(250, 70, 470, 70, 0xC00000), 111);  // every second pixel
+  for (int k = 0; k <= 7; ++k) EXPECT_GT(Dark(10, 8 + 24 * k, 240, 24 + 24 * k), 30) << k;
+}
+
+}  // namespace
