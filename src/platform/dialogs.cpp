@@ -231,8 +231,11 @@ const char* KRVContextMenu_(const KRV_Menu_Entry* entries, int count) {
 int Get_UserSelected_SpecialCharacter_() {
   constexpr int kFont = 0x1003, kCell = 22, kColumns = 16;
   std::vector<int> codes = {0x05, 0x06};
-  for (int c = 128; c < 256; ++c)
-    if (RFont_Has_Glyph(kFont, static_cast<unsigned char>(c))) codes.push_back(c);
+  for (int c = 128; c < 256; ++c) {
+    char32_t cp = RFont_Code_Point(static_cast<unsigned char>(c));
+    bool box_drawing = cp >= 0x2500 && cp <= 0x25FF;  // frames and shades: no text
+    if (!box_drawing && RFont_Has_Glyph(kFont, static_cast<unsigned char>(c))) codes.push_back(c);
+  }
   int rows = (static_cast<int>(codes.size()) + kColumns - 1) / kColumns;
   int w = kColumns * kCell + 16, h = kSheetTitleHeight + 2 + rows * kCell + 16;
   int x1 = (_NPIXEL_X - w) / 2, y1 = (_NPIXEL_Y - h) / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;

@@ -16,7 +16,8 @@
 //   Enter on the highlighted row chooses it and returns its key; a press elsewhere or
 //   Esc returns null.
 // - The special-character chooser shows the characters 128-255 of code page 850 that
-//   have a glyph (and the host font's own 0x05, 0x06), 16 a row; a click returns the
+//   have a glyph, without the frame and shade characters (and the host font's own 0x05,
+//   0x06), 16 a row; a click returns the
 //   code, Esc, the break button or a click outside returns -1.
 #pragma once
 

@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "host_fixture.h"
@@ -96,11 +98,19 @@ TEST_F(DialogsTest, SpecialCharacterChooserGivesTheCodePage850Code) {
   Script("shot special.png\nkey Esc\n");
   EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
   Keep_Shot("special.png");
-  int count = 2;
-  for (int c = 128; c < 256; ++c) count += RFont_Has_Glyph(0x1003, static_cast<unsigned char>(c));
-  int rows = (count + 15) / 16;
-  int w = 16 * 22 + 16, h = kSheetTitleHeight + 2 + rows * 22 + 16;
-  int x1 = (400 - w) / 2, y1 = (300 - h) / 2;
+  // Find the chooser in its screen shot by its title bar (2 pixels inside its corner).
+  cairo_surface_t* shot = cairo_image_surface_create_from_png("special.png");
+  ASSERT_EQ(cairo_surface_status(shot), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(shot);
+  int stride = cairo_image_surface_get_stride(shot);
+  int x1 = -1, y1 = -1;
+  for (int y = 0; y < 300 && x1 < 0; ++y)
+    for (int x = 0; x < 400 && x1 < 0; ++x) {
+      std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
+      if ((p & 0xFFFFFF) == 0x00508C) x1 = x - 2, y1 = y - 2;
+    }
+  cairo_surface_destroy(shot);
+  ASSERT_GE(x1, 0);
   char line[64];
   std::snprintf(line, sizeof line, "click %d %d\n", x1 + 8 + 2 * 22 + 5,
                 y1 + kSheetTitleHeight + 15);
