@@ -1,16 +1,19 @@
 #include "zelkextr/profilmanager.h"
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "platform/bitmaps.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
 #include "platform/host_env.h"
 #include "platform/messages.h"
 #include "platform/path.h"
+#include "platform/screen.h"
+#include "platform/sheets.h"
 #include "platform/spawn.h"
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
@@ -38,20 +41,40 @@ void Show_Message(const std::vector<const char*>& lines) {
   Draw_Message_();
 }
 
-// Stand-in for KRVSleep_ of the window layer.
-void Pause_Milliseconds(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Wait box while the profile manager runs. Headless stand-in until the window layer offers
-// the sheet box, the saved and restored screen rectangle, the "Anima1.bmp" animation and
-// KRVSleep_: it draws nothing. It polls for the manager's window up to 30 times 100 ms apart
-// and waits, in steps of 60 ms (the animation's pace), while the window exists. No window of
-// another program is visible headless, so it also waits while the started program runs.
+// Wait box while the profile manager runs: a sheet box in the middle of the screen with two
+// lines of text and the "Anima1.bmp" animation (18 frames of 62 x 62 pixels, 63 pixels apart).
+// It polls for the manager's window up to 30 times 100 ms apart and animates, a frame every
+// 60 ms, while the window exists. Headless no window of another program is visible, so it
+// also waits while the started program runs.
 void Wait_For_Profilmanager(const char* title, int n, int process_id) {
+  const int cx = _NPIXEL_X / 2;
+  const int cy = _NPIXEL_Y / 2;
+  Save_Screen_Rectangle_(cx - 120, cy - 45, cx + 130, cy + 55);
+  Draw_Sheet_Box_(cx - 120, cy - 45, cx + 120, cy + 45);
+  int old_colour = pxFgc_(Nearest_RGB_Color_(192, 192, 192));
+  pxRect_(cx - 118, cy - 43, cx + 118, cy + 43);
+  pxFgc_(_BLACK_CI);
+  Pop_RFont_(0x1000);
+  const char line1[] = "Warte auf Antwort";
+  const char line2[] = "des Profilmanagers";
+  pxText_(cx - 25, cy - 5, line1, static_cast<int>(sizeof line1 - 1));
+  pxText_(cx - 25, cy + 13, line2, static_cast<int>(sizeof line2 - 1));
+  Push_RFont_();
+  pxFlsh_();
+
+  auto running = [&] { return FindKRVWindow_(title, n) || Is_Spawned_Program_Running(process_id); };
   for (int i = 0; i < 30 && !FindKRVWindow_(title, n); ++i) {
     if (!Is_Spawned_Program_Running(process_id)) break;
-    Pause_Milliseconds(100);
+    KRVSleep_(100);
   }
-  while (FindKRVWindow_(title, n) || Is_Spawned_Program_Running(process_id)) Pause_Milliseconds(60);
+  for (int frame = 0; running(); frame = (frame + 1) % 18) {
+    pxDrawPartialTransparentDIB_("Anima1.bmp", 63 * frame, 0, 63 * frame + 61, 61, cx - 100,
+                                 cy - 30, cx - 38, cy + 32, 0, 0, 255, 255, 255);
+    pxFlsh_();
+    KRVSleep_(60);
+  }
+  Restore_Screen_Rectangle_();
+  pxFgc_(old_colour);
 }
 
 // True when the answer file is the program's own profile table "PROFIL" (TEMP and DATA name
