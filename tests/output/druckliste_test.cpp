@@ -83,10 +83,10 @@ TEST_F(DrucklisteTest, ExampleMemberMatchesItsGoldenList) {
                            "ber zwei Felder"})
     EXPECT_TRUE(Contains(list, part)) << part;
   // Equilibrium of the permanent loads: (g + self-weight) over both spans plus G.
-  // g = 3.2 kN/m, self-weight 0.24 m x 0.12 m x 4.8 kN/m³, spans 4.5 m and 3.8 m, G = 5 kN.
+  // g = 3.2 kN/m, self-weight 0.30 m x 0.14 m x 4.8 kN/m³, spans 4.5 m and 3.8 m, G = 5 kN.
   const std::vector<double> staendig = Table_Row(list, " st\x84ndig");
   ASSERT_EQ(staendig.size(), 3u);
-  const double last = (3.2 + 0.24 * 0.12 * 4.8) * (4.5 + 3.8) + 5.0;
+  const double last = (3.2 + 0.30 * 0.14 * 4.8) * (4.5 + 3.8) + 5.0;
   EXPECT_NEAR(std::accumulate(staendig.begin(), staendig.end(), 0.0), last, 0.02);
   const std::vector<double> minimal = Table_Row(list, " minimal");
   const std::vector<double> maximal = Table_Row(list, " maximal");
