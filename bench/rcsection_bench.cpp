@@ -3,19 +3,32 @@
 // times per point after every edit.
 #include <benchmark/benchmark.h>
 
+#include "material/stbmat.h"
 #include "rcsection/design.h"
 #include "rcsection/geometry.h"
 
 namespace {
 
 Qm_Struct Beam_Section() {
-  Qm_Material_Auszug m{};
-  m.beton[0] = Qm_Beton_Auszug{0.85 * 30.0 / 1.5, -2.0, -3.5, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
-  const Qm_Bewehrung_Auszug b500{500.0 / 1.15, 500.0 / 1.15, 25.0, 3.0, 200000.0};
-  m.bewehrung[0] = m.bewehrung[1] = b500;
+  StahlBeton_Struct m;
+  Init_StahlBeton_Struct(&m);
+  Make_StahlBeton_Struct(&m, 1, 2);
+  Beton_Struct& c = m.beton[0];
+  c.f_cd = 0.85 * 30.0 / 1.5;
+  c.eps_c2 = -2.0;
+  c.eps_cu2 = -3.5;
+  c.n = 2.0;
+  for (int i = 0; i < 2; ++i) {
+    Bewehrung_Struct& b = m.bewehrung[i];  // B500
+    b.f_yd = b.f_td = 500.0 / 1.15;
+    b.eps_uk = 25.0;
+    b.eps_lim = 3.0;
+    b.E_s = 200000.0;
+  }
   Qm_Struct qm{};
   Init_Qm(&qm);
   Set_Qm_Geometrie(&qm, 0, 50.0, 30.0, 0, 0, 0, 0, 4.0, 5.0, 25.0, &m);
+  Free_StahlBeton_Struct(&m);
   return qm;
 }
 

@@ -14,7 +14,7 @@ void Rechteckstreifen(Qm_Struct* qm, int i, double zTop, double zBot, double b) 
   qm->bSlope[i] = 0.0;
 }
 
-void Stahllinie_Setzen(Qm_Stahllinie* law, const Qm_Bewehrung_Auszug& r, int subtractConcrete) {
+void Stahllinie_Setzen(Qm_Stahllinie* law, const Bewehrung_Struct& r, int subtractConcrete) {
   law->fy = law->fyC = 1000.0 * r.f_yd;
   law->k = law->kC = r.f_td / r.f_yd;
   law->eps_u = law->eps_uC = 0.001 * r.eps_uk;
@@ -27,8 +27,13 @@ void Stahllinie_Setzen(Qm_Stahllinie* law, const Qm_Bewehrung_Auszug& r, int sub
 
 int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, double d4,
                      double d5, double d6, double d7, double d8, double zRefCm,
-                     const Qm_Material_Auszug* material) {
+                     const StahlBeton_Struct* material) {
   const double c = 0.01;  // cm to m
+  // The laws need the first concrete item and two reinforcement items.
+  if (material == nullptr || material->n_beton < 1 || material->beton == nullptr ||
+      material->n_bewehrung < 2 || material->bewehrung == nullptr) {
+    return 0;
+  }
   switch (shape) {
     case 0:
       qm->nStrips = 1;
@@ -62,7 +67,7 @@ int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, 
     qm->circleMark = 0.0;
     qm->circleOffset = 0.0;
   }
-  const Qm_Beton_Auszug& C = material->beton[0];
+  const Beton_Struct& C = material->beton[0];
   Qm_Betonlinie& b = qm->betonLinie;
   b.fc = 1000.0 * C.f_cd;
   b.eps_cu = 0.001 * C.eps_cu2;

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
+#include "material/stbmat.h"
 #include "rcsection/qm.h"
-#include "rcsection/stbmat_auszug.h"
 
 // Shapes: 0 rectangle (d1 height, d2 width), 1 T (d1 total height, d2 web width, d3 flange
 // thickness, d4 flange width), 2 I (as T with d5, d6 the bottom flange's thickness and
@@ -16,11 +16,13 @@
 // of the inner and outer bar circle from the inner and outer face). Shapes 0 to 2: d7 depth
 // of the upper layer below the top edge, d8 distance of the lower layer above the bottom
 // edge. Lengths in cm; zRefCm the reference depth of the moments (shapes 0 to 2). The laws
-// come from the first concrete item and the first two reinforcement items of the material
-// (item 1 for the upper layer). 1, or 0 without any change for another shape code.
+// come from the derived design values of the first concrete item and the first two
+// reinforcement items of the material record (item 1 for the upper layer) and its
+// net-section switch. 1; 0 without any change for another shape code, or for a material
+// record without a concrete item or without two reinforcement items.
 int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, double d4,
                      double d5, double d6, double d7, double d8, double zRefCm,
-                     const Qm_Material_Auszug* material);
+                     const StahlBeton_Struct* material);
 
 // Writes the stress-strain line of the concrete law (when given) or else the steel law over
 // the strains epsFrom..epsTo as a "#SHOWXYPLOT" block; stresses in MN/m², strains in per

@@ -10,19 +10,31 @@
 #include <string>
 #include <vector>
 
+#include "rcfixture.h"
 #include "rcsection/laws.h"
 #include "support/testenv.h"
 
 namespace {
 
 // C30/37 with alpha_cc 0.85 and gamma_c 1.5; B500B (lower layer) and B500A (upper layer).
-Qm_Material_Auszug Material() {
-  Qm_Material_Auszug m{};
-  m.net_section = 1;
-  m.beton[0] = Qm_Beton_Auszug{17.0, -2.0, -3.5, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
-  m.bewehrung[0] = Qm_Bewehrung_Auszug{434.78, 469.57, 50.0, 25.0, 200000.0};
-  m.bewehrung[1] = Qm_Bewehrung_Auszug{434.78, 456.52, 25.0, 20.0, 200000.0};
-  return m;
+void Material(StahlBeton_Struct* m) {
+  m->net_section = 1;
+  Beton_Struct& c = m->beton[0];
+  c.f_cd = 17.0;
+  c.eps_c2 = -2.0;
+  c.eps_cu2 = -3.5;
+  c.n = 2.0;
+  Bewehrung_Struct& b = m->bewehrung[0];
+  b.f_yd = 434.78;
+  b.f_td = 469.57;
+  b.eps_uk = 50.0;
+  b.eps_lim = 25.0;
+  b.E_s = 200000.0;
+  Bewehrung_Struct& a = m->bewehrung[1];
+  a = b;
+  a.f_td = 456.52;
+  a.eps_uk = 25.0;
+  a.eps_lim = 20.0;
 }
 
 Qm_Struct Fresh() {
@@ -35,8 +47,9 @@ Qm_Struct Fresh() {
 
 TEST(Set_Qm_Geometrie, Rectangle) {
   Qm_Struct qm = Fresh();
-  const Qm_Material_Auszug m = Material();
-  ASSERT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, -1.0, &m), 1);
+  Werkstoff w;
+  Material(&w.r);
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, -1.0, &w.r), 1);
   EXPECT_EQ(qm.nStrips, 1);
   EXPECT_EQ(qm.zTop[0], 0.0);
   EXPECT_DOUBLE_EQ(qm.zBot[0], 0.5);
@@ -76,13 +89,14 @@ TEST(Set_Qm_Geometrie, Rectangle) {
 }
 
 TEST(Set_Qm_Geometrie, TAndIAndTension) {
-  Qm_Material_Auszug m = Material();
-  m.beton[0].f_ctm = 2.9;
-  m.beton[0].eps_ctu = 0.2;
-  m.beton[0].eps_ct = 0.1;
-  m.beton[0].law = 1;
+  Werkstoff w;
+  Material(&w.r);
+  w.r.beton[0].f_ctm = 2.9;
+  w.r.beton[0].eps_ctu = 0.2;
+  w.r.beton[0].eps_ct = 0.1;
+  w.r.beton[0].law = 1;
   Qm_Struct qm = Fresh();
-  ASSERT_EQ(Set_Qm_Geometrie(&qm, 1, 60, 25, 15, 100, 0, 0, 4, 5, 20.0, &m), 1);
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 1, 60, 25, 15, 100, 0, 0, 4, 5, 20.0, &w.r), 1);
   EXPECT_EQ(qm.nStrips, 2);
   EXPECT_DOUBLE_EQ(qm.zBot[0], 0.15);
   EXPECT_DOUBLE_EQ(qm.bTop[0], 1.0);
@@ -93,7 +107,7 @@ TEST(Set_Qm_Geometrie, TAndIAndTension) {
   EXPECT_DOUBLE_EQ(qm.betonLinie.fct, 2900.0);
   EXPECT_DOUBLE_EQ(qm.betonLinie.eps_ct_u, 0.0002);
   EXPECT_EQ(qm.betonLinie.curveType, 1);
-  ASSERT_EQ(Set_Qm_Geometrie(&qm, 2, 60, 25, 15, 100, 10, 40, 4, 5, 20.0, &m), 1);
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 2, 60, 25, 15, 100, 10, 40, 4, 5, 20.0, &w.r), 1);
   EXPECT_EQ(qm.nStrips, 3);
   EXPECT_DOUBLE_EQ(qm.zBot[1], 0.5);
   EXPECT_DOUBLE_EQ(qm.zTop[2], 0.5);
@@ -106,9 +120,10 @@ TEST(Set_Qm_Geometrie, TAndIAndTension) {
 }
 
 TEST(Set_Qm_Geometrie, CircleAndUnknownShapes) {
-  const Qm_Material_Auszug m = Material();
+  Werkstoff w;
+  Material(&w.r);
   Qm_Struct qm = Fresh();
-  ASSERT_EQ(Set_Qm_Geometrie(&qm, 3, 30, 0, 10, 0, 0, 0, 4, 5, -1.0, &m), 1);
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 3, 30, 0, 10, 0, 0, 0, 4, 5, -1.0, &w.r), 1);
   EXPECT_EQ(qm.nStrips, 64);
   EXPECT_DOUBLE_EQ(qm.rBarsOuter, 0.25);
   EXPECT_DOUBLE_EQ(qm.rBarsInner, 0.14);
@@ -118,14 +133,51 @@ TEST(Set_Qm_Geometrie, CircleAndUnknownShapes) {
   EXPECT_DOUBLE_EQ(qm.zRef, qm.h / 2);  // the centre, not zRefCm
   EXPECT_GT(qm.circleOffset, 0.0);
   // The next section of another shape in the same record has no circle offset.
-  ASSERT_EQ(Set_Qm_Geometrie(Init_Qm(&qm), 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &m), 1);
+  ASSERT_EQ(Set_Qm_Geometrie(Init_Qm(&qm), 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &w.r), 1);
   EXPECT_EQ(qm.circleOffset, 0.0);
   for (const int shape : {4, -1}) {
     Qm_Struct fresh = Fresh();
     const Qm_Struct before = fresh;
-    EXPECT_EQ(Set_Qm_Geometrie(&fresh, shape, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &m), 0);
+    EXPECT_EQ(Set_Qm_Geometrie(&fresh, shape, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &w.r), 0);
     EXPECT_EQ(std::memcmp(&fresh, &before, sizeof fresh), 0);
   }
+}
+
+// The chain from grade numbers: C30/37 and B500B under DIN 1045-1 (gamma_c 1.5, gamma_s
+// 1.15, alpha 0.85) give f_cd = 17 N/mm², f_yd = 434.8 N/mm² and f_td / f_yd = 540 / 500.
+TEST(Set_Qm_Geometrie, DerivedMaterialRecord) {
+  Werkstoff w;
+  w.r.new_codes = 1;
+  w.r.gamma_c = 1.5;
+  w.r.gamma_s = 1.15;
+  w.r.beton[0].grade = 9;
+  w.r.beton[0].rho = 2200;
+  w.r.bewehrung[0].type = w.r.bewehrung[1].type = 4;
+  ASSERT_EQ(Calc_StahlBeton_Werte(&w.r, 0), 0);
+  Qm_Struct qm = Fresh();
+  ASSERT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &w.r), 1);
+  EXPECT_NEAR(qm.betonLinie.fc, 17000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_c2, -0.002);
+  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_cu, -0.0035);
+  for (const Qm_Stahllinie& law : qm.stahlLinie) {
+    EXPECT_NEAR(law.fy, 500000.0 / 1.15, 1e-6);
+    EXPECT_NEAR(law.k, 1.08, 1e-12);
+    EXPECT_DOUBLE_EQ(law.E, 2.0e8);
+    EXPECT_DOUBLE_EQ(law.eps_u, 0.001 * w.r.bewehrung[0].eps_uk);
+  }
+}
+
+// A material record without the items the laws come from builds no section.
+TEST(Set_Qm_Geometrie, MaterialWithoutItems) {
+  StahlBeton_Struct r;
+  Init_StahlBeton_Struct(&r);
+  ASSERT_EQ(Make_StahlBeton_Struct(&r, 1, 1), 0);
+  Qm_Struct qm = Fresh();
+  const Qm_Struct before = qm;
+  EXPECT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &r), 0);
+  EXPECT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, nullptr), 0);
+  EXPECT_EQ(std::memcmp(&qm, &before, sizeof qm), 0);
+  Free_StahlBeton_Struct(&r);
 }
 
 class PlotTest : public TempDirTest {};

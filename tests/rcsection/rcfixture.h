@@ -1,6 +1,7 @@
 // Sections shared by the reinforced-concrete kernel tests.
 #pragma once
 
+#include "material/stbmat.h"
 #include "rcsection/qm.h"
 
 // Rectangle b x h (m) with the parabola-rectangle law fc, eps_cu -3.5 ‰, eps_c2 -2 ‰ and
@@ -33,3 +34,16 @@ inline Qm_Struct Balken() {
 // resultant below the compressed edge, both as fractions of the compression depth x.
 constexpr double kAlphaR = 17.0 / 21.0;
 constexpr double kKa = 99.0 / 238.0;
+
+// A material record with one concrete item and two reinforcement items (all values 0), freed
+// with the object.
+struct Werkstoff {
+  StahlBeton_Struct r;
+  Werkstoff() {
+    Init_StahlBeton_Struct(&r);
+    Make_StahlBeton_Struct(&r, 1, 2);
+  }
+  ~Werkstoff() { Free_StahlBeton_Struct(&r); }
+  Werkstoff(const Werkstoff&) = delete;
+  Werkstoff& operator=(const Werkstoff&) = delete;
+};
