@@ -41,7 +41,7 @@ void Lagendehnungen(const Qm_Struct* s, QmBemessungRes* res) {
 // Depth of the concrete compression resultant of the plane (0 when there is none).
 double Druckzonenschwerpunkt(const Qm_Struct* s, double epsTop, double epsBot) {
   Qm_Betonlinie law;
-  Copy_Qm_Betonlinie(&law, &s->betonLinie, 0);
+  Copy_Qm_Betonlinie(&law, &s->concrete, 0);
   double Nc, Mc;
   Calc_Betonresultierende(&law, s->nStrips, s->zTop, s->zBot, s->bSlope, s->b0, epsTop, epsBot, 0.0,
                           s->h, &Nc, &Mc);
@@ -69,20 +69,20 @@ void Spiegel_Bilden(const Qm_Struct* s) {
   }
   sSpiegel.zLayerTop = h - s->zLayerBot;
   sSpiegel.zLayerBot = h - s->zLayerTop;
-  sSpiegel.stahlLinie[0] = s->stahlLinie[1];
-  sSpiegel.stahlLinie[1] = s->stahlLinie[0];
+  sSpiegel.steel[0] = s->steel[1];
+  sSpiegel.steel[1] = s->steel[0];
   for (int k = 0; k < s->nBars; ++k) sSpiegel.barZ[k] = h - s->barZ[k];
-  sSpiegel.cacheBits = 0;
+  sSpiegel.designFlags = 0;
 }
 
 void Lage_Bilden(Qm_Lage* layer, const Qm_Stahllinie& law, double z) {
   layer->nBars = 1;
-  layer->fy = law.fy;
-  layer->eStrich = law.E * 0.001;
-  layer->k = law.k;
-  layer->fyC = law.fyC;
-  layer->eStrichC = law.EC * 0.001;
-  layer->kC = law.kC;
+  layer->fy = law.fy_t;
+  layer->eStrich = law.E_t * 0.001;
+  layer->k = law.k_t;
+  layer->fyC = law.fy_c;
+  layer->eStrichC = law.E_c * 0.001;
+  layer->kC = law.k_c;
   layer->barLimit[0] = 1000000000;
   layer->barSize[0] = 0.1;
   layer->barZ[0] = z;
@@ -95,8 +95,8 @@ void Iterationsdaten_Bilden(const Qm_Struct* s, double M) {
   Qm_Streifenkopie& k = sStreifen;
   k.nStrips = s->nStrips;
   k.h = s->h;
-  k.fc = s->betonLinie.fc;
-  k.fct = s->betonLinie.fct;
+  k.fc = s->concrete.fc;
+  k.fct = s->concrete.fct;
   k.zRef = s->zRef;
   for (int i = 0; i < s->nStrips; ++i) {
     k.zTop[i] = s->zTop[i];
@@ -106,14 +106,14 @@ void Iterationsdaten_Bilden(const Qm_Struct* s, double M) {
     k.bSlope[i] = s->bSlope[i];
     k.b0[i] = s->b0[i];
   }
-  Lage_Bilden(&sLageOben, s->stahlLinie[0], s->zLayerTop);
-  Lage_Bilden(&sLageUnten, s->stahlLinie[1], s->zLayerBot);
-  const Qm_Betonlinie& c = s->betonLinie;
-  const Qm_Stahllinie& tension = s->stahlLinie[M >= 0.0 ? 1 : 0];
-  const Qm_Stahllinie& compression = s->stahlLinie[M >= 0.0 ? 0 : 1];
+  Lage_Bilden(&sLageOben, s->steel[0], s->zLayerTop);
+  Lage_Bilden(&sLageUnten, s->steel[1], s->zLayerBot);
+  const Qm_Betonlinie& c = s->concrete;
+  const Qm_Stahllinie& tension = s->steel[M >= 0.0 ? 1 : 0];
+  const Qm_Stahllinie& compression = s->steel[M >= 0.0 ? 0 : 1];
   sGrenzen = Qm_Dehnungsgrenzen{1000.0 * c.eps_ct_u,      1000.0 * c.eps_ct,
                                 1000.0 * c.eps_cu,        1000.0 * c.eps_c2,
-                                1000.0 * tension.eps_u,   1000.0 * compression.eps_uC,
+                                1000.0 * tension.eps_u_t, 1000.0 * compression.eps_u_c,
                                 1000.0 * tension.eps_lim, c.n};
 }
 
@@ -123,17 +123,17 @@ int Hebelgesetz(const Qm_Struct* s, double N, double M, double gamma, QmBemessun
   res->gamma = g;
   N *= g;
   M *= g;
-  const Qm_Stahllinie& law1 = s->stahlLinie[0];
-  const Qm_Stahllinie& law2 = s->stahlLinie[1];
-  const Qm_Stahllinie& law4 = s->stahlLinie[3];
-  res->epsTop = res->epsLayerTop = law1.eps_u;
-  res->epsBot = res->epsLayerBot = law2.eps_u;
-  const double s1 = Get_Stahlspannung(&law1, &s->betonLinie, law1.eps_u);
-  const double s2 = Get_Stahlspannung(&law2, &s->betonLinie, law2.eps_u);
+  const Qm_Stahllinie& law1 = s->steel[0];
+  const Qm_Stahllinie& law2 = s->steel[1];
+  const Qm_Stahllinie& law4 = s->steel[3];
+  res->epsTop = res->epsLayerTop = law1.eps_u_t;
+  res->epsBot = res->epsLayerBot = law2.eps_u_t;
+  const double s1 = Get_Stahlspannung(&law1, &s->concrete, law1.eps_u_t);
+  const double s2 = Get_Stahlspannung(&law2, &s->concrete, law2.eps_u_t);
   // A steel without ultimate stress carries no tension: no lever-rule design.
   if (s1 == 0.0 || s2 == 0.0) return 1;
   double Nb = 0.0, Mb = 0.0;
-  const double sb = Get_Stahlspannung(&law4, &s->betonLinie, law4.eps_u);
+  const double sb = Get_Stahlspannung(&law4, &s->concrete, law4.eps_u_t);
   for (int k = 0; k < s->nBars; ++k) {
     Nb += s->barArea[k] * sb;
     Mb += (s->barZ[k] - s->zRef) * s->barArea[k] * sb;
@@ -151,9 +151,9 @@ int Hebelgesetz(const Qm_Struct* s, double N, double M, double gamma, QmBemessun
 // on the mirrored section for negative moments.
 int Ebenensuche_Seite(Qm_Struct* s, double N, double M, double gamma, QmBemessungRes* res) {
   if (M >= 0.0) return Calc_Bemessung_Ebenensuche(s, N, M, gamma, res);
-  if (!(s->cacheBits & kQmMirrorBuilt)) {
+  if (!(s->designFlags & kQmMirrorBuilt)) {
     Spiegel_Bilden(s);
-    s->cacheBits |= kQmMirrorBuilt;
+    s->designFlags |= kQmMirrorBuilt;
   }
   Clear_QmBemessungRes(&sSpiegelErgebnis);
   const int code = Calc_Bemessung_Ebenensuche(&sSpiegel, N, -M, gamma, &sSpiegelErgebnis);
@@ -178,7 +178,7 @@ struct Scanebene {
 };
 
 Scanebene Scan_Ebene(const Qm_Struct* s, int family, double p, double gamma) {
-  const Qm_Betonlinie& c = s->betonLinie;
+  const Qm_Betonlinie& c = s->concrete;
   Scanebene e;
   e.bot = p;
   if (family == 1) {
@@ -260,7 +260,8 @@ int Nachbearbeitung(const Qm_Struct* wc, double N, double M, double gamma, int m
   if (code <= 0) {
     const double x = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
     double* areas = sLagen.layerArea;
-    if (RoundDigits(x, 5) > 0.0 && RoundDigits(wc->rhoMinPct, 6) > 0.0 && !(Klein(N) && Klein(M))) {
+    if (RoundDigits(x, 5) > 0.0 && RoundDigits(wc->designPar1, 6) > 0.0 &&
+        !(Klein(N) && Klein(M))) {
       areas[0] = res->As1;
       areas[1] = res->As2;
       const int r =
@@ -273,7 +274,7 @@ int Nachbearbeitung(const Qm_Struct* wc, double N, double M, double gamma, int m
     areas[0] = res->As1;
     areas[1] = res->As2;
     res->zTension =
-        Calc_Zugschwerpunkt(sLagen.nLayers, areas, sLagen.layerZ, &wc->betonLinie, sLagen.layerLaw,
+        Calc_Zugschwerpunkt(sLagen.nLayers, areas, sLagen.layerZ, &wc->concrete, sLagen.layerLaw,
                             res->epsTop, res->epsBot, wc->h, wc->circleOffset);
   }
   res->zConcrete = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
@@ -290,17 +291,17 @@ double Gamma_DIN1045(double eps) {
 
 double Calc_Lagenflaechen(const Qm_Struct* s, double M, double N, double eps_a, double eps_b,
                           double* Nc, double* Mc, double* A1, double* A2) {
-  const Qm_Betonlinie* c = &s->betonLinie;
+  const Qm_Betonlinie* c = &s->concrete;
   double Nb = 0.0, Mb = 0.0;
   for (int k = 0; k < s->nBars; ++k) {
     const double eps = Dehnung_Linear(s->zLayerTop, eps_a, s->zLayerBot, eps_b, s->barZ[k]);
-    const double F = s->barArea[k] * Get_Stahlspannung(&s->stahlLinie[3], c, eps);
+    const double F = s->barArea[k] * Get_Stahlspannung(&s->steel[3], c, eps);
     Nb += F;
     Mb += F * (s->barZ[k] - s->zRef);
   }
   const double Nn = N - Nb, Mn = M - Mb;
-  double s1 = Get_Stahlspannung(&s->stahlLinie[0], c, eps_a);
-  double s2 = Get_Stahlspannung(&s->stahlLinie[1], c, eps_b);
+  double s1 = Get_Stahlspannung(&s->steel[0], c, eps_a);
+  double s2 = Get_Stahlspannung(&s->steel[1], c, eps_b);
   if (s1 == 0.0) s1 = 1e-10;
   if (s2 == 0.0) s2 = 1e-10;
   Calc_Betonresultierende(c, s->nStrips, s->zTop, s->zBot, s->bSlope, s->b0, eps_a, eps_b,
@@ -315,7 +316,7 @@ double Calc_Lagenflaechen(const Qm_Struct* s, double M, double N, double eps_a, 
 
 int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double gamma,
                                QmBemessungRes* res) {
-  const Qm_Betonlinie& c = s->betonLinie;
+  const Qm_Betonlinie& c = s->concrete;
   const double e = N == 0.0 ? 1e100 : M / N + s->zRef;
   const bool inside = 0.0 < e && e < s->h;
   const double delta = 0.0001;
@@ -369,7 +370,7 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double ga
     };
     int code = 0;
     // Scan 1: compressed edge at eps_cu, the steel strain falling from its limit.
-    const double epsU = s->stahlLinie[1].eps_u;
+    const double epsU = s->steel[1].eps_u_t;
     for (int i = 0; !restart; ++i) {
       const double epsS = epsU - i * delta;
       const double bottom = Dehnung_Linear(0.0, c.eps_cu, s->zLayerBot, epsS, s->h);
@@ -435,15 +436,15 @@ int Calc_Bemessung_Biegung(Qm_Struct* s, double N, double M, double gamma, QmBem
       if (code <= 0 || secondAttempt) return code;
       secondAttempt = true;  // the general iteration next, once
     }
-    if (!(s->cacheBits & kQmIterationBuilt)) {
+    if (!(s->designFlags & kQmIterationBuilt)) {
       Iterationsdaten_Bilden(s, M);
-      s->cacheBits |= kQmIterationBuilt;
+      s->designFlags |= kQmIterationBuilt;
     }
     res->gamma = Gamma_Gegeben(gamma) ? gamma : 1.75;
     const int r =
-        Bemessung_Iteration(&sStreifen, &sLageOben, &sLageUnten, &sGrenzen, &s->betonLinie,
-                            &s->stahlLinie[0], &s->stahlLinie[1], e > s->zLayerTop ? 1 : 0, N, M,
-                            res->gamma, s->nBars, s->barArea, s->barZ, &sIterationsErgebnis);
+        Bemessung_Iteration(&sStreifen, &sLageOben, &sLageUnten, &sGrenzen, &s->concrete,
+                            &s->steel[0], &s->steel[1], e > s->zLayerTop ? 1 : 0, N, M, res->gamma,
+                            s->nBars, s->barArea, s->barZ, &sIterationsErgebnis);
     if (r != 0) break;
     if (secondAttempt) return 1;
     secondAttempt = true;
@@ -507,7 +508,7 @@ int Calc_Mindestbewehrung(const Qm_Struct* s, double* areas, const double* depth
     Ac += (s->zBot[i] - s->zTop[i]) * (s->bTop[i] + s->bBot[i]) * 0.5;
   for (int i = 0; i < n; ++i) Al += areas[i];
   for (int k = 0; k < s->nBars; ++k) Ab += s->barArea[k];
-  const double rho = s->rhoMinPct * 0.01;
+  const double rho = s->designPar1 * 0.01;
   if ((Ab + Al) / Ac >= rho) return 0;
   double Amin = rho * Ac - Ab;
   double w[kQmMaxLayers], trial[kQmMaxLayers];
@@ -558,11 +559,11 @@ int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int 
   sLagen.layerZ[0] = section->zLayerTop;
   sLagen.layerZ[1] = section->zLayerBot;
   sLagen.layerArea[0] = sLagen.layerArea[1] = 0.0;
-  sLagen.layerLaw[0] = section->stahlLinie[0];
-  sLagen.layerLaw[1] = section->stahlLinie[1];
+  sLagen.layerLaw[0] = section->steel[0];
+  sLagen.layerLaw[1] = section->steel[1];
   sArbeitskopie = *section;
   Qm_Struct* wc = &sArbeitskopie;
-  wc->cacheBits &= ~(kQmMirrorBuilt | kQmIterationBuilt);
+  wc->designFlags &= ~(kQmMirrorBuilt | kQmIterationBuilt);
 
   int code = Calc_Bemessung_Biegung(wc, N, M, gamma, res);
   if (code <= 0 && (res->As1 < -0.000001 || res->As2 < -0.000001)) {
@@ -580,7 +581,7 @@ int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int 
   bool withoutBars = false;
   if (barsCount) {
     wc->nBars = 0;
-    wc->cacheBits &= ~kQmMirrorBuilt;  // the mirrored section holds the bars
+    wc->designFlags &= ~kQmMirrorBuilt;  // the mirrored section holds the bars
     Clear_QmBemessungRes(&sOhneStaebe);
     const int c2 = Calc_Bemessung_Biegung(wc, N, M, gamma, &sOhneStaebe);
     if (c2 <= 0 && (sOhneStaebe.AsTotal < res->AsTotal || code > 0)) {
@@ -589,7 +590,7 @@ int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int 
       withoutBars = true;
     } else {
       wc->nBars = nBars;  // the design with the bars stands: they count from here on
-      wc->cacheBits &= ~kQmMirrorBuilt;
+      wc->designFlags &= ~kQmMirrorBuilt;
     }
   }
   res->nBars = nBars;

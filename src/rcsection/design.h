@@ -27,7 +27,7 @@ inline bool Gamma_Gegeben(double gamma) { return !(gamma > -0.00001 && gamma < 0
 int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int mode,
                       QmBemessungRes* result);
 
-// Two-layer design with free areas of a working copy (its cacheBits 1 and 2 mark the
+// Two-layer design with free areas of a working copy (its designFlags 1 and 2 mark the
 // mirrored section and the iteration records as built). 0 designed, 1 no design.
 int Calc_Bemessung_Biegung(Qm_Struct* section, double N, double M, double gamma,
                            QmBemessungRes* result);
@@ -44,7 +44,7 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* section, double N, double M, dou
 double Calc_Lagenflaechen(const Qm_Struct* section, double M, double N, double eps_a, double eps_b,
                           double* Nc, double* Mc, double* A1, double* A2);
 
-// Raises n layer areas to the minimum total reinforcement ratio rhoMinPct of the section
+// Raises n layer areas to the minimum total reinforcement ratio designPar1 of the section
 // for the statically required concrete area, and writes the new failure state into the
 // result. 0 when the minimum does not govern or was applied; 1 when the trial state has no
 // failure factor; else the code of the failed failure-factor search.

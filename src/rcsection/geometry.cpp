@@ -15,11 +15,11 @@ void Rechteckstreifen(Qm_Struct* qm, int i, double zTop, double zBot, double b) 
 }
 
 void Stahllinie_Setzen(Qm_Stahllinie* law, const Bewehrung_Struct& r, int subtractConcrete) {
-  law->fy = law->fyC = 1000.0 * r.f_yd;
-  law->k = law->kC = r.f_td / r.f_yd;
-  law->eps_u = law->eps_uC = 0.001 * r.eps_uk;
+  law->fy_t = law->fy_c = 1000.0 * r.f_yd;
+  law->k_t = law->k_c = r.f_td / r.f_yd;
+  law->eps_u_t = law->eps_u_c = 0.001 * r.eps_uk;
   law->eps_lim = 0.001 * r.eps_lim;
-  law->E = law->EC = 1000.0 * r.E_s;
+  law->E_t = law->E_c = 1000.0 * r.E_s;
   law->subtractConcrete = subtractConcrete;
 }
 
@@ -68,7 +68,7 @@ int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, 
     qm->circleOffset = 0.0;
   }
   const Beton_Struct& C = material->beton[0];
-  Qm_Betonlinie& b = qm->betonLinie;
+  Qm_Betonlinie& b = qm->concrete;
   b.fc = 1000.0 * C.f_cd;
   b.eps_cu = 0.001 * C.eps_cu2;
   b.eps_c2 = 0.001 * C.eps_c2;
@@ -80,18 +80,18 @@ int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, 
     b.eps_ct_u = 0.001 * C.eps_ctu;
     b.eps_ct = 0.001 * C.eps_ct;
   }
-  Stahllinie_Setzen(&qm->stahlLinie[0], material->bewehrung[1], material->net_section);
+  Stahllinie_Setzen(&qm->steel[0], material->bewehrung[1], material->net_section);
   for (int i = 1; i < 4; ++i) {
-    Stahllinie_Setzen(&qm->stahlLinie[i], material->bewehrung[0], material->net_section);
+    Stahllinie_Setzen(&qm->steel[i], material->bewehrung[0], material->net_section);
   }
-  qm->rhoMinPct = 0.0;
-  qm->pctAux = 100.0;
-  qm->innerBarRatio = 0.0;
+  qm->designPar1 = 0.0;
+  qm->designPar2 = 100.0;
+  qm->designPar4 = 0.0;
   qm->nBars = 2;
   qm->barArea[0] = qm->barArea[1] = 0.0;
   qm->barZ[0] = qm->zLayerBot;
   qm->barZ[1] = qm->zLayerTop;
-  qm->cacheBits = 0;
+  qm->designFlags = 0;
   return 1;
 }
 
@@ -105,7 +105,7 @@ void Print_Qm_Spannungsdehnungslinie(std::FILE* stream, double plotWidth, double
     lo = concreteLaw->eps_cu - concreteLaw->eps_0;
     hi = concreteLaw->eps_ct_u - concreteLaw->eps_0;
   } else if (steelLaw != nullptr) {
-    hi = steelLaw->eps_u;
+    hi = steelLaw->eps_u_t;
     lo = -hi;
   }
   lo = std::fmax(lo, epsFrom);

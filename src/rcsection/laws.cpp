@@ -70,10 +70,10 @@ double Get_Betonspannung(const Qm_Betonlinie* law, double eps) {
 
 double Get_Stahlspannung(const Qm_Stahllinie* law, const Qm_Betonlinie* concrete, double eps) {
   const bool tension = eps > 0.0;
-  const double fy = tension ? law->fy : law->fyC;
-  const double k = tension ? law->k : law->kC;
-  const double eu = tension ? law->eps_u : law->eps_uC;
-  const double E = tension ? law->E : law->EC;
+  const double fy = tension ? law->fy_t : law->fy_c;
+  const double k = tension ? law->k_t : law->k_c;
+  const double eu = tension ? law->eps_u_t : law->eps_u_c;
+  const double E = tension ? law->E_t : law->E_c;
   const double s = eps * E;
   double sigma;
   if (RoundDigits(std::fabs(s) - fy, 2) <= 0.0) {
@@ -163,11 +163,11 @@ void Calc_Betonresultierende(const Qm_Betonlinie* law, int nStrips, const double
 
 int Calc_Qm_Schnittgroessen(const Qm_Struct* qm, const double* areas, const double* depths, int n,
                             double eps_top, double eps_bot, int lawFlag, double* N, double* M) {
-  const Qm_Betonlinie* concrete = &qm->betonLinie;
+  const Qm_Betonlinie* concrete = &qm->concrete;
   double Ns = 0.0, Ms = 0.0;
   for (int i = 0; i < qm->nBars; ++i) {
     const double eps = Dehnung_Linear(0.0, eps_top, qm->h, eps_bot, qm->barZ[i]);
-    const double F = Get_Stahlspannung(&qm->stahlLinie[3], concrete, eps) * qm->barArea[i];
+    const double F = Get_Stahlspannung(&qm->steel[3], concrete, eps) * qm->barArea[i];
     Ns += F;
     Ms += F * qm->barZ[i];
   }
@@ -186,7 +186,7 @@ int Calc_Qm_Schnittgroessen(const Qm_Struct* qm, const double* areas, const doub
     for (int i = 0; i < n; ++i) {
       const int law = i == 0 ? lawOf0 : (i == 1 ? lawOf1 : 2);
       const double eps = eps_top + kappa * depths[i];
-      const double F = Get_Stahlspannung(&qm->stahlLinie[law], concrete, eps) * areas[i];
+      const double F = Get_Stahlspannung(&qm->steel[law], concrete, eps) * areas[i];
       Nl += F;
       Ml += F * depths[i];
     }

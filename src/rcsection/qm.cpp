@@ -14,17 +14,17 @@ Qm_Struct* Init_Qm(Qm_Struct* qm) {
   qm->zLayerTop = 0.03;
   qm->zLayerBot = 0.16;
   qm->rBarsOuter = qm->rBarsInner = 0.0;
-  qm->betonLinie = Qm_Betonlinie{17500.0, -0.0035, -0.002, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
-  for (Qm_Stahllinie& law : qm->stahlLinie) {
+  qm->concrete = Qm_Betonlinie{17500.0, -0.0035, -0.002, 2.0, 0.0, 0.0, 0.0, 0.0, 0};
+  for (Qm_Stahllinie& law : qm->steel) {
     law = Qm_Stahllinie{500000.0, 1.0, 0.005, 0.003, 2.1e8, 500000.0, 1.0, 0.005, 2.1e8, 0, 0};
   }
-  qm->rhoMinPct = 0.0;
-  qm->pctAux = 100.0;
+  qm->designPar1 = 0.0;
+  qm->designPar2 = 100.0;
   qm->circleMark = 0.0;
-  qm->innerBarRatio = 0.0;
+  qm->designPar4 = 0.0;
   qm->nBars = 0;
   for (int i = 0; i < kQmMaxBars; ++i) qm->barArea[i] = qm->barZ[i] = 0.0;
-  qm->cacheBits = 0;
+  qm->designFlags = 0;
   qm->circleOffset = 0.0;
   return qm;
 }

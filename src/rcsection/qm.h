@@ -14,7 +14,7 @@ constexpr int kQmMaxStrips = 64;
 constexpr int kQmMaxBars = 50;
 constexpr int kQmMaxLayers = 64;
 
-// Bits of Qm_Struct::cacheBits: what the reinforcement design has derived from a section.
+// Bits of Qm_Struct::designFlags: what the reinforcement design has derived from a section.
 constexpr int kQmMirrorBuilt = 1;      // mirrored section built
 constexpr int kQmIterationBuilt = 2;   // records of the design iteration built
 constexpr int kQmRingLayersBuilt = 4;  // bar rings of a circular section set up
@@ -32,16 +32,19 @@ struct Qm_Betonlinie {
   int curveType;    // 1 = EN 1992-1-1 (3.14); else the parabola 1 - (1 - x)^n
 };
 
-// Steel law with a tension branch (fy, k, eps_u, E) and a compression branch.
+// Steel law with a tension branch (_t) and a compression branch (_c, magnitudes).
 struct Qm_Stahllinie {
-  double fy;                   // yield strength in tension (kN/m²)
-  double k;                    // ratio of the strength at eps_u to fy
-  double eps_u;                // strain at which the hardening line reaches k·fy
-  double eps_lim;              // smallest steel strain without compression reinforcement (design)
-  double E;                    // modulus (kN/m²)
-  double fyC, kC, eps_uC, EC;  // compression branch, magnitudes
-  int subtractConcrete;        // subtract the concrete stress at the same strain
-  int reserved;
+  double fy_t;           // yield strength in tension (kN/m²)
+  double k_t;            // ratio of the strength at eps_u_t to fy_t
+  double eps_u_t;        // strain at which the hardening line reaches k_t·fy_t
+  double eps_lim;        // steel strain limit handed to the design iteration
+  double E_t;            // modulus (kN/m²)
+  double fy_c;           // yield strength in compression, positive
+  double k_c;            // hardening ratio in compression
+  double eps_u_c;        // strain magnitude at which the line reaches k_c·fy_c
+  double E_c;            // modulus in compression
+  int subtractConcrete;  // subtract the concrete stress at the same strain
+  int reserved;          // always 0; nothing reads it
 };
 
 struct Qm_Struct {
@@ -56,16 +59,16 @@ struct Qm_Struct {
   double b0[kQmMaxStrips];
   double zLayerTop, zLayerBot;    // depths of the upper and lower reinforcement layer
   double rBarsOuter, rBarsInner;  // bar circles of a circular section, else 0
-  Qm_Betonlinie betonLinie;
-  Qm_Stahllinie stahlLinie[4];  // upper layer, lower layer, further layers, single bars
-  double rhoMinPct;             // minimum total reinforcement ratio in % of the gross area; 0 = off
-  double pctAux;                // 100.0, carried only
-  double circleMark;            // -1.0 for a circle or ring, else 0.0
-  double innerBarRatio;         // share of the inner bar ring (32 bars times this value)
+  Qm_Betonlinie concrete;
+  Qm_Stahllinie steel[4];  // upper layer, lower layer, further layers, single bars
+  double designPar1;       // minimum total reinforcement ratio in % of the gross area; 0 = off
+  double designPar2;       // 100.0, carried only
+  double circleMark;       // -1.0 for a circle or ring, else 0.0
+  double designPar4;       // share of the inner bar ring in mode 3 (32 bars times this value)
   int nBars;
   double barArea[kQmMaxBars];
   double barZ[kQmMaxBars];
-  int cacheBits;  // kQm...Built bits; 0 forces the design to rebuild
+  int designFlags;  // kQm...Built bits; 0 forces the design to rebuild
   // Offset between the top of the polygon of a circle or ring and the top of the true
   // circle (m); 0 for every other shape. The depth of the tensile resultant is measured
   // from the top of the true circle.
@@ -90,8 +93,8 @@ struct QmBemessungRes {
 
 // Writes the defaults: one strip 1.0 m wide from 0 to 0.2 m (strips 1..63 keep what they
 // held), layers at 0.03 and 0.16 m, zRef 0.1, fc 17500, eps_cu -0.0035, eps_c2 -0.002,
-// n 2, steel fy 500000, k 1, eps_u 0.005, eps_lim 0.003, E 2.1e8 in both branches, no
-// bars. Returns qm.
+// n 2, steel fy_t 500000, k_t 1, eps_u_t 0.005, eps_lim 0.003, E_t 2.1e8 and the same in the
+// compression branch, no bars. Returns qm.
 Qm_Struct* Init_Qm(Qm_Struct* qm);
 
 // Replaces the geometry by a circle of radius R (m) or, for r > 0, a ring with the inner

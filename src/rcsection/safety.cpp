@@ -15,7 +15,7 @@ struct Seite {
 };
 
 Seite Get_Seite(const Qm_Struct* qm, const double* depths, int n, int lawFlag, bool top) {
-  const Qm_Betonlinie& c = qm->betonLinie;
+  const Qm_Betonlinie& c = qm->concrete;
   Seite s;
   s.top = top;
   s.eps_c2 = c.eps_c2;
@@ -25,13 +25,13 @@ Seite Get_Seite(const Qm_Struct* qm, const double* depths, int n, int lawFlag, b
     s.Zb = qm->h;
     s.zs = n > 0 ? depths[IndexMinMax(n, depths, 1)] : qm->zLayerBot;
     s.zc = (1.0 - c.eps_c2 / c.eps_cu) * qm->h;
-    s.eps_s = qm->stahlLinie[lawFlag ? 2 : 1].eps_u;
+    s.eps_s = qm->steel[lawFlag ? 2 : 1].eps_u_t;
   } else {
     s.Za = qm->h;
     s.Zb = 0.0;
     s.zs = n > 0 ? depths[IndexMinMax(n, depths, 0)] : qm->zLayerTop;
     s.zc = c.eps_c2 / c.eps_cu * qm->h;
-    s.eps_s = qm->stahlLinie[lawFlag ? 2 : 0].eps_u;
+    s.eps_s = qm->steel[lawFlag ? 2 : 0].eps_u_t;
   }
   return s;
 }
@@ -226,9 +226,9 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
   const Last last{qm, areas, depths, n, N, M, lawFlag};
   Clear_Kandidaten();
   bool top = M >= 0.0;
-  const Qm_Stahllinie* laws = qm->stahlLinie;
-  const double epsS0 = lawFlag ? laws[2].eps_u : std::fmin(laws[0].eps_u, laws[1].eps_u);
-  double delta = -(epsS0 - qm->betonLinie.eps_cu) / 2.0;
+  const Qm_Stahllinie* laws = qm->steel;
+  const double epsS0 = lawFlag ? laws[2].eps_u_t : std::fmin(laws[0].eps_u_t, laws[1].eps_u_t);
+  double delta = -(epsS0 - qm->concrete.eps_cu) / 2.0;
   double et, eb;
   for (int pass = 1;; ++pass) {
     const Seite s = Get_Seite(qm, depths, n, lawFlag, top);
@@ -317,7 +317,7 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
 int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double* depths, int n,
                           double N, double M, int lawFlag, double* lambda, double* epsTop,
                           double* epsBot) {
-  const Qm_Betonlinie& c = qm->betonLinie;
+  const Qm_Betonlinie& c = qm->concrete;
   const double cu = c.eps_cu, c2 = c.eps_c2, h = qm->h;
   const bool pureBending = Tiny(N);  // otherwise a centric force
   const double tol = 0.0001;
@@ -338,9 +338,9 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
     const double zs = top ? qm->zLayerBot : qm->zLayerTop;
     const double zo = top ? qm->zLayerTop : qm->zLayerBot;
     const double zc = top ? (1.0 - c2 / cu) * h : c2 / cu * h;
-    const Qm_Stahllinie& tension = qm->stahlLinie[lawFlag ? 2 : (top ? 1 : 0)];
-    const Qm_Stahllinie& other = qm->stahlLinie[lawFlag ? 2 : (top ? 0 : 1)];
-    const double epsA = tension.eps_u, epsB = other.eps_u, epsY = tension.fy / tension.E;
+    const Qm_Stahllinie& tension = qm->steel[lawFlag ? 2 : (top ? 1 : 0)];
+    const Qm_Stahllinie& other = qm->steel[lawFlag ? 2 : (top ? 0 : 1)];
+    const double epsA = tension.eps_u_t, epsB = other.eps_u_t, epsY = tension.fy_t / tension.E_t;
 
     // Start plane and state: 1, 2 rotation about the tension steel (Q moves), 3, 4 about
     // the compressed edge, 5 about the pivot of the compressed section (S moves).

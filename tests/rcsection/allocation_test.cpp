@@ -23,7 +23,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 TEST(Allocation, DesignAndFailureFactorAllocateNothing) {
   Qm_Struct qm = Balken();
-  qm.rhoMinPct = 0.8;
+  qm.designPar1 = 0.8;
   QmBemessungRes r{};
   const long before = sNew;
   const double loads[][2] = {{0.0, 200.0}, {0.0, -400.0},   {-3000.0, 60.0},

@@ -183,7 +183,7 @@ TEST(Calc_Qm_Bemessung, NoZeroSteelBelowTheRequiredFactor) {
 // Amin = rho·gamma·Ac/phi with phi from the trial area rho·Ac.
 TEST(Calc_Qm_Bemessung, MinimumReinforcement) {
   Qm_Struct qm = Rechteck(0.3, 0.3, 0.05, 0.25, 17000.0, 435000.0, 2.0e8, 0.025);
-  qm.rhoMinPct = 0.8;
+  qm.designPar1 = 0.8;
   QmBemessungRes r{};
   ASSERT_EQ(Calc_Qm_Bemessung(&qm, -500.0, 0.0, 0.0, 0, &r), 0);
   const double Ac = 0.09, trial = 0.008 * Ac;
@@ -195,19 +195,19 @@ TEST(Calc_Qm_Bemessung, MinimumReinforcement) {
   EXPECT_NEAR(r.gamma, (1530.0 + Amin * 400000.0) / 500.0, 1e-4);
   EXPECT_NEAR(r.epsTop, -0.002, 1e-10);
   // Switched off: no steel.
-  qm.rhoMinPct = 0.0;
+  qm.designPar1 = 0.0;
   ASSERT_EQ(Calc_Qm_Bemessung(&qm, -500.0, 0.0, 0.0, 0, &r), 0);
   EXPECT_EQ(r.AsTotal, 0.0);
   EXPECT_EQ(r.flags, 0);
   // No load: no minimum.
-  qm.rhoMinPct = 0.8;
+  qm.designPar1 = 0.8;
   ASSERT_EQ(Calc_Qm_Bemessung(&qm, 0.0, 0.0, 0.0, 0, &r), 0);
   EXPECT_EQ(r.flags, 0);
 }
 
 TEST(Calc_Mindestbewehrung, SharesOfTheMinimum) {
   Qm_Struct qm = Rechteck(0.3, 0.3, 0.05, 0.25, 17000.0, 435000.0, 2.0e8, 0.025);
-  qm.rhoMinPct = 0.8;
+  qm.designPar1 = 0.8;
   const double depths[2] = {0.05, 0.25};
   QmBemessungRes r{};
   // Bending without designed steel: all of the minimum in the tension layer.
@@ -233,7 +233,7 @@ TEST(Calc_Mindestbewehrung, SharesOfTheMinimum) {
 TEST(Calc_Qm_Bemessung, FailureValues) {
   Qm_Struct qm = Balken();
   qm.zRef = 0.245;
-  for (Qm_Stahllinie& law : qm.stahlLinie) law.fy = 0.0;  // steel without strength
+  for (Qm_Stahllinie& law : qm.steel) law.fy_t = 0.0;  // steel without strength
   QmBemessungRes r{};
   EXPECT_GT(Calc_Qm_Bemessung(&qm, 100.0, 0.0, 0.0, 0, &r), 0);
   EXPECT_EQ(r.As1, -1.0);

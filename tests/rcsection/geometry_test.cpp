@@ -66,25 +66,25 @@ TEST(Set_Qm_Geometrie, Rectangle) {
   EXPECT_EQ(qm.barArea[0], 0.0);
   EXPECT_EQ(qm.barArea[1], 0.0);
   EXPECT_EQ(qm.circleMark, 0.0);
-  EXPECT_EQ(qm.pctAux, 100.0);
+  EXPECT_EQ(qm.designPar2, 100.0);
   // Laws: concrete in kN/m² and plain strains; without f_ctm no tension.
-  EXPECT_DOUBLE_EQ(qm.betonLinie.fc, 17000.0);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_cu, -0.0035);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_c2, -0.002);
-  EXPECT_EQ(qm.betonLinie.fct, 0.0);
-  EXPECT_EQ(qm.betonLinie.curveType, 0);
+  EXPECT_DOUBLE_EQ(qm.concrete.fc, 17000.0);
+  EXPECT_DOUBLE_EQ(qm.concrete.eps_cu, -0.0035);
+  EXPECT_DOUBLE_EQ(qm.concrete.eps_c2, -0.002);
+  EXPECT_EQ(qm.concrete.fct, 0.0);
+  EXPECT_EQ(qm.concrete.curveType, 0);
   // Law 1 (upper layer) from reinforcement item 1, laws 2 to 4 from item 0.
-  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].eps_u, 0.025);
-  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].eps_lim, 0.020);
-  EXPECT_DOUBLE_EQ(qm.stahlLinie[0].k, 456.52 / 434.78);
+  EXPECT_DOUBLE_EQ(qm.steel[0].eps_u_t, 0.025);
+  EXPECT_DOUBLE_EQ(qm.steel[0].eps_lim, 0.020);
+  EXPECT_DOUBLE_EQ(qm.steel[0].k_t, 456.52 / 434.78);
   for (int i = 1; i < 4; ++i) {
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].eps_u, 0.05);
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].eps_uC, 0.05);
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].fy, 434780.0);
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].fyC, 434780.0);
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].E, 2.0e8);
-    EXPECT_DOUBLE_EQ(qm.stahlLinie[i].k, 469.57 / 434.78);
-    EXPECT_EQ(qm.stahlLinie[i].subtractConcrete, 1);
+    EXPECT_DOUBLE_EQ(qm.steel[i].eps_u_t, 0.05);
+    EXPECT_DOUBLE_EQ(qm.steel[i].eps_u_c, 0.05);
+    EXPECT_DOUBLE_EQ(qm.steel[i].fy_t, 434780.0);
+    EXPECT_DOUBLE_EQ(qm.steel[i].fy_c, 434780.0);
+    EXPECT_DOUBLE_EQ(qm.steel[i].E_t, 2.0e8);
+    EXPECT_DOUBLE_EQ(qm.steel[i].k_t, 469.57 / 434.78);
+    EXPECT_EQ(qm.steel[i].subtractConcrete, 1);
   }
 }
 
@@ -104,9 +104,9 @@ TEST(Set_Qm_Geometrie, TAndIAndTension) {
   EXPECT_DOUBLE_EQ(qm.zBot[1], 0.6);
   EXPECT_DOUBLE_EQ(qm.bBot[1], 0.25);
   EXPECT_DOUBLE_EQ(qm.zRef, 0.2);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.fct, 2900.0);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_ct_u, 0.0002);
-  EXPECT_EQ(qm.betonLinie.curveType, 1);
+  EXPECT_DOUBLE_EQ(qm.concrete.fct, 2900.0);
+  EXPECT_DOUBLE_EQ(qm.concrete.eps_ct_u, 0.0002);
+  EXPECT_EQ(qm.concrete.curveType, 1);
   ASSERT_EQ(Set_Qm_Geometrie(&qm, 2, 60, 25, 15, 100, 10, 40, 4, 5, 20.0, &w.r), 1);
   EXPECT_EQ(qm.nStrips, 3);
   EXPECT_DOUBLE_EQ(qm.zBot[1], 0.5);
@@ -156,14 +156,14 @@ TEST(Set_Qm_Geometrie, DerivedMaterialRecord) {
   ASSERT_EQ(Calc_StahlBeton_Werte(&w.r, 0), 0);
   Qm_Struct qm = Fresh();
   ASSERT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &w.r), 1);
-  EXPECT_NEAR(qm.betonLinie.fc, 17000.0, 1e-9);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_c2, -0.002);
-  EXPECT_DOUBLE_EQ(qm.betonLinie.eps_cu, -0.0035);
-  for (const Qm_Stahllinie& law : qm.stahlLinie) {
-    EXPECT_NEAR(law.fy, 500000.0 / 1.15, 1e-6);
-    EXPECT_NEAR(law.k, 1.08, 1e-12);
-    EXPECT_DOUBLE_EQ(law.E, 2.0e8);
-    EXPECT_DOUBLE_EQ(law.eps_u, 0.001 * w.r.bewehrung[0].eps_uk);
+  EXPECT_NEAR(qm.concrete.fc, 17000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(qm.concrete.eps_c2, -0.002);
+  EXPECT_DOUBLE_EQ(qm.concrete.eps_cu, -0.0035);
+  for (const Qm_Stahllinie& law : qm.steel) {
+    EXPECT_NEAR(law.fy_t, 500000.0 / 1.15, 1e-6);
+    EXPECT_NEAR(law.k_t, 1.08, 1e-12);
+    EXPECT_DOUBLE_EQ(law.E_t, 2.0e8);
+    EXPECT_DOUBLE_EQ(law.eps_u_t, 0.001 * w.r.bewehrung[0].eps_uk);
   }
 }
 

@@ -21,12 +21,12 @@ struct Records {
 Qm_Lage Layer(const Qm_Stahllinie& law, double z) {
   Qm_Lage layer{};
   layer.nBars = 1;
-  layer.fy = law.fy;
-  layer.eStrich = law.E * 0.001;
-  layer.k = law.k;
-  layer.fyC = law.fyC;
-  layer.eStrichC = law.EC * 0.001;
-  layer.kC = law.kC;
+  layer.fy = law.fy_t;
+  layer.eStrich = law.E_t * 0.001;
+  layer.k = law.k_t;
+  layer.fyC = law.fy_c;
+  layer.eStrichC = law.E_c * 0.001;
+  layer.kC = law.k_c;
   layer.barZ[0] = z;
   layer.barCap[0] = 7853980.0;
   return layer;
@@ -41,8 +41,8 @@ Records Beam() {
   r.strips.zBot[0] = 0.5;
   r.strips.bTop[0] = r.strips.bBot[0] = r.strips.b0[0] = 0.3;
   r.strips.zRef = 0.25;
-  r.upper = Layer(r.qm.stahlLinie[0], 0.04);
-  r.lower = Layer(r.qm.stahlLinie[1], 0.45);
+  r.upper = Layer(r.qm.steel[0], 0.04);
+  r.lower = Layer(r.qm.steel[1], 0.45);
   r.limits = Qm_Dehnungsgrenzen{0.0, 0.0, -3.5, -2.0, 25.0, 25.0, 3.0, 2.0};
   return r;
 }
@@ -50,9 +50,9 @@ Records Beam() {
 int Iterate(const Records& r, double N, double M, Qm_Lagenergebnis* out, int nBars = 0,
             const double* area = nullptr, const double* z = nullptr) {
   const int belowUpper = N == 0.0 ? (M < 0 ? 0 : 1) : (M / N + 0.25 > 0.04 ? 1 : 0);
-  return Bemessung_Iteration(&r.strips, &r.upper, &r.lower, &r.limits, &r.qm.betonLinie,
-                             &r.qm.stahlLinie[0], &r.qm.stahlLinie[1], belowUpper, N, M, 1.0, nBars,
-                             area, z, out);
+  return Bemessung_Iteration(&r.strips, &r.upper, &r.lower, &r.limits, &r.qm.concrete,
+                             &r.qm.steel[0], &r.qm.steel[1], belowUpper, N, M, 1.0, nBars, area, z,
+                             out);
 }
 
 }  // namespace

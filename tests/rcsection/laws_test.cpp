@@ -18,10 +18,10 @@ TEST(Init_Qm, DefaultsAndOnlyStripZeroWritten) {
   EXPECT_EQ(qm.zTop[3], 7.0);
   EXPECT_EQ(qm.h, 0.2);
   EXPECT_EQ(qm.zRef, 0.1);
-  EXPECT_EQ(qm.betonLinie.fc, 17500.0);
-  EXPECT_EQ(qm.stahlLinie[3].E, 2.1e8);
-  EXPECT_EQ(qm.stahlLinie[2].eps_uC, 0.005);
-  EXPECT_EQ(qm.pctAux, 100.0);
+  EXPECT_EQ(qm.concrete.fc, 17500.0);
+  EXPECT_EQ(qm.steel[3].E_t, 2.1e8);
+  EXPECT_EQ(qm.steel[2].eps_u_c, 0.005);
+  EXPECT_EQ(qm.designPar2, 100.0);
   EXPECT_EQ(qm.circleOffset, 0.0);
   // Default record, uniform -2 ‰: N = -17500·0.2, no moment about the middle.
   double N, M;
@@ -81,7 +81,7 @@ TEST(Calc_Qm_Schnittgroessen, RectangleAgainstHandIntegration) {
   EXPECT_NEAR(N, -fc * b * h, 1e-9);
   EXPECT_NEAR(M, 0.0, 1e-9);
   double Nc, Mc;
-  Calc_Betonresultierende(&qm.betonLinie, qm.nStrips, qm.zTop, qm.zBot, qm.bSlope, qm.b0, -0.002,
+  Calc_Betonresultierende(&qm.concrete, qm.nStrips, qm.zTop, qm.zBot, qm.bSlope, qm.b0, -0.002,
                           -0.002, 0.0, h, &Nc, &Mc);
   EXPECT_NEAR(Nc, -2550.0, 1e-9);
   EXPECT_NEAR(Mc, -637.5, 1e-9);
@@ -105,14 +105,14 @@ TEST(Calc_Qm_Schnittgroessen, RectangleAgainstHandIntegration) {
 // Concrete tension: a linear rise to fct at eps_ct, then fct to eps_ct_u, then nothing.
 TEST(Calc_Betonresultierende, TensionBranchAgainstHandIntegration) {
   Qm_Struct qm = Balken();
-  qm.betonLinie.fct = 2000.0;
-  qm.betonLinie.eps_ct = 0.0001;
-  qm.betonLinie.eps_ct_u = 0.0002;
+  qm.concrete.fct = 2000.0;
+  qm.concrete.eps_ct = 0.0001;
+  qm.concrete.eps_ct_u = 0.0002;
   // Strain 0 at the top to 0.0004 at the bottom: linear over 0..0.125 m, plateau over
   // 0.125..0.25 m, then cracked.
   double N, M;
-  Calc_Betonresultierende(&qm.betonLinie, qm.nStrips, qm.zTop, qm.zBot, qm.bSlope, qm.b0, 0.0,
-                          0.0004, 0.0, 0.5, &N, &M);
+  Calc_Betonresultierende(&qm.concrete, qm.nStrips, qm.zTop, qm.zBot, qm.bSlope, qm.b0, 0.0, 0.0004,
+                          0.0, 0.5, &N, &M);
   const double b = 0.3, fct = 2000.0;
   EXPECT_NEAR(N, fct * b * (0.125 / 2 + 0.125), 1e-9);
   EXPECT_NEAR(M, fct * b * (0.125 * 0.125 / 3 + (0.25 * 0.25 - 0.125 * 0.125) / 2), 1e-9);
@@ -120,10 +120,10 @@ TEST(Calc_Betonresultierende, TensionBranchAgainstHandIntegration) {
 
 TEST(Calc_Qm_Schnittgroessen, BarsAndLayersWithTheirLaws) {
   Qm_Struct qm = Balken();
-  qm.stahlLinie[0].fy = qm.stahlLinie[0].fyC = 100000.0;  // law 1
-  qm.stahlLinie[1].fy = qm.stahlLinie[1].fyC = 200000.0;  // law 2
-  qm.stahlLinie[2].fy = qm.stahlLinie[2].fyC = 300000.0;  // law 3
-  qm.stahlLinie[3].fy = qm.stahlLinie[3].fyC = 400000.0;  // law 4 (single bars)
+  qm.steel[0].fy_t = qm.steel[0].fy_c = 100000.0;  // law 1
+  qm.steel[1].fy_t = qm.steel[1].fy_c = 200000.0;  // law 2
+  qm.steel[2].fy_t = qm.steel[2].fy_c = 300000.0;  // law 3
+  qm.steel[3].fy_t = qm.steel[3].fy_c = 400000.0;  // law 4 (single bars)
   // Uniform tension 10 ‰: every steel at its yield strength, no concrete.
   const double areas[2] = {1e-4, 2e-4}, depths[2] = {0.45, 0.04};
   double N, M;
@@ -149,15 +149,13 @@ TEST(Calc_Zugschwerpunkt, TensionOnlyAndNoTension) {
   const Qm_Struct qm = Balken();
   const double areas[2] = {1e-4, 3e-4}, depths[2] = {0.04, 0.45};
   // Both layers yielded in tension: the area-weighted depth.
-  EXPECT_NEAR(
-      Calc_Zugschwerpunkt(2, areas, depths, &qm.betonLinie, qm.stahlLinie, 0.01, 0.02, 0.5, 0.0),
-      (0.04 + 3 * 0.45) / 4, 1e-12);
+  EXPECT_NEAR(Calc_Zugschwerpunkt(2, areas, depths, &qm.concrete, qm.steel, 0.01, 0.02, 0.5, 0.0),
+              (0.04 + 3 * 0.45) / 4, 1e-12);
   // Only the lower layer in tension.
   EXPECT_NEAR(
-      Calc_Zugschwerpunkt(2, areas, depths, &qm.betonLinie, qm.stahlLinie, -0.0035, 0.01, 0.5, 0.0),
-      0.45, 1e-12);
-  EXPECT_EQ(Calc_Zugschwerpunkt(2, areas, depths, &qm.betonLinie, qm.stahlLinie, -0.002, -0.001,
-                                0.5, 0.0),
+      Calc_Zugschwerpunkt(2, areas, depths, &qm.concrete, qm.steel, -0.0035, 0.01, 0.5, 0.0), 0.45,
+      1e-12);
+  EXPECT_EQ(Calc_Zugschwerpunkt(2, areas, depths, &qm.concrete, qm.steel, -0.002, -0.001, 0.5, 0.0),
             -1.0);
 }
 

@@ -17,8 +17,8 @@ inline Qm_Struct Rechteck(double b, double h, double zTop, double zBot, double f
   qm.zRef = h / 2;
   qm.zLayerTop = zTop;
   qm.zLayerBot = zBot;
-  qm.betonLinie.fc = fc;
-  for (Qm_Stahllinie& law : qm.stahlLinie) {
+  qm.concrete.fc = fc;
+  for (Qm_Stahllinie& law : qm.steel) {
     law = Qm_Stahllinie{fy, 1.0, epsU, 0.003, E, fy, 1.0, epsU, E, 0, 0};
   }
   return qm;
