@@ -161,6 +161,12 @@ void Calc_Betonresultierende(const Qm_Betonlinie* law, int nStrips, const double
   }
 }
 
+int Qm_Lagengesetz(const double* depths, int n, int lawFlag, int i) {
+  if (lawFlag != 0 || n != 2) return 2;
+  const int shallower = depths[0] < depths[1] ? 0 : 1;
+  return i == shallower ? 0 : 1;
+}
+
 int Calc_Qm_Schnittgroessen(const Qm_Struct* qm, const double* areas, const double* depths, int n,
                             double eps_top, double eps_bot, int lawFlag, double* N, double* M) {
   const Qm_Betonlinie* concrete = &qm->concrete;
@@ -176,15 +182,9 @@ int Calc_Qm_Schnittgroessen(const Qm_Struct* qm, const double* areas, const doub
                           eps_bot, 0.0, qm->h, &Nc, &Mc);
   double Nl = 0.0, Ml = 0.0;
   if (n > 0) {
-    // Laws of the further layers: two layers take law 1 (shallower) and law 2 (deeper).
-    int lawOf0 = 2, lawOf1 = 2;
-    if (lawFlag == 0 && n == 2) {
-      lawOf0 = depths[0] < depths[1] ? 0 : 1;
-      lawOf1 = 1 - lawOf0;
-    }
     const double kappa = (eps_bot - eps_top) / qm->h;
     for (int i = 0; i < n; ++i) {
-      const int law = i == 0 ? lawOf0 : (i == 1 ? lawOf1 : 2);
+      const int law = Qm_Lagengesetz(depths, n, lawFlag, i);
       const double eps = eps_top + kappa * depths[i];
       const double F = Get_Stahlspannung(&qm->steel[law], concrete, eps) * areas[i];
       Nl += F;

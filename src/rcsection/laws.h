@@ -35,6 +35,11 @@ void Calc_Betonresultierende(const Qm_Betonlinie* law, int nStrips, const double
                              double eps_a, double eps_b, double z_a, double z_b, double* N,
                              double* M);
 
+// Index into Qm_Struct::steel of the law of further layer i of n: with lawFlag 0 and n == 2
+// the shallower layer takes law 1 (index 0) and the other law 2 (equal depths: layer 0 law
+// 2); otherwise every layer takes law 3.
+int Qm_Lagengesetz(const double* depths, int n, int lawFlag, int i);
+
 // N and M (about zRef) of the plane with eps_top at z = 0 and eps_bot at z = h: concrete,
 // single bars (law 4) and n further layers (areas m², depths m, n <= 64). Layer laws: with
 // lawFlag 0 and n == 2 the shallower layer takes law 1 and the other law 2 (equal depths:

@@ -8,34 +8,6 @@
 
 namespace {
 
-// Geometry of the side with the compressed edge at Za.
-struct Seite {
-  bool top;  // compression at the top edge
-  double Za, Zb, zs, zc, eps_s, eps_c2, eps_cu;
-};
-
-Seite Get_Seite(const Qm_Struct* qm, const double* depths, int n, int lawFlag, bool top) {
-  const Qm_Betonlinie& c = qm->concrete;
-  Seite s;
-  s.top = top;
-  s.eps_c2 = c.eps_c2;
-  s.eps_cu = c.eps_cu;
-  if (top) {
-    s.Za = 0.0;
-    s.Zb = qm->h;
-    s.zs = n > 0 ? depths[IndexMinMax(n, depths, 1)] : qm->zLayerBot;
-    s.zc = (1.0 - c.eps_c2 / c.eps_cu) * qm->h;
-    s.eps_s = qm->steel[lawFlag ? 2 : 1].eps_u_t;
-  } else {
-    s.Za = qm->h;
-    s.Zb = 0.0;
-    s.zs = n > 0 ? depths[IndexMinMax(n, depths, 0)] : qm->zLayerTop;
-    s.zc = c.eps_c2 / c.eps_cu * qm->h;
-    s.eps_s = qm->steel[lawFlag ? 2 : 0].eps_u_t;
-  }
-  return s;
-}
-
 // The section with its further layers and the load, as every evaluation needs them.
 struct Last {
   const Qm_Struct* qm;
@@ -103,19 +75,9 @@ double Verfolge_Winkel(const Last& l, double epsTop, double epsBot, double delta
   return theta;
 }
 
-// Edge strains (top, bottom) of a plane given on a side as (pa, pb), and back.
-inline void Ebene(const Seite& s, double pa, double pb, double* epsTop, double* epsBot) {
-  *epsTop = s.top ? pa : pb;
-  *epsBot = s.top ? pb : pa;
-}
-
-int Schritt(const Seite& s, double* pa, double* pb, double delta) {
-  return Naechste_Grenzdehnung(pa, pb, s.Za, s.zs, s.Zb, s.zc, s.eps_s, s.eps_c2, s.eps_cu, delta);
-}
-
 struct NullstelleKontext {
   const Last* last;
-  Seite seite;
+  Qm_Seite seite;
   double epsTop, epsBot;  // base plane
 };
 
@@ -123,9 +85,9 @@ double Sicherheit_Nullstelle_cb(double t, void* data) {
   const NullstelleKontext& c = *static_cast<const NullstelleKontext*>(data);
   double pa = c.seite.top ? c.epsTop : c.epsBot;
   double pb = c.seite.top ? c.epsBot : c.epsTop;
-  Schritt(c.seite, &pa, &pb, t);
+  Qm_Schritt(c.seite, &pa, &pb, t);
   double epsTop, epsBot, lambda;
-  Ebene(c.seite, pa, pb, &epsTop, &epsBot);
+  Qm_Ebene(c.seite, pa, pb, &epsTop, &epsBot);
   return Winkel(*c.last, epsTop, epsBot, &lambda);
 }
 
@@ -137,6 +99,32 @@ int Keine_Loesung(int code, double* lambda, double* epsTop, double* epsBot) {
 }
 
 }  // namespace
+
+Qm_Seite Get_Qm_Seite(const Qm_Struct* qm, const double* depths, int n, int lawFlag, bool top) {
+  const Qm_Betonlinie& c = qm->concrete;
+  Qm_Seite s;
+  s.top = top;
+  s.eps_c2 = c.eps_c2;
+  s.eps_cu = c.eps_cu;
+  if (top) {
+    s.Za = 0.0;
+    s.Zb = qm->h;
+    s.zs = n > 0 ? depths[IndexMinMax(n, depths, 1)] : qm->zLayerBot;
+    s.zc = (1.0 - c.eps_c2 / c.eps_cu) * qm->h;
+    s.eps_s = qm->steel[lawFlag ? 2 : 1].eps_u_t;
+  } else {
+    s.Za = qm->h;
+    s.Zb = 0.0;
+    s.zs = n > 0 ? depths[IndexMinMax(n, depths, 0)] : qm->zLayerTop;
+    s.zc = c.eps_c2 / c.eps_cu * qm->h;
+    s.eps_s = qm->steel[lawFlag ? 2 : 0].eps_u_t;
+  }
+  return s;
+}
+
+int Qm_Schritt(const Qm_Seite& s, double* pa, double* pb, double delta) {
+  return Naechste_Grenzdehnung(pa, pb, s.Za, s.zs, s.Zb, s.zc, s.eps_s, s.eps_c2, s.eps_cu, delta);
+}
 
 int Get_Dehnungsbereich(double pa, double pb, double Za, double zs, double Zb, double zc,
                         double eps_s, double eps_c2, double eps_cu) {
@@ -231,7 +219,7 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
   double delta = -(epsS0 - qm->concrete.eps_cu) / 2.0;
   double et, eb;
   for (int pass = 1;; ++pass) {
-    const Seite s = Get_Seite(qm, depths, n, lawFlag, top);
+    const Qm_Seite s = Get_Qm_Seite(qm, depths, n, lawFlag, top);
     sVerlauf = WinkelVerlauf{};
     sKandidatenZahl = 0;
     double pa, pb;
@@ -246,7 +234,7 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       for (int evaluations = 0;; ++evaluations) {
         if (evaluations >= 1001) return Keine_Loesung(1, lambda, epsTop, epsBot);
         pb = Dehnung_Linear(s.Za, pa, s.zs, s.eps_s, s.Zb);
-        Ebene(s, pa, pb, &et, &eb);
+        Qm_Ebene(s, pa, pb, &et, &eb);
         const double theta = Verfolge_Winkel(last, et, eb, step);
         if (evaluations == 0) continue;
         const double lo = 0.95 * previous, hi = 1.05 * previous;
@@ -257,11 +245,11 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       }
     }
     // Scan of the limit planes towards pure compression.
-    Ebene(s, pa, pb, &et, &eb);
+    Qm_Ebene(s, pa, pb, &et, &eb);
     Verfolge_Winkel(last, et, eb, delta);
     for (;;) {
-      const int r = Schritt(s, &pa, &pb, delta);
-      Ebene(s, pa, pb, &et, &eb);
+      const int r = Qm_Schritt(s, &pa, &pb, delta);
+      Qm_Ebene(s, pa, pb, &et, &eb);
       Verfolge_Winkel(last, et, eb, delta);
       if (r == -2 || r == 1) break;
     }
@@ -272,17 +260,17 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       Kandidat& k = sKandidaten[i];
       if (!(k.theta < 1e100) || !(std::fabs(k.theta) > tolA)) continue;
       workTop = !(k.epsTop >= k.epsBot);
-      NullstelleKontext context{&last, Get_Seite(qm, depths, n, lawFlag, workTop), k.epsTop,
+      NullstelleKontext context{&last, Get_Qm_Seite(qm, depths, n, lawFlag, workTop), k.epsTop,
                                 k.epsBot};
       int status = 0;
       const double t =
           ZeroBrentD(0.0, k.delta, Sicherheit_Nullstelle_cb, 1000, 1e-15, tolA, &context, &status);
       if (status >= 1) {
-        const Seite& ws = context.seite;
+        const Qm_Seite& ws = context.seite;
         double qa = ws.top ? k.epsTop : k.epsBot;
         double qb = ws.top ? k.epsBot : k.epsTop;
-        Schritt(ws, &qa, &qb, t);
-        Ebene(ws, qa, qb, &k.epsTop, &k.epsBot);
+        Qm_Schritt(ws, &qa, &qb, t);
+        Qm_Ebene(ws, qa, qb, &k.epsTop, &k.epsBot);
         k.theta = Winkel(last, k.epsTop, k.epsBot, &k.lambda);
       } else {
         k.theta = 1e100;

@@ -8,6 +8,28 @@
 
 #include "rcsection/qm.h"
 
+// Geometry of the limit planes on one side: compression at the top (Za = 0, Zb = h) or at
+// the bottom (Za = h, Zb = 0); zs the depth of the tension steel with its limit strain
+// eps_s (positive), zc the pivot depth of the fully compressed section with eps_c2.
+struct Qm_Seite {
+  bool top;  // compression at the top edge
+  double Za, Zb, zs, zc, eps_s, eps_c2, eps_cu;
+};
+
+// Side geometry of a section: zs is zLayerBot (zLayerTop) without further layers, else the
+// deepest (shallowest) of the n layer depths; eps_s is eps_u_t of law 2 (law 1), or of law 3
+// with lawFlag set.
+Qm_Seite Get_Qm_Seite(const Qm_Struct* qm, const double* depths, int n, int lawFlag, bool top);
+
+// Edge strains (top, bottom) of a plane given on a side by (pa, pb).
+inline void Qm_Ebene(const Qm_Seite& s, double pa, double pb, double* epsTop, double* epsBot) {
+  *epsTop = s.top ? pa : pb;
+  *epsBot = s.top ? pb : pa;
+}
+
+// Naechste_Grenzdehnung on the side's geometry.
+int Qm_Schritt(const Qm_Seite& s, double* pa, double* pb, double delta);
+
 // Failure factor lambda and failure plane (edge strains at z = 0 and z = h) in the
 // direction of (N, M) (kN, kNm about zRef). areas, depths, n and lawFlag describe further
 // layers as for Calc_Qm_Schnittgroessen. 0 found (N = M = 0: lambda 1e100, strains 0);
