@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "rcsection/gleich.h"
 #include "rcsection/iteration.h"
 #include "rcsection/laws.h"
 #include "rcsection/numeric.h"
@@ -29,14 +30,11 @@ Qm_Streifenkopie sStreifen;  // records of the design iteration
 Qm_Lage sLageOben, sLageUnten;
 Qm_Dehnungsgrenzen sGrenzen;
 Qm_Lagenergebnis sIterationsErgebnis;
+// Section whose bar rings the layer table holds; null once a design of two layers has
+// overwritten the table.
+const Qm_Struct* sRingeVon = nullptr;
 
 inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
-
-// Strains at the layer depths of the plane through the edge strains.
-void Lagendehnungen(const Qm_Struct* s, QmBemessungRes* res) {
-  res->epsLayerTop = Dehnung_Linear(0.0, res->epsTop, s->h, res->epsBot, s->zLayerTop);
-  res->epsLayerBot = Dehnung_Linear(0.0, res->epsTop, s->h, res->epsBot, s->zLayerBot);
-}
 
 // Depth of the concrete compression resultant of the plane (0 when there is none).
 double Druckzonenschwerpunkt(const Qm_Struct* s, double epsTop, double epsBot) {
@@ -259,29 +257,191 @@ int Nachbearbeitung(const Qm_Struct* wc, double N, double M, double gamma, int m
   }
   if (code <= 0) {
     const double x = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
+    const bool rings = mode == 2 || mode == 3;
+    const int n = sLagen.nLayers;
     double* areas = sLagen.layerArea;
+    // The layer areas of the result: the two layers, or the bars of the rings alike.
+    auto fill = [&]() {
+      if (rings) {
+        for (int i = 0; i < n; ++i) areas[i] = res->AsTotal / n;
+      } else {
+        areas[0] = res->As1;
+        areas[1] = res->As2;
+      }
+    };
     if (RoundDigits(x, 5) > 0.0 && RoundDigits(wc->designPar1, 6) > 0.0 &&
         !(Klein(N) && Klein(M))) {
-      areas[0] = res->As1;
-      areas[1] = res->As2;
+      fill();
       const int r =
-          Calc_Mindestbewehrung(wc, areas, sLagen.layerZ, 0, 1, 2, N, M, mode, gamma, res);
-      res->As1 = areas[0];
-      res->As2 = areas[1];
-      res->AsTotal = res->As1 + res->As2;
+          Calc_Mindestbewehrung(wc, areas, sLagen.layerZ, 0, 1, n, N, M, mode, gamma, res);
+      if (rings) {
+        res->AsTotal = 0.0;
+        for (int i = 0; i < n; ++i) res->AsTotal += areas[i];
+      } else {
+        res->As1 = areas[0];
+        res->As2 = areas[1];
+        res->AsTotal = res->As1 + res->As2;
+      }
       if (r != 0) code = -4;
     }
-    areas[0] = res->As1;
-    areas[1] = res->As2;
-    res->zTension =
-        Calc_Zugschwerpunkt(sLagen.nLayers, areas, sLagen.layerZ, &wc->concrete, sLagen.layerLaw,
-                            res->epsTop, res->epsBot, wc->h, wc->circleOffset);
+    fill();
+    res->zTension = Calc_Zugschwerpunkt(n, areas, sLagen.layerZ, &wc->concrete, sLagen.layerLaw,
+                                        res->epsTop, res->epsBot, wc->h, wc->circleOffset);
   }
   res->zConcrete = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
   return code;
 }
 
+// Layer table of two layers at zLayerTop and zLayerBot with the given steel laws, and the
+// working copy of the section.
+Qm_Struct* Zwei_Lagen(const Qm_Struct* section, int lawUpper, int lawLower) {
+  sLagen.nLayers = 2;
+  sLagen.ringShare = 0.0;
+  sLagen.layerZ[0] = section->zLayerTop;
+  sLagen.layerZ[1] = section->zLayerBot;
+  sLagen.layerArea[0] = sLagen.layerArea[1] = 0.0;
+  sLagen.layerLaw[0] = section->steel[lawUpper];
+  sLagen.layerLaw[1] = section->steel[lawLower];
+  sRingeVon = nullptr;
+  sArbeitskopie = *section;
+  sArbeitskopie.designFlags &= ~(kQmMirrorBuilt | kQmIterationBuilt);
+  return &sArbeitskopie;
+}
+
+// Two layers with free areas (mode 0), with and without the single bars.
+int Freie_Flaechen(Qm_Struct* section, double N, double M, double gamma, QmBemessungRes* res) {
+  Qm_Struct* wc = Zwei_Lagen(section, 0, 1);
+  int code = Calc_Bemessung_Biegung(wc, N, M, gamma, res);
+  if (code <= 0 && (res->As1 < -0.000001 || res->As2 < -0.000001)) {
+    code = Negative_Flaeche(wc, N, M, gamma, res);
+    if (code == kSofortFehlschlag) return code;
+  }
+  // Single bars: a design without them is kept when it needs less layer steel or the
+  // design with them failed. Bars of area 0 change nothing and need no second design.
+  const int nBars = wc->nBars;
+  bool barsCount = false;
+  for (int k = 0; k < nBars; ++k) barsCount = barsCount || section->barArea[k] != 0.0;
+  bool withoutBars = false;
+  if (barsCount) {
+    wc->nBars = 0;
+    wc->designFlags &= ~kQmMirrorBuilt;  // the mirrored section holds the bars
+    Clear_QmBemessungRes(&sOhneStaebe);
+    const int c2 = Calc_Bemessung_Biegung(wc, N, M, gamma, &sOhneStaebe);
+    if (c2 <= 0 && (sOhneStaebe.AsTotal < res->AsTotal || code > 0)) {
+      *res = sOhneStaebe;
+      code = c2 == 0 && code > 0 ? -3 : c2;
+      withoutBars = true;
+    } else {
+      wc->nBars = nBars;  // the design with the bars stands: they count from here on
+      wc->designFlags &= ~kQmMirrorBuilt;
+    }
+  }
+  res->nBars = nBars;
+  for (int k = 0; k < nBars; ++k) {
+    res->barArea[k] = withoutBars ? 0.0 : section->barArea[k];
+    res->barZ[k] = section->barZ[k];
+  }
+  return code;
+}
+
+// Two layers of equal area with steel law 3 (mode 1): the walk along the failure envelope,
+// for the load and for 0.99 and 1.01 times it, then the search by strain domains, and last
+// the design with free areas.
+int Gleiche_Flaechen(Qm_Struct* section, double N, double M, double gamma, QmBemessungRes* res) {
+  Qm_Struct* wc = Zwei_Lagen(section, 2, 2);
+  wc->nBars = 0;  // single bars take no part
+  if (Calc_Bemessung_Gleich(wc, sLagen.layerZ, 2, N, M, gamma, res) == 0) return 0;
+  QmBemessungRes lower, upper;
+  Clear_QmBemessungRes(&lower);
+  Clear_QmBemessungRes(&upper);
+  if (Calc_Bemessung_Gleich(wc, sLagen.layerZ, 2, 0.99 * N, 0.99 * M, gamma, &lower) == 0 &&
+      Calc_Bemessung_Gleich(wc, sLagen.layerZ, 2, 1.01 * N, 1.01 * M, gamma, &upper) == 0) {
+    auto mean = [](double a, double b) { return 0.5 * (a + b); };
+    res->epsTop = mean(lower.epsTop, upper.epsTop);
+    res->epsBot = mean(lower.epsBot, upper.epsBot);
+    res->epsLayerTop = mean(lower.epsLayerTop, upper.epsLayerTop);
+    res->epsLayerBot = mean(lower.epsLayerBot, upper.epsLayerBot);
+    res->zConcrete = mean(lower.zConcrete, upper.zConcrete);
+    res->zTension = mean(lower.zTension, upper.zTension);
+    res->As1 = mean(lower.As1, upper.As1);
+    res->As2 = mean(lower.As2, upper.As2);
+    res->AsTotal = mean(lower.AsTotal, upper.AsTotal);
+    res->gamma = mean(lower.gamma, upper.gamma);
+    return 0;
+  }
+  const int c = Calc_Bemessung_Gleich_Suche(wc, sLagen.layerZ, sLagen.nLayers, N, M, gamma, res);
+  if (c == 0) return 0;
+  // The design with free areas, without the minimum reinforcement; the search's own
+  // result stays when it needs less steel.
+  const QmBemessungRes kept = *res;
+  Qm_Struct local = *wc;
+  local.designPar1 = 0.0;
+  const int r = Calc_Qm_Bemessung(&local, N, M, gamma, 0, res);
+  res->AsTotal = res->As1 + res->As2;
+  res->flags |= 2;
+  if (c < 0 && kept.AsTotal < res->AsTotal) {
+    *res = kept;
+    return c;
+  }
+  return r > 0 ? r : -1;
+}
+
+// Bar rings of a circular section in the layer table: 32 bars on the outer circle with
+// steel law 2 and, in mode 3, designPar4·32 bars (at most 32) on the inner circle with law 1.
+void Ringlagen(Qm_Struct* section, int mode) {
+  int inner = 0;
+  if (mode == 3 && section->designPar4 > 0.0) {
+    inner = static_cast<int>(section->designPar4 * 32.0);
+    if (inner > 32) inner = 32;
+  }
+  sLagen.ringShare = inner / 32.0;
+  sLagen.nLayers = inner + 32;
+  if (section->rBarsInner > section->rBarsOuter) {
+    const double t = section->rBarsInner;
+    section->rBarsInner = section->rBarsOuter;
+    section->rBarsOuter = t;
+  }
+  const double pi = 4.0 * std::atan(1.0);
+  for (int i = 0; i < inner; ++i) {
+    sLagen.layerZ[i] = section->zRef + section->rBarsInner * std::sin(i * 2.0 * pi / inner);
+    sLagen.layerLaw[i] = section->steel[0];
+    sLagen.layerArea[i] = 0.0;
+  }
+  for (int i = 0; i < 32; ++i) {
+    sLagen.layerZ[inner + i] = section->zRef + section->rBarsOuter * std::sin(i * 2.0 * pi / 32.0);
+    sLagen.layerLaw[inner + i] = section->steel[1];
+    sLagen.layerArea[inner + i] = 0.0;
+  }
+  section->designFlags |= kQmRingLayersBuilt;
+  section->zLayerBot = section->zRef + section->rBarsOuter;
+  section->zLayerTop = section->zRef - section->rBarsOuter;
+  sRingeVon = section;
+}
+
+// Bars of equal area on one or two circles (modes 2 and 3).
+int Ringe(Qm_Struct* section, double N, double M, double gamma, int mode, QmBemessungRes* res) {
+  // The rings stay in the table for the next call on the same section, unless a design of
+  // two layers has overwritten it in between.
+  if (!(section->designFlags & kQmRingLayersBuilt) || sRingeVon != section) {
+    Ringlagen(section, mode);
+  }
+  res->ringShare = sLagen.ringShare;
+  sArbeitskopie = *section;
+  Qm_Struct* wc = &sArbeitskopie;
+  wc->designFlags &= ~(kQmMirrorBuilt | kQmIterationBuilt);
+  wc->nBars = 0;
+  const int code = Calc_Bemessung_Gleich(wc, sLagen.layerZ, sLagen.nLayers, N, M, gamma, res);
+  // Only AsTotal and ringShare describe the rings.
+  res->As1 = res->As2 = 0.0;
+  return code;
+}
+
 }  // namespace
+
+void Set_Lagendehnungen(const Qm_Struct* s, QmBemessungRes* res) {
+  res->epsLayerTop = Dehnung_Linear(0.0, res->epsTop, s->h, res->epsBot, s->zLayerTop);
+  res->epsLayerBot = Dehnung_Linear(0.0, res->epsTop, s->h, res->epsBot, s->zLayerBot);
+}
 
 double Gamma_DIN1045(double eps) {
   if (eps >= 0.003) return 1.75;
@@ -357,7 +517,7 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double ga
         res->gamma = phi;
         res->epsTop = et;
         res->epsBot = eb;
-        Lagendehnungen(s, res);
+        Set_Lagendehnungen(s, res);
         const double required = Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(res->epsLayerBot);
         if (res->gamma >= required) {
           res->As1 = res->As2 = res->AsTotal = 0.0;
@@ -539,7 +699,7 @@ int Calc_Mindestbewehrung(const Qm_Struct* s, double* areas, const double* depth
   if (code == 0) {
     code = Calc_Sicherheit(s, areas, depths, n, N, M, lawFlag, &res->gamma, &res->epsTop,
                            &res->epsBot);
-    Lagendehnungen(s, res);
+    Set_Lagendehnungen(s, res);
     res->flags |= 1;
   }
   return code;
@@ -548,55 +708,18 @@ int Calc_Mindestbewehrung(const Qm_Struct* s, double* areas, const double* depth
 int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int mode,
                       QmBemessungRes* res) {
   Clear_QmBemessungRes(res);
-  if (mode >= 4) mode = 0;
-  if (mode != 0) {
-    // Equal layer areas and bars on circles: not available in this build.
-    Fehlschlag(res);
-    return 1;
-  }
-  sLagen.nLayers = 2;
-  sLagen.ringShare = 0.0;
-  sLagen.layerZ[0] = section->zLayerTop;
-  sLagen.layerZ[1] = section->zLayerBot;
-  sLagen.layerArea[0] = sLagen.layerArea[1] = 0.0;
-  sLagen.layerLaw[0] = section->steel[0];
-  sLagen.layerLaw[1] = section->steel[1];
-  sArbeitskopie = *section;
-  Qm_Struct* wc = &sArbeitskopie;
-  wc->designFlags &= ~(kQmMirrorBuilt | kQmIterationBuilt);
-
-  int code = Calc_Bemessung_Biegung(wc, N, M, gamma, res);
-  if (code <= 0 && (res->As1 < -0.000001 || res->As2 < -0.000001)) {
-    code = Negative_Flaeche(wc, N, M, gamma, res);
+  if (mode < 0 || mode >= 4) mode = 0;
+  int code;
+  if (mode == 1) {
+    code = Gleiche_Flaechen(section, N, M, gamma, res);
+  } else if (mode == 2 || mode == 3) {
+    code = Ringe(section, N, M, gamma, mode, res);
+  } else {
+    code = Freie_Flaechen(section, N, M, gamma, res);
     if (code == kSofortFehlschlag) {
       Fehlschlag(res);
       return 1;
     }
   }
-  // Single bars: a design without them is kept when it needs less layer steel or the
-  // design with them failed. Bars of area 0 change nothing and need no second design.
-  const int nBars = wc->nBars;
-  bool barsCount = false;
-  for (int k = 0; k < nBars; ++k) barsCount = barsCount || section->barArea[k] != 0.0;
-  bool withoutBars = false;
-  if (barsCount) {
-    wc->nBars = 0;
-    wc->designFlags &= ~kQmMirrorBuilt;  // the mirrored section holds the bars
-    Clear_QmBemessungRes(&sOhneStaebe);
-    const int c2 = Calc_Bemessung_Biegung(wc, N, M, gamma, &sOhneStaebe);
-    if (c2 <= 0 && (sOhneStaebe.AsTotal < res->AsTotal || code > 0)) {
-      *res = sOhneStaebe;
-      code = c2 == 0 && code > 0 ? -3 : c2;
-      withoutBars = true;
-    } else {
-      wc->nBars = nBars;  // the design with the bars stands: they count from here on
-      wc->designFlags &= ~kQmMirrorBuilt;
-    }
-  }
-  res->nBars = nBars;
-  for (int k = 0; k < nBars; ++k) {
-    res->barArea[k] = withoutBars ? 0.0 : section->barArea[k];
-    res->barZ[k] = section->barZ[k];
-  }
-  return Nachbearbeitung(wc, N, M, gamma, mode, code, res);
+  return Nachbearbeitung(&sArbeitskopie, N, M, gamma, mode, code, res);
 }

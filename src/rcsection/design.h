@@ -1,10 +1,10 @@
 // Reinforcement design of a reinforced-concrete section for N and M: the entry with its
-// result record and return codes, the two-layer design with free areas (lever rule, scan
-// of ultimate strain planes, general design iteration), and the minimum reinforcement
-// after DIN 1045 (1988). Serves the bending design of the member design core. Keeps a
-// working copy of the section, the layer table, the mirrored section and the records of
-// the design iteration in module storage that every call overwrites: not reentrant, and
-// a result must be read before the next call. Allocation-free.
+// result record and return codes (free areas, equal areas, bars on circles), the two-layer
+// design with free areas (lever rule, scan of ultimate strain planes, general design
+// iteration), and the minimum reinforcement after DIN 1045 (1988). Serves the bending design of the
+// member design core. Keeps a working copy of the section, the layer table, the mirrored section
+// and the records of the design iteration in module storage that every call overwrites: not
+// reentrant, and a result must be read before the next call. Allocation-free.
 #pragma once
 
 #include "rcsection/qm.h"
@@ -16,14 +16,24 @@ double Gamma_DIN1045(double epsSteel);
 // A safety factor within ±1e-5 of 0 is not given (the DIN 1045 (1988) factors apply).
 inline bool Gamma_Gegeben(double gamma) { return !(gamma > -0.00001 && gamma < 0.00001); }
 
-// Designs the two layers of the section for gamma·N (kN, tension positive) and gamma·M
+// Strains of the result's plane (epsTop at z = 0, epsBot at z = h) at zLayerTop and
+// zLayerBot of the section.
+void Set_Lagendehnungen(const Qm_Struct* section, QmBemessungRes* result);
+
+// Designs the reinforcement of the section for gamma·N (kN, tension positive) and gamma·M
 // (kNm about zRef, positive stretching the bottom). Mode 0 (and 4 and above): two layers
-// with free areas (upper layer law 1, lower layer law 2). Modes 1 (equal areas) and 2, 3
-// (bars on circles) are not available in this build and report no design (1).
-// Codes: 0 designed; -3 designed only without the single bars; -4 designed, the state of
-// the minimum reinforcement not found; 1 no design; 3 the safety factor falls short of
-// the required one by more than 0.005. On 1 the result holds 0 strains and factor and -1
-// for the areas and both resultant depths.
+// with free areas (upper layer law 1, lower layer law 2), with and without the single bars.
+// Mode 1: two layers of equal area (law 3); when no such design is found, the design with
+// free areas. Modes 2 and 3: bars of equal area on circles (zRef ± rBarsOuter, 32 bars with
+// law 2; in mode 3 also designPar4·32 bars on the inner circle with law 1), reported as
+// AsTotal and ringShare; these modes write designFlags bit 4, zLayerTop and zLayerBot (and
+// order the ring radii) of the section, and keep the rings for the next call on it.
+// Codes: 0 designed; -1 mode 1 rests on the design with free areas (flags bit 1, or its
+// larger area in both layers); -2 mode 1 kept the approximate equal-area state that needs
+// less steel; -3 designed only without the single bars; -4 designed, the state of the
+// minimum reinforcement not found; 1 no design; 3 the safety factor falls short of the
+// required one by more than 0.005. On a positive code other than 3 the result holds 0
+// strains and factor and -1 for the areas and both resultant depths.
 int Calc_Qm_Bemessung(Qm_Struct* section, double N, double M, double gamma, int mode,
                       QmBemessungRes* result);
 

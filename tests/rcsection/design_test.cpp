@@ -243,10 +243,6 @@ TEST(Calc_Qm_Bemessung, FailureValues) {
   EXPECT_EQ(r.zTension, -1.0);
   EXPECT_EQ(r.gamma, 0.0);
   EXPECT_EQ(r.epsTop, 0.0);
-  // The equal-area and ring designs are not part of this build: no design.
-  Qm_Struct beam = Balken();
-  EXPECT_GT(Calc_Qm_Bemessung(&beam, 0.0, 200.0, 1.0, 1, &r), 0);
-  EXPECT_EQ(r.AsTotal, -1.0);
 }
 
 // The offset of a circle belongs to that circle: a rectangle designed afterwards keeps its
