@@ -147,6 +147,25 @@ TEST(Calc_Qm_Bemessung, EqualAreasReachTheirFactor) {
   EXPECT_GT(equal.AsTotal, free.AsTotal);
 }
 
+// Steel law 3 without strength: no design with equal areas exists, and mode 1 falls back to
+// the design with free areas (laws 1 and 2), without the minimum reinforcement.
+TEST(Calc_Qm_Bemessung, EqualAreasFallBackToFreeAreas) {
+  Qm_Struct qm = Symmetrisch();
+  qm.steel[2].fy_t = qm.steel[2].fy_c = 0.0;
+  qm.designPar1 = 5.0;
+  QmBemessungRes free{}, r{};
+  ASSERT_EQ(Calc_Qm_Bemessung(&qm, 0.0, 200.0, 1.0, 1, &r), -1);
+  EXPECT_EQ(r.flags, 2);
+  qm.designPar1 = 0.0;
+  ASSERT_EQ(Calc_Qm_Bemessung(&qm, 0.0, 200.0, 1.0, 0, &free), 0);
+  EXPECT_EQ(r.As1, free.As1);
+  EXPECT_EQ(r.As2, free.As2);
+  EXPECT_EQ(r.AsTotal, free.As1 + free.As2);
+  EXPECT_EQ(r.epsTop, free.epsTop);
+  EXPECT_EQ(r.zTension, 0.45);
+  EXPECT_EQ(r.nBars, 0);
+}
+
 // The search by strain domains on its own reaches the same designs within its tolerance of
 // 0.25 % of the moment.
 TEST(Calc_Bemessung_Gleich_Suche, SameDesignsAsTheWalk) {
