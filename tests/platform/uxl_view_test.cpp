@@ -71,7 +71,11 @@ class UxlView : public TempDirTest {
   // Renders a fixture of tests/platform/data and checks what every list must give: every
   // block laid out, every text in the PDF's text. Returns the PDF's text.
   std::string Render_Fixture(const std::string& name, int pages) {
-    std::string bytes = Read_File(Source_Path("tests/platform/data/" + name));
+    return Render_Source("tests/platform/data/" + name, pages);
+  }
+  // The same for a list anywhere in the source tree.
+  std::string Render_Source(const std::string& name, int pages) {
+    std::string bytes = Read_File(Source_Path(name));
     EXPECT_FALSE(bytes.empty()) << name;
     Uxl_Render_Report report;
     EXPECT_EQ(Uxl_Render_Pdf(bytes, "list.pdf", 50, &report), 1);
@@ -98,6 +102,17 @@ TEST_F(UxlView, TwoSpanBeamListOnOnePage) {
                                "3 \xC3\x98"
                                "12 mm",
                                "cm\xC2\xB2", "-53.37 kNm"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The list the program writes for the example member (the golden list of the list writer):
+// one page with the system sketch, the diagrams with their value labels and the reactions.
+TEST_F(UxlView, ExampleMemberListAsWritten) {
+  std::string text = Render_Source("tests/output/golden/TRAE_01.UXL", 1);
+  for (const char* expected : {"System", "Momente",
+                               "Querkr\xC3\xA4"
+                               "fte",
+                               "Verformungen", "Ausnutzungen", "Lagerreaktionen", "kNm", "Seite 1"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
