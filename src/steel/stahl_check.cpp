@@ -1,24 +1,146 @@
-// Stand-in until the steel section check is built: the grade list, and no check can be made.
 #include "steel/stahl_check.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/jobdata.h"
+#include "steel/pending.h"
+#include "steel/profil_modul.h"
+#include "steel/stahl_nachweis.h"
+#include "steel/stahl_section.h"
+#include "zelkextr/dwqb.h"
+#include "zelkextr/stguete.h"
 
 namespace {
 
 constexpr int kAnzGueten = 12;
-constexpr Choice_Entry kGueten[kAnzGueten] = {
-    {0, "S235 (St37)"}, {0, "S275 (St44)"}, {0, "S355 (St52)"}, {0, "S450"},
-    {0, "S275 N/NL"},   {0, "S355 N/NL"},   {0, "S420 N/NL"},   {0, "S460 N/NL"},
-    {0, "S275 M/ML"},   {0, "S355 M/ML"},   {0, "S420 M/ML"},   {0, "S460 M/ML"},
-};
+
+// Value mode of the profile module while the steel check runs: the table values of rolled
+// profiles and the closed-form values of shapes in place of computed ones.
+constexpr int32_t kCheckValueMode = 0x1e01e;
+
+constexpr Stahl_Check_Options kInitial = {1,       {1, 1, 1, 0, 1, 1, 0},
+                                          0,       1,
+                                          1.1,     {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13},
+                                          0,       0,
+                                          nullptr, 3,
+                                          0,       1};
+
+Choice_Entry grade_list[kAnzGueten];
+
+// An option word: the DIN half low, the Eurocode half high, stored as float(word) + 0.1.
+void Set_Option_Word(float* d, int i, int32_t din, int32_t ec) {
+  const int32_t word = (din & 0xffff) | (ec << 16);
+  d[kSlot_Options + i] = static_cast<float>(word) + 0.1f;
+}
 
 }  // namespace
 
-int Set_Stahl_Check_Options(int, int, int, int, int, int, int, int, int, int, double) { return 1; }
+Stahl_Check_Options Stahl_Check_Options_Data = kInitial;
+Querschnitt_Def Stahl_Profile_Def;
 
-int Set_Stahl_Profile(int, const char*) { return 0; }
+int Set_Stahl_Check_Options(int methode, int ct, int o3, int o4, int o5, int o6, int o7, int o8,
+                            int o9, int o10, double faktor) {
+  Stahl_Check_Options& o = Stahl_Check_Options_Data;
+  if (!o.first_use_done) {
+    Profil_Given_Values_Mode = kCheckValueMode;
+    DWQB_Check_Switch = 1;
+    Invalidate_Profil_Cache();
+    o.first_use_done = 1;
+  }
+  o.plastic = methode == 1 ? 1 : 0;
+  const int options[7] = {o4, o5, o6, o7, o8, o9, o10};
+  std::copy(options, options + 7, o.option);
+  o.option3_zero = o3 == 0 ? 1 : 0;
+  o.ct = ct;
+  o.gamma_M = faktor;
+  return 1;
+}
 
-double Get_Stahl_Utilization(double, double, double) { return -1.0; }
+int Set_Stahl_Profile(int guete, const char* profil) {
+  Querschnitt_Def& def = Stahl_Profile_Def;
+  Init_Querschnitt_Def(&def);
+  def.grade = Get_Stahl_Grade_Id(guete, 1);
+  def.kind = 0;
+  def.explicit_ = 0;
+  def.haunch = 0;
+  std::memset(def.name, 0, sizeof def.name);
+  if (profil) std::strncpy(def.name, profil, sizeof def.name - 1);
+  return Load_Querschnitt_Def(&def);
+}
+
+int Make_Stahl_Section(const Querschnitt_Def* def, double position, Stahl_Section* section,
+                       int clear) {
+  if (!section) return 0;
+  const Stahl_Check_Options& o = Stahl_Check_Options_Data;
+  if (clear) std::memset(section, 0, sizeof *section);
+  section->state = kStahl_Section_Failed;
+  section->shape = -1;
+  section->haunch = def ? def->haunch : 0;
+  section->word = o.section_word;
+  if (!Describe_Querschnitt_Def(def, position, section, section->d, section->name)) return 0;
+  // The beam's profile turned by 90 degrees: bending about its weak axis.
+  if (JobData.profil_klasse && JobData.profil_gedreht) section->name[0] = '-';
+  section->state = kStahl_Section_Ready;
+  const int method = o.plastic ? 3 : 2;
+  Set_Option_Word(section->d, 0, method, method);
+  Set_Option_Word(section->d, 1, o.ct, o.ct);
+  const int32_t stress = (o.option[0] ? 1 : 0) | (o.option[1] ? 2 : 0) | (o.option[2] ? 4 : 0);
+  Set_Option_Word(section->d, 2, stress, 4);
+  int32_t rules = 0;
+  if (o.option[3]) rules = (o.option[4] ? 1 : 0) | (o.option[5] ? 2 : 0) | (o.option[6] ? 4 : 0);
+  if (o.plastic && o.option3_zero) rules |= 0x1000;
+  Set_Option_Word(section->d, 3, rules, o.plastic ? 0x1000 : 0);
+  if (o.plastic) return Make_TSV_Plates(1, section, section->d, section->name, o.three_plate);
+  return 1;
+}
+
+int32_t Check_Stahl_Point(const Querschnitt_Def* def, double position, const double forces[8],
+                          double* const results[9], double gamma_M, std::FILE* import) {
+  Stahl_Section section;
+  Make_Stahl_Section(def, position, &section, 1);
+  if (section.state != kStahl_Section_Ready) return 0;
+  const Stahl_Mode mode = {kCode_EC3, 0};
+  return Check_Stahl_Section(&mode, forces, &section, section.name, section.d, gamma_M, results, 0,
+                             Stahl_Check_Options_Data.report, import, nullptr);
+}
+
+double Get_Stahl_Utilization(double N, double M, double V) {
+  const Stahl_Check_Options& o = Stahl_Check_Options_Data;
+  if (o.fixed_result) return 999.0;
+  double r[kResult_Count] = {};
+  double* const results[kResult_Count] = {&r[0], &r[1], &r[2], &r[3], &r[4],
+                                          &r[5], &r[6], &r[7], &r[8]};
+  const double forces[8] = {N, 0.0, V, 0.0, M, 0.0, 0.0, 0.0};
+  const int32_t status =
+      Check_Stahl_Point(&Stahl_Profile_Def, 0.0, forces, results, o.gamma_M, o.import);
+  // A section that could not be described or computed has no utilisation.
+  if (!(status & kStatus_Utilisation)) return -1.0;
+  double u = r[kResult_Utilisation];
+  // Plates beyond the limits of the required class fail the section as well.
+  if (o.ct && (status & kStatus_Classes)) {
+    u = std::max({u, r[kResult_Internal], r[kResult_Outstand]});
+  }
+  return u;
+}
+
+int32_t Get_Stahl_Grade_Id(int index, int eurocode) {
+  if (index < 0 || index >= kAnzGueten) index = 0;
+  const int32_t row = Stahl_Check_Options_Data.grades[index];
+  return eurocode == 1 ? row | kStGueteEurocode : row;
+}
+
+const char* Get_Stahl_Grade_Name(int index) {
+  return Get_StGuete_Name(Stahl_Check_Options_Data.grades[index]);
+}
 
 const Choice_Entry* Get_Stahl_Grade_List(int* anzahl) {
-  *anzahl = kAnzGueten;
-  return kGueten;
+  for (int i = 0; i < kAnzGueten; ++i) grade_list[i] = {0, Get_Stahl_Grade_Name(i)};
+  if (anzahl) *anzahl = kAnzGueten;
+  return grade_list;
+}
+
+void Reset_Stahl_Check() {
+  Stahl_Check_Options_Data = kInitial;
+  std::memset(&Stahl_Profile_Def, 0, sizeof Stahl_Profile_Def);
 }

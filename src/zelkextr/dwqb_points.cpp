@@ -5,8 +5,6 @@
 
 #include "zelkextr/dwqb.h"
 
-PROFIL_TABLES Profil_Tables;
-
 namespace {
 
 const double* const V = DWQB_Section_Values;

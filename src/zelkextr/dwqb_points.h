@@ -5,9 +5,9 @@
 // the profile module (11 stations per line, three points per station: centre line and the
 // two faces); Calc_DWQB_Point_Result evaluates one arbitrary point of a wall.
 //
-// The stress-point tables (Profil_Tables) belong to the profile module of the steel
-// check, which clears them, stores its stress mode and evaluates stresses from them; they
-// are defined here, with their full layout, until that module exists.
+// The stress-point tables (Profil_Tables, steel/profil_punkte.h) belong to the profile
+// module of the steel check, which clears them, stores its stress mode and evaluates
+// stresses from them.
 //
 // Units: kN, kNcm, kNcm², cm; the factors in 1/cm², 1/cm³, 1/cm⁴ (stress in kN/cm² per
 // unit force).
@@ -15,49 +15,8 @@
 
 #include <cstdint>
 
+#include "steel/profil_punkte.h"
 #include "zelkextr/dwqb_model.h"
-
-constexpr int kProfil_Lines = 100;
-constexpr int kProfil_Stations = kProfil_Lines * kDWQB_Stations;  // 1100
-constexpr int kProfil_Points = 3 * kProfil_Stations;              // 3300
-
-// Stress points of the profile module: point p = 33 i + 3 W + k of line i at station W
-// (0 ... 10, position W/10 from the line's start) and position k across the wall (0 centre
-// line, 1 the face on the left of the line's direction, 2 the right face).
-struct PROFIL_TABLES {
-  int32_t mode;           // stress mode of the last successful computation; 0 none/failed
-  int32_t line_count;     // n
-  int32_t station_count;  // 11 n
-  int32_t point_count;    // 33 n
-  int32_t plate_kind[kProfil_Lines];
-  int32_t plate_points[kProfil_Lines][2];
-  double reference[5];  // principal angle alpha, centroid y_s, z_s, shear centre y_M, z_M
-  double plate_ct[kProfil_Lines];
-  double plate_reduction[kProfil_Lines][2];
-  double line_torsion[kProfil_Lines];      // closed-cell St. Venant flow per unit torque
-  double line_omega_start[kProfil_Lines];  // warping ordinate at the line's start
-  double line_omega_end[kProfil_Lines];    // and at its end
-  double y[kProfil_Points];
-  double z[kProfil_Points];
-  double omega[kProfil_Points];
-  double t[kProfil_Points];
-  // Per line and station: flows for unit V_y and V_z (model axes) and the warping flow.
-  double station_flow[3][kProfil_Stations];
-  double f_N[kProfil_Points];   // normal stress per unit N
-  double f_My[kProfil_Points];  // per unit M about the first principal axis
-  double f_Mz[kProfil_Points];  // per unit M about the second principal axis
-  double f_B[kProfil_Points];   // per unit bimoment
-  double f_Vy[kProfil_Points];  // shear stress per unit V along the first principal axis
-  double f_Vz[kProfil_Points];  // per unit V along the second principal axis
-  double f_T[kProfil_Points];   // per unit St. Venant torsional moment
-  double f_Tw[kProfil_Points];  // per unit warping torsional moment
-  double cos_alpha, sin_alpha;
-  double sigma[kProfil_Points];
-  double tau[kProfil_Points];
-  double sigma_v[kProfil_Points];
-};
-
-extern PROFIL_TABLES Profil_Tables;
 
 // One evaluated point of a wall.
 struct DWQB_POINT_RESULT {

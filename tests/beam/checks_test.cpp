@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "beam/beam_fixture.h"
 
 namespace {
@@ -97,6 +99,7 @@ TEST_F(CheckTest, SteelPointsThatCannotBeCheckedAreFlagged) {
   // The steel check cannot be made (unknown profile): never 0 %.
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "XY999");
   Check_Stahl();
   EXPECT_EQ(Beam_Results.ausn_n, Beam_Results.kurven[0].n);
   EXPECT_EQ(Beam_Results.ausn_fehler, 1);

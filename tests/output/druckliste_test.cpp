@@ -177,8 +177,11 @@ TEST_F(DrucklisteTest, SteelBeamListIsComplete) {
   const std::string list = Analyse_And_Write();
   Expect_Complete(list);
   EXPECT_TRUE(Contains(list, "Stahl: S235"));
-  // Without profile data or without the steel check the results cannot be determined.
-  EXPECT_TRUE(Contains(list, "nicht bestimmbar") || Contains(list, "Keine Ergebnisse"));
+  // The default profile HE220B is checked at every point: a utilisation diagram, no notes.
+  EXPECT_TRUE(Contains(list,
+                       "\xAE"
+                       "Ausnutzungen\xAF"));
+  EXPECT_FALSE(Contains(list, "nicht bestimmbar"));
 }
 
 TEST_F(DrucklisteTest, UnknownProfileLeavesNoResults) {

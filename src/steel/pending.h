@@ -1,0 +1,176 @@
+// Stand-ins of the parts of the steel check that are not part of this build yet, behind
+// their real interfaces: flexural buckling, the plastic interaction of standard shapes, the
+// three-plate model with the partial-internal-forces method, the closed-form values of
+// standard shapes, the thin-walled models of the external profile manager, the reader of
+// imported sections with its text-line search, the strain iteration and the extended
+// partial-internal-forces method. Each answers "not available" (0, a null model, or a
+// failure code), so that the profile module and the section check take their fall-backs:
+// the outline generator in place of the manager's model, no given values for shapes, and
+// the elastic check in place of every plastic method. The records are laid out as the
+// real modules will fill them. Serves the profile module and the section check.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "zelkextr/dwqb_model.h"
+
+struct ProfilData_Struct;
+struct Stahl_Section;
+
+// --- thin-walled model of a profile-manager record ----------------------------------------
+
+struct Thin_Walled_Node {
+  int32_t kind;  // 1 free edge, 2 corner or point of a curved contour, 3 flange-web junction
+  double y, z;   // profile's own frame: y across, z down from the top edge
+};
+
+struct Thin_Walled_Element {
+  int32_t start, end;  // 0-based node indices
+  int32_t reserved;
+  double t_start, t_end;
+  double cut_start, cut_end;  // end cut rotations [degrees]
+  // Fillet or edge radii: start/second face, end/second face, start/first face, end/first.
+  double r_start_2, r_end_2, r_start_1, r_end_1;
+  double rise;  // 0 straight, else the signed rise of a circular arc
+  int32_t reserved2[2];
+};
+
+struct Thin_Walled_Model {
+  int32_t node_count;
+  int32_t element_count;
+  int32_t unset[8];
+  Thin_Walled_Node** nodes;
+  Thin_Walled_Element** elements;
+};
+
+// The manager's model of the record, or null: not available in this build.
+Thin_Walled_Model* Make_Thin_Walled_Model(const ProfilData_Struct* profil);
+// Releases a model with its tables; null is accepted.
+void Free_Thin_Walled_Model(Thin_Walled_Model* model);
+
+// --- imported sections of the sibling cross-section program ---------------------------------
+
+// 1 when a line beginning with the text was found (the file then stands after it); 0.
+int Find_Text_Line(std::FILE* file, const char* text, int rewind);
+// The 1-based position of the reference in the import list; 0: the list is empty here.
+int Get_QImport_Number(int reference);
+// Reads an imported section into the control block: 1 failed (not available here).
+int Read_SKAV_Profile(std::FILE* file, std::FILE* messages, int* line_kinds, DWQB_WALL_PARAM* walls,
+                      int* flags);
+
+// --- closed-form values of standard shapes --------------------------------------------------
+
+struct Standard_Shape_Values {
+  int32_t filled;  // groups filled: 2 geometric values, 4 I_T, 8 I_w, 0x10 plastic moduli
+  double b, h, A, y_s, z_s, I_T, phi, I_1, I_2, W_1a, W_1b, W_2a, W_2b, W_pl_y, W_pl_z, I_w;
+};
+
+// Zeroes the record; 1 when values were computed, 0: not available in this build.
+int Calc_Standard_Shape_Values(int shape_code, const float* d, int request,
+                               Standard_Shape_Values* out);
+
+// --- flexural buckling ----------------------------------------------------------------------
+
+struct Stahl_Mode;
+
+// The buckling bits computed, with the utilisation into *utilisation: nothing is computed
+// in this build (0, utilisation 0).
+int Check_Stahl_Buckling(const Stahl_Mode* mode, int flags, double N, double gamma_M1,
+                         const Stahl_Section* section, const char* name, const float* d,
+                         double* utilisation, int full_output);
+
+// --- plastic interaction of standard shapes -------------------------------------------------
+
+// Result code of the interaction; -1 (shape not covered, U = 0) in this build.
+int Calc_Plastic_Interaction(double N, double M, double V, const double s[6], int shape,
+                             double* M_gr, int* exceeded, double* U, double error[2]);
+
+// --- three-plate model and partial-internal-forces method ----------------------------------
+
+struct TSV_Result {
+  int32_t flags;
+  double V_o, V_u, V_s;
+  double Mxp_o, Mxp_u, Mxp_s;
+  double MSa_o, MSa_u;
+  double N, My, My_s;
+  double No_min, No_max, Nu_min, Nu_max, Ns_min, Ns_max, N_min, N_max;
+  double M_min, M_max, My_s_min, My_s_max;
+  double fy, tau_R;
+  double rho_o, rho_u, rho_s;
+  double U_tau, U_tau_o, U_tau_u, U_tau_s;
+  double U_MS, U_MS_o, U_MS_u;
+  double U_N, U_My, U;
+};
+
+constexpr int kTSV_Plate_Slot = 41;         // flag word of the plate model
+constexpr int kTSV_Plate_Values_Slot = 42;  // its 16 values
+constexpr int32_t kTSV_Model_Valid = 0x1000000;
+
+// The plate model of the member section: 2 (shape not covered) in this build; the flag
+// word stays without the valid bit.
+int Make_TSV_Plates(int model, Stahl_Section* section, float* d, const char* name, int options);
+// The partial-internal-forces method: 0 (could not run) in this build.
+int Calc_TSV(const double forces[8], const double material[2], const Stahl_Section* section,
+             const float* d, const char* name, TSV_Result* result);
+// The plate model inside the description block.
+float* Get_TSV_Plate_Values(float* d);
+int32_t Get_TSV_Plate_Word(const float* d);
+void Set_TSV_Plate_Word(float* d, int32_t word);
+
+// --- strain iteration -----------------------------------------------------------------------
+
+struct Stahl_PLO_Forces {
+  double N, Vy, Vz, Tt, My, Mz, Tw, B;
+};
+
+struct Stahl_PLO_Section {
+  char unread[8];
+  double fy, E, eps_u, k, value;
+  double scale;
+};
+
+struct Stahl_PLO_Options {
+  int32_t flags;
+  double alpha, y_S, z_S, y_M, z_M, tolerance, L, last;
+};
+
+struct Stahl_PLO_Result {
+  int32_t flags;
+  double lambda, mu, lambda_min, U_pl;
+  double plane[4];
+  double axis[3];
+  double N;
+  double Vy, Vz, Tt;
+  double My, Mz;
+  double Tw;
+  double B;
+};
+
+// The plastic limit state by strain iteration: 0 (not found) in this build, the result at
+// its template (U_pl = -1).
+int Calc_Stahl_PLO_Result(const Stahl_PLO_Forces* forces, const Stahl_PLO_Section* section,
+                          const Stahl_PLO_Options* options, Stahl_PLO_Result* result);
+
+// --- extended partial-internal-forces method ------------------------------------------------
+
+#pragma pack(push, 4)
+struct TSV_EX_Result {
+  int32_t flags;
+  double f_pl;
+  double U_pl;
+  uint32_t plastic_values;  // reference of the extension's record of plastic values
+  char filled[28];
+  double My_limit;  // kNcm
+  char unread[32];
+  double Vy, Vz;
+  char unread2[8];
+  double My, Mz;
+  char unread3[16];
+};
+#pragma pack(pop)
+static_assert(sizeof(TSV_EX_Result) == 148);
+
+// The extended method: 0 (no extension installed), the result at its template.
+int Calc_Stahl_TSV_EX(const double forces[8], const double material[2], const void* options,
+                      TSV_EX_Result* result);

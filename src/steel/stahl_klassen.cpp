@@ -1,0 +1,217 @@
+#include "steel/stahl_klassen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "steel/profil_punkte.h"
+#include "steel/stahl_section.h"
+
+namespace {
+
+// EN 1999-1-1 Table 6.2: beta/eps of classes 1, 2, 3 by part (internal part and tube,
+// outstand), buckling class (A, B) and welding (not welded, welded).
+constexpr double kBeta[2][2][2][3] = {
+    {{{11, 16, 22}, {9, 13, 18}}, {{13, 16.5, 18}, {10, 13.5, 15}}},
+    {{{3, 4.5, 6}, {2.5, 4, 5}}, {{3.5, 4.5, 5}, {3, 3.5, 4}}}};
+
+bool Outstand(int kind) { return kind == kPlate_Free_First || kind == kPlate_Free_Last; }
+
+// Buckling factor k_sigma of the plate kind for the stress ratio psi (EN 1993-1-5 Tables 4.1
+// and 4.2).
+double K_Sigma(int kind, double psi) {
+  switch (kind) {
+    // Outstand, free edge at the more compressed end.
+    case kPlate_Free_First: return 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    // Outstand, free edge at the less compressed end.
+    case kPlate_Free_Last:
+      return psi >= 0.0 ? 0.578 / (psi + 0.34) : 1.7 - 5.0 * psi + 17.1 * psi * psi;
+    case kPlate_Internal:
+      return psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    default: return 1.0;  // tube
+  }
+}
+
+// EN 1993-1-1 Table 5.2.
+void Limits_EC3(int kind, const Plate_Result& p, double lim[3]) {
+  const double e = p.eps, e3 = p.eps_3, a = p.alpha, psi = p.psi, ks = std::sqrt(p.k_sigma);
+  switch (kind) {
+    case kPlate_Internal:
+      lim[0] = a > 0.5 ? 396.0 * e / (13.0 * a - 1.0) : 36.0 * e / a;
+      lim[1] = a > 0.5 ? 456.0 * e / (13.0 * a - 1.0) : 41.5 * e / a;
+      lim[2] = 42.0 * e3 / (0.67 + 0.33 * psi);
+      break;
+    case kPlate_Free_First:  // tip in compression
+      lim[0] = 9.0 * e / a;
+      lim[1] = 10.0 * e / a;
+      lim[2] = 21.0 * e3 * ks;
+      break;
+    case kPlate_Free_Last:  // tip in tension
+      lim[0] = 9.0 * e / (a * std::sqrt(a));
+      lim[1] = 10.0 * e / (a * std::sqrt(a));
+      lim[2] = 21.0 * e3 * ks;
+      break;
+    default:  // tube: d/t
+      lim[0] = 50.0 * e * e;
+      lim[1] = 70.0 * e * e;
+      lim[2] = 90.0 * e3 * e3;
+      break;
+  }
+}
+
+// DIN 18800.
+void Limits_DIN(int kind, const Plate_Result& p, double lim[3]) {
+  const double e = p.eps, e3 = p.eps_3, a = p.alpha, psi = p.psi, ks = std::sqrt(p.k_sigma);
+  switch (kind) {
+    case kPlate_Internal:
+      lim[0] = 32.0 * e / a;
+      lim[1] = 37.0 * e / a;
+      lim[2] = 27.1367 * e3 * ks;
+      if (psi > 0.0) lim[2] *= 1.0 - 0.278 * psi - 0.025 * psi * psi;
+      break;
+    case kPlate_Free_First:
+      lim[0] = 9.0 * e;
+      lim[1] = 11.0 * e;
+      lim[2] = 19.6876 * e3 * ks;
+      break;
+    case kPlate_Free_Last:
+      lim[0] = 9.0 * e / (a * std::sqrt(a));
+      lim[1] = 11.0 * e / (a * std::sqrt(a));
+      lim[2] = 19.6876 * e3 * ks;
+      break;
+    default:
+      lim[0] = 50.0 * e * e;
+      lim[1] = 70.0 * e * e;
+      lim[2] = (90.0 - 10.0 * (1.0 + psi)) * e3 * e3;
+      break;
+  }
+}
+
+// EN 1999-1-1 Table 6.2 (beta <= beta_j eps with eta for stress gradients).
+void Limits_EC9(int kind, int flags, const Plate_Result& p, double lim[3]) {
+  const double(&beta)[3] =
+      kBeta[Outstand(kind) ? 1 : 0][flags & kClass_Alu_B ? 1 : 0][flags & kClass_Welded ? 1 : 0];
+  if (kind == kPlate_Tube) {
+    for (int j = 0; j < 3; ++j) {
+      const double be = beta[j] * (j == 2 ? p.eps_3 : p.eps);
+      lim[j] = be * be / 9.0;
+    }
+    return;
+  }
+  const double eta = kind == kPlate_Free_First ? 1.0 : 0.7 + 0.3 * p.psi;
+  for (int j = 0; j < 3; ++j) lim[j] = beta[j] * p.eps / eta;
+}
+
+}  // namespace
+
+int Calc_Plate_Class(const Plate_Input* in, Plate_Result* out) {
+  if (!in || !out) return 0;
+  *out = Plate_Result{};
+  int kind = in->kind;
+  if (kind == kPlate_None) return 1;
+  const int code = in->code & 0xffff;
+  const bool alu = code == 2;
+  // Compression positive; a the more compressed end.
+  double a = -in->sigma_1, b = -in->sigma_2;
+  if (a < b) {
+    std::swap(a, b);
+    if (kind == kPlate_Free_First) {
+      kind = kPlate_Free_Last;
+    } else if (kind == kPlate_Free_Last) {
+      kind = kPlate_Free_First;
+    }
+  }
+  if (1e-5 * in->fy >= a) {
+    // Not compressed: no limits.
+    out->psi = -1000.0;
+    out->alpha = 0.0;
+    return 1;
+  }
+  double eps = in->flags & kClass_Factor_k ? in->k : 1.0;
+  if (in->fy > 0.0) eps *= std::sqrt((code == 0 ? 240.0 : code == 1 ? 235.0 : 250.0) / in->fy);
+  if (in->E > 0.0) eps *= std::sqrt(in->E / (alu ? 70000.0 : 210000.0));
+  out->eps = out->eps_3 = eps;
+  // Class 3 at stresses below the design strength (EN 1993-1-1, 5.5.2(9)).
+  if (!alu && in->fyd > 0.0 && a < in->fyd &&
+      (code == 0 || (code == 1 && (in->flags & kClass_Stress_Dependent)))) {
+    out->eps_3 = eps * std::sqrt(in->fyd / a);
+  }
+  out->psi = std::max(b / a, -1.0);
+  const double psi = out->psi;
+  if (!(in->flags & kClass_Keep_Alpha)) out->alpha = psi < 0.0 ? 1.0 / (1.0 - psi) : 1.0;
+  out->k_sigma = K_Sigma(kind, psi);
+  if (code == 0) {
+    if (kind == kPlate_Free_First ||
+        (kind == kPlate_Free_Last && !(in->flags & kClass_Keep_Alpha))) {
+      out->alpha = 1.0;
+    }
+    Limits_DIN(kind, *out, out->limit);
+  } else if (alu) {
+    Limits_EC9(kind, in->flags, *out, out->limit);
+  } else {
+    Limits_EC3(kind, *out, out->limit);
+  }
+  return 1;
+}
+
+int Check_Plate_Classes(const Plate_Class_Input* in, Plate_Class_Result* out) {
+  if (!in || !out) return 0;
+  *out = Plate_Class_Result{};
+  const PROFIL_TABLES* table = in->table ? in->table : &Profil_Tables;
+  const int n = table->line_count < kProfil_Lines ? table->line_count : kProfil_Lines;
+  for (int i = 0; i < n; ++i) {
+    Plate_Input plate = {in->code, in->flags, kPlate_None, in->fy, in->E, in->fyd, 0.0, 0.0, in->k};
+    plate.kind = Get_Profil_Plate_Stresses_Of(table, i, nullptr, &plate.sigma_1, &plate.sigma_2);
+    if (plate.kind == kPlate_None) continue;
+    Plate_Result r;
+    Calc_Plate_Class(&plate, &r);
+    const double ct = table->plate_ct[i] < 0.0 ? 0.0 : table->plate_ct[i];
+    double* group = Outstand(plate.kind)                                         ? out->outstand
+                    : plate.kind == kPlate_Tube || plate.kind == kPlate_Internal ? out->internal
+                                                                                 : nullptr;
+    if (!group) continue;
+    for (int j = 0; j < 3; ++j) {
+      if (!(r.limit[j] > 0.0)) continue;
+      const double ratio = ct / r.limit[j];
+      if (ratio > group[j]) {
+        group[j] = ratio;
+        if (ratio > out->overall[j]) {
+          out->overall[j] = ratio;
+          out->eps[j] = j == 2 ? r.eps_3 : r.eps;
+        }
+      }
+    }
+    if ((in->flags & kClass_Stress_Dependent) && r.eps_3 > 0.0) {
+      const double q = group[2] * r.eps / r.eps_3;
+      if (q > 1.0 && group[2] * group[2] > out->further[2]) out->further[2] = group[2] * group[2];
+    }
+  }
+  return 1;
+}
+
+int Check_Stahl_Classes(int32_t code, int32_t flags, int V, double fy, double E, double fyd,
+                        double k, double* internal, double* outstand, double* eps) {
+  double ri = 0.0, ro = 0.0, e = 0.0;
+  const int demand = V >= 1000 ? V - 1000 : V;
+  int done = 0;
+  if (demand >= 0 && demand <= 2) {
+    Plate_Class_Input in;
+    in.code = code;
+    in.flags = flags | (V < 1000 ? kClass_Stress_Dependent : 0) | (k != 1.0 ? kClass_Factor_k : 0);
+    in.fy = fy;
+    in.E = E;
+    in.fyd = fyd;
+    in.k = k;
+    Plate_Class_Result r;
+    Check_Plate_Classes(&in, &r);
+    const int j = 2 - demand;  // class 3 - V
+    ri = r.internal[j];
+    ro = r.outstand[j];
+    e = r.eps[j];
+    done = 1;
+  }
+  if (internal) *internal = ri;
+  if (outstand) *outstand = ro;
+  if (eps) *eps = e;
+  return done;
+}

@@ -1,0 +1,210 @@
+// The steel-check interface of the beam analysis against the elastic section formulas of
+// EN 1993-1-1 6.2.1 with the section values of the shipped profile tables (EN 10365).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <new>
+
+#include "app/jobdata.h"
+#include "steel/stahl_klassen.h"
+#include "steel_fixture.h"
+#include "zelkextr/dwqb_switch.h"
+
+namespace {
+
+long sNew = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++sNew;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr double kFy235 = 23.5;  // kN/cm²
+
+class StahlCheckTest : public SteelTest {};
+
+// HE220B, S235, elastic, M = 100 kNm: U = M / (W_el,y f_y) with the table's W_el,y.
+TEST_F(StahlCheckTest, BendingUtilisationIsMomentOverElasticModulusTimesYieldStrength) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  const Table t = Lookup("HE220B");
+  EXPECT_NEAR(t.W1(), 736.0, 1.0);  // EN 10365: W_el,y = 736 cm³
+  const double expected = 100.0 * 100.0 / (t.W1() * kFy235);
+  EXPECT_NEAR(expected, 0.578, 0.001);
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, 100.0, 0.0), expected, 1e-4 * expected);
+  // The sign of the moment does not matter for a doubly symmetric section.
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, -100.0, 0.0), expected, 1e-4 * expected);
+  // Edge stresses: the upper edge is compressed under a positive moment.
+  const Point p = Check(100.0, 0.0);
+  EXPECT_NEAR(p.r[kResult_Upper], -10.0 * expected * kFy235, 0.01);
+  EXPECT_NEAR(p.r[kResult_Lower], 10.0 * expected * kFy235, 0.01);
+  EXPECT_NEAR(p.r[kResult_Design], 10.0 * expected * kFy235, 0.01);
+}
+
+// EN 1993-1-1 6.2.1 (6.1): (sigma / f_y)² + 3 (tau / f_y)² <= 1, its square root the
+// utilisation. tau = V S / (I t_w) of the elastic shear flow.
+TEST_F(StahlCheckTest, ShearEntersThroughTheComparisonStress) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  const Table t = Lookup("HE220B");
+  const double V = 100.0, M = 100.0;
+  // Pure shear: the largest shear stress at the neutral axis of the web.
+  const double tau_max = V * t.S1() / (t.I1() * t.tw());
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, 0.0, V), std::sqrt(3.0) * tau_max / kFy235,
+              0.005 * std::sqrt(3.0) * tau_max / kFy235);
+  // Moment and shear: the web's top at the flange centre line governs.
+  const double zf = (t.h() - t.tf()) / 2.0;
+  const double sigma = 100.0 * M * zf / t.I1();
+  const double tau = V * t.b() * t.tf() * zf / (t.I1() * t.tw());
+  const double expected = std::sqrt(sigma * sigma + 3.0 * tau * tau) / kFy235;
+  const double u = Get_Stahl_Utilization(0.0, M, V);
+  EXPECT_NEAR(u, expected, 0.01 * expected);
+  EXPECT_GT(u, Get_Stahl_Utilization(0.0, M, 0.0));
+  EXPECT_GT(u, Get_Stahl_Utilization(0.0, 0.0, V));
+}
+
+TEST_F(StahlCheckTest, ZeroForcesGiveZeroWithEveryResultSet) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  EXPECT_EQ(Get_Stahl_Utilization(0.0, 0.0, 0.0), 0.0);
+  const Point p = Check(0.0, 0.0);
+  EXPECT_EQ(p.status, 0x2f00);
+  for (double r : p.r) EXPECT_EQ(r, 0.0);
+}
+
+// The profile that cannot be computed never reads as 0 %.
+TEST_F(StahlCheckTest, UnknownProfileCannotBeDetermined) {
+  Beam_Options(2, 1);
+  EXPECT_EQ(Set_Stahl_Profile(0, "XY999"), 1);
+  EXPECT_LE(Stahl_Profile_Def.table_code, 0);
+  for (int k = 0; k < 2; ++k) {  // computed, then the cached failure
+    EXPECT_EQ(Get_Stahl_Utilization(0.0, 100.0, 10.0), -1.0);
+    EXPECT_EQ(Get_Stahl_Utilization(0.0, 0.0, 0.0), -1.0);
+  }
+  const Point p = Check(100.0, 0.0);
+  EXPECT_EQ(p.status, kStatus_Profile_Failed);
+  // A known profile afterwards is computed again.
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, 100.0, 0.0), 0.578, 0.001);
+}
+
+// The solver cannot compute the section (the outline path that the interactive profile
+// manager switches on is not part of this build): -1, not 0.
+TEST_F(StahlCheckTest, SolverFailureCannotBeDetermined) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  DWQB_Outline_Switch = 1;
+  EXPECT_EQ(Get_Stahl_Utilization(0.0, 100.0, 0.0), -1.0);
+  EXPECT_EQ(Check(100.0, 0.0).status, kStatus_Profile_Failed);
+  DWQB_Outline_Switch = 0;
+  Invalidate_Profil_Cache();
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, 100.0, 0.0), 0.578, 0.001);
+}
+
+TEST_F(StahlCheckTest, PlasticMethodWithoutThreePlateModelIsTheElasticCheck) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
+  const double elastic = Get_Stahl_Utilization(0.0, 80.0, 60.0);
+  Beam_Options(1, 0);
+  const Point p = Check(80.0, 60.0);
+  EXPECT_DOUBLE_EQ(p.r[kResult_Utilisation], elastic);
+  // The elastic check ran in place of the plastic method: no limit moment, a design stress.
+  EXPECT_FALSE(p.status & kStatus_Limit_Moment);
+  EXPECT_TRUE(p.status & kStatus_Design_Stress);
+  EXPECT_DOUBLE_EQ(Get_Stahl_Utilization(0.0, 80.0, 60.0), elastic);
+}
+
+// A comparison stress of 1.2 f_yd gives 1.2.
+TEST_F(StahlCheckTest, OverloadedSectionIsReportedAsIs) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
+  const Table t = Lookup("IPE300");
+  const double M = 1.2 * t.W1() * kFy235 / 100.0;
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, M, 0.0), 1.2, 1e-4);
+}
+
+TEST_F(StahlCheckTest, PartialFactorAndGrade) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(2, "IPE300"), 1);  // S355
+  const Table t = Lookup("IPE300");
+  const double M = 100.0;
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, M, 0.0), 100.0 * M / (t.W1() * 35.5), 1e-4);
+  Set_Stahl_Check_Options(2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1.1);
+  EXPECT_NEAR(Get_Stahl_Utilization(0.0, M, 0.0), 1.1 * 100.0 * M / (t.W1() * 35.5), 1e-4);
+  EXPECT_EQ(Stahl_Check_Options_Data.gamma_M, 1.1);
+  Reset_Stahl_Check();
+  EXPECT_EQ(Stahl_Check_Options_Data.gamma_M, 1.1);  // the initial factor
+}
+
+TEST_F(StahlCheckTest, GradeListAndIds) {
+  int n = 0;
+  const Choice_Entry* list = Get_Stahl_Grade_List(&n);
+  ASSERT_EQ(n, 12);
+  EXPECT_EQ(Get_Stahl_Grade_List(&n), list);
+  const char* names[12] = {"S235 (St37)", "S275 (St44)", "S355 (St52)", "S450",
+                           "S275 N/NL",   "S355 N/NL",   "S420 N/NL",   "S460 N/NL",
+                           "S275 M/ML",   "S355 M/ML",   "S420 M/ML",   "S460 M/ML"};
+  for (int i = 0; i < 12; ++i) EXPECT_STREQ(list[i].text, names[i]);
+  EXPECT_EQ(Get_Stahl_Grade_Id(0, 1), 5 | 0x10000);
+  EXPECT_EQ(Get_Stahl_Grade_Id(12, 1), Get_Stahl_Grade_Id(0, 1));
+  EXPECT_EQ(Get_Stahl_Grade_Id(-1, 0), 5);
+  EXPECT_EQ(Get_Stahl_Grade_Id(7, 0), 12);
+}
+
+TEST_F(StahlCheckTest, FixedResultSwitch) {
+  Beam_Options(2, 0);
+  Set_Stahl_Profile(0, "XY999");
+  Stahl_Check_Options_Data.fixed_result = 1;
+  EXPECT_EQ(Get_Stahl_Utilization(0.0, 1.0, 1.0), 999.0);
+}
+
+// With the c/t switch on, plates beyond the limits of their class fail the section even
+// where the stresses do not: RR 400x200x10 turned by 90 degrees in S460, its 400 mm wall in
+// compression (c/t = 36 > 42 eps = 30.0 at the design strength, EN 1993-1-1 Table 5.2).
+TEST_F(StahlCheckTest, SlenderPlatesEnterTheUtilisationWhenTheLimitsAreChecked) {
+  JobData.profil_klasse = 4;
+  JobData.profil_gedreht = 1;
+  Beam_Options(2, 1);
+  ASSERT_EQ(Set_Stahl_Profile(7, "RR400X200X10"), 1);  // S460 N/NL
+  const double M = 300.0;
+  const Point p = Check(M, 0.0);
+  ASSERT_TRUE(p.status & kStatus_Classes);
+  const double stress = p.r[kResult_Utilisation];
+  const double plates = p.r[kResult_Internal];
+  EXPECT_LT(stress, 1.0);
+  EXPECT_GT(plates, 1.0);
+  EXPECT_DOUBLE_EQ(Get_Stahl_Utilization(0.0, M, 0.0), plates);
+  // The same wall at the design strength: 36 / (42 eps).
+  const Point full = Check(600.0, 0.0);
+  EXPECT_GT(full.r[kResult_Utilisation], 1.0);
+  EXPECT_NEAR(full.r[kResult_Internal], 36.0 / (42.0 * std::sqrt(235.0 / 460.0)), 1e-3);
+  // Without the switch only the stresses count.
+  Beam_Options(2, 0);
+  EXPECT_DOUBLE_EQ(Get_Stahl_Utilization(0.0, M, 0.0), stress);
+}
+
+// The beam asks five times per result point for the same section: the cached section
+// answers without a new model and without allocation.
+TEST_F(StahlCheckTest, CachedSectionIsNotRebuiltAndAllocatesNothing) {
+  Beam_Options(2, 1);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  ASSERT_GT(Get_Stahl_Utilization(0.0, 10.0, 5.0), 0.0);
+  const DWQB_NODE* first = Get_DWQB_First_Node();
+  DWQB_Control.name[0] = '#';  // a mark that a new model would overwrite
+  const long before = sNew;
+  double sum = 0.0;
+  for (int i = 0; i < 50; ++i) sum += Get_Stahl_Utilization(0.0, i * 2.0, 100.0 - i);
+  EXPECT_EQ(sNew, before);
+  EXPECT_GT(sum, 0.0);
+  EXPECT_EQ(Get_DWQB_First_Node(), first);
+  EXPECT_EQ(DWQB_Control.name[0], '#');
+}
+
+}  // namespace
