@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/jobdata.h"
 #include "steel/stahl_klassen.h"
@@ -205,6 +207,31 @@ TEST_F(StahlCheckTest, CachedSectionIsNotRebuiltAndAllocatesNothing) {
   EXPECT_GT(sum, 0.0);
   EXPECT_EQ(Get_DWQB_First_Node(), first);
   EXPECT_EQ(DWQB_Control.name[0], '#');
+}
+
+// The report lines of the check, written only where a stream is set.
+TEST_F(StahlCheckTest, ReportLinesWhenAStreamIsSet) {
+  Beam_Options(2, 1);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE220B"), 1);
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Set_Stahl_Report_Stream(f);
+  Check(100.0, 0.0);
+  Set_Stahl_Report_Stream(nullptr);
+  Check(50.0, 0.0);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  EXPECT_NE(text.find("   Schnittgr\x94\xE1"
+                      "en:  N = 0.00 kN,  V = 0.00 kN,  M = 100.00 kNm\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\xCC\xCE\\v\xCEr/\xCC\xCE\\vR,d\xCEr = "), std::string::npos) << text;
+  EXPECT_NE(text.find("/235.0 = 0.579\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = "), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("M = 50.00"), std::string::npos);
 }
 
 }  // namespace

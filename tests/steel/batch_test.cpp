@@ -1,0 +1,71 @@
+// A steel beam in batch mode: the program reads the job, checks the beam with the profile
+// tables and writes the utilisation along the beam into the output list; an unknown profile
+// gives a clear failure instead of a utilisation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/jobdata.h"
+#include "app/jobfile.h"
+#include "app/startup.h"
+#include "beam/analysis.h"
+#include "beam/results.h"
+#include "steel_fixture.h"
+
+namespace {
+
+class SteelBatchTest : public SteelTest {
+ protected:
+  // Writes the job of a two-span steel beam and runs the program on it; the list it wrote.
+  std::string Run(const char* profile) {
+    EXPECT_EQ(Set_Job_Files("STAB", 1), 1);
+    JobData.material = MATERIAL_STAHL;
+    JobData.stahl_methode = 2;
+    JobData.stahl_ct = 1;
+    std::snprintf(JobData.profil, sizeof JobData.profil, "%s", profile);
+    Write_Job_File(0);
+    std::remove("STAB_01.UXL");
+    std::string err;
+    EXPECT_EQ(Run_Varbx({"STAB", "x", "1", "x", "-refresh"}, &err), 0) << err;
+    return Read_File("STAB_01.UXL");
+  }
+};
+
+TEST_F(SteelBatchTest, ListShowsTheUtilisationAlongTheBeamAndItsMaximum) {
+  const std::string list = Run("HE220B");
+  ASSERT_FALSE(list.empty());
+  EXPECT_NE(list.find("Standardprofil: HE220B"), std::string::npos);
+  const size_t at = list.find(
+      "\xAE"
+      "Ausnutzungen\xAF");
+  ASSERT_NE(at, std::string::npos) << list;
+  EXPECT_EQ(list.find("nicht bestimmbar"), std::string::npos);
+  // Labels in percent at the extremes; the largest is the beam's maximum.
+  int largest = -1;
+  for (size_t p = list.find(" %\xAF", at); p != std::string::npos; p = list.find(" %\xAF", p + 1)) {
+    const size_t open = list.rfind('\xAE', p);
+    largest = std::max(largest, std::stoi(list.substr(open + 1, p - open - 1)));
+  }
+  EXPECT_GT(largest, 0);
+  // The same job analysed here: the list's largest label is the beam's maximum.
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(Beam_Results.ausn_fehler, 0);
+  EXPECT_EQ(largest, static_cast<int>(std::lround(100.0 * Beam_Results.ausn_max)));
+}
+
+TEST_F(SteelBatchTest, UnknownProfileIsAClearFailure) {
+  const std::string list = Run("XY999");
+  ASSERT_FALSE(list.empty());
+  EXPECT_NE(list.find("Standardprofil: XY999"), std::string::npos);
+  EXPECT_NE(list.find("Keine Ergebnisse: der Querschnitt hat keine Biegesteifigkeit"),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(list.find("\xAE"
+                      "Ausnutzungen\xAF"),
+            std::string::npos);
+}
+
+}  // namespace
