@@ -17,6 +17,8 @@
 #include "zelkextr/profil.h"
 
 static_assert(offsetof(RESULTS_DWQB_PARAM, key_capacity) == kParam_Compared);
+static_assert(offsetof(RESULTS_DWQB_PARAM, dims) % alignof(float) == 0);
+static_assert(alignof(RESULTS_DWQB_PARAM) == 8);
 
 namespace {
 

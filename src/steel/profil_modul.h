@@ -25,9 +25,10 @@ constexpr int kProfil_Plates_Failed = 11;  // the plate copy found an unknown li
 constexpr int kProfil_Unknown = 12;        // the profile tables do not know the profile's name
 constexpr int kProfil_Import_Failed = 99;  // imported section not found or not readable
 
-// Parameter record of a section (packed: fields 1-8 are compared byte by byte).
+// Parameter record of a section (packed: fields 1-8 are compared byte by byte; the record
+// itself aligned, so that its dimensions are aligned floats).
 #pragma pack(push, 1)
-struct RESULTS_DWQB_PARAM {
+struct alignas(8) RESULTS_DWQB_PARAM {
   int32_t type;        // shape code; 0 rolled profile, 99 imported, < 0 given by values,
                        // 99999 invalid
   int32_t table_code;  // profile table code (> 0 when looked up), else 0

@@ -110,11 +110,15 @@ TEST_F(ProfilModulTest, RecordComparisonAndKeyBlock) {
   RESULTS_DWQB_PARAM c;
   std::memset(&c, 0, sizeof c);
   ASSERT_EQ(copy_RESULTS_DWQB_PARAM(&c, &a), 1);
-  EXPECT_EQ(c.key_capacity, 3);
-  EXPECT_NE(c.key, a.key);
+  // Fields of the packed record are read into locals before they are compared.
+  const int32_t capacity = c.key_capacity;
+  const char* copied = c.key;
+  EXPECT_EQ(capacity, 3);
+  EXPECT_NE(copied, key_a);
   EXPECT_EQ(compare_RESULTS_DWQB_PARAM(&c, &a), 0);
   free_RESULTS_DWQB_PARAM(&c);
-  EXPECT_EQ(c.key, nullptr);
+  copied = c.key;
+  EXPECT_EQ(copied, nullptr);
   EXPECT_EQ(copy_RESULTS_DWQB_PARAM(nullptr, &a), 0);
 }
 

@@ -12,12 +12,17 @@
 #include "steel_fixture.h"
 #include "zelkextr/dwqb_switch.h"
 
+// The program's operator new, counted: the cached check must not allocate.
 namespace {
 
 long sNew = 0;
 
 }  // namespace
 
+// The replacement pair allocates with malloc and releases with free; GCC cannot see that
+// they belong together where it inlines them (sanitizer builds).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++sNew;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -25,6 +30,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
