@@ -5,29 +5,19 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "rcfixture.h"
 #include "rcsection/dehnung.h"
 #include "rcsection/design.h"
 #include "rcsection/safety.h"
-
-namespace {
-long sNew = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++sNew;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/alloc_count.h"
 
 TEST(Allocation, DesignStrainPlaneAndFailureFactorAllocateNothing) {
   Qm_Struct qm = Balken();
   qm.designPar1 = 0.8;
   QmBemessungRes r{};
-  const long before = sNew;
+  const long before = New_Count();
   const double loads[][2] = {{0.0, 200.0}, {0.0, -400.0},   {-3000.0, 60.0},
                              {100.0, 0.0}, {-1000.0, 75.0}, {-500.0, 0.0}};
   for (const auto& l : loads) Calc_Qm_Bemessung(&qm, l[0], l[1], 0.0, 0, &r);
@@ -43,5 +33,5 @@ TEST(Allocation, DesignStrainPlaneAndFailureFactorAllocateNothing) {
   const double areas[2] = {4e-4, 12e-4}, depths[2] = {0.04, 0.45};
   Calc_Dehnungszustand(&qm, areas, depths, 2, -300.0, 150.0, 0, &top, &bot);
   Calc_Dehnungszustand(&qm, areas, depths, 2, -5000.0, 0.0, 0, &top, &bot);  // search
-  EXPECT_EQ(sNew, before);
+  EXPECT_EQ(New_Count(), before);
 }

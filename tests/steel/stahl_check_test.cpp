@@ -10,27 +10,8 @@
 #include "app/jobdata.h"
 #include "steel/stahl_klassen.h"
 #include "steel_fixture.h"
+#include "support/alloc_count.h"
 #include "zelkextr/dwqb_switch.h"
-
-// The program's operator new, counted: the cached check must not allocate.
-namespace {
-
-long sNew = 0;
-
-}  // namespace
-
-// The replacement pair allocates with malloc and releases with free; GCC cannot see that
-// they belong together where it inlines them (sanitizer builds).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++sNew;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -206,10 +187,10 @@ TEST_F(StahlCheckTest, CachedSectionIsNotRebuiltAndAllocatesNothing) {
   ASSERT_GT(Get_Stahl_Utilization(0.0, 10.0, 5.0), 0.0);
   const DWQB_NODE* first = Get_DWQB_First_Node();
   DWQB_Control.name[0] = '#';  // a mark that a new model would overwrite
-  const long before = sNew;
+  const long before = New_Count();
   double sum = 0.0;
   for (int i = 0; i < 50; ++i) sum += Get_Stahl_Utilization(0.0, i * 2.0, 100.0 - i);
-  EXPECT_EQ(sNew, before);
+  EXPECT_EQ(New_Count(), before);
   EXPECT_GT(sum, 0.0);
   EXPECT_EQ(Get_DWQB_First_Node(), first);
   EXPECT_EQ(DWQB_Control.name[0], '#');
