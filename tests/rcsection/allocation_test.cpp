@@ -13,6 +13,14 @@
 #include "rcsection/safety.h"
 #include "support/alloc_count.h"
 
+// The counter sees an allocation, so a count that stays is no accident.
+TEST(Allocation, CounterSeesAnAllocation) {
+  const long before = New_Count();
+  std::string* text = new std::string(100, 'x');
+  EXPECT_GT(New_Count(), before);
+  delete text;
+}
+
 TEST(Allocation, DesignStrainPlaneAndFailureFactorAllocateNothing) {
   Qm_Struct qm = Balken();
   qm.designPar1 = 0.8;
