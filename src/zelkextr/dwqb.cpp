@@ -21,8 +21,6 @@ int DWQB_Outline_Path = 0;
 
 namespace {
 
-constexpr double kGeometryEps = 0.001;
-
 void Reset_DWQB_Control() {
   std::memset(&DWQB_Control, 0, sizeof DWQB_Control);
   DWQB_Control.name[0] = ' ';
@@ -134,7 +132,7 @@ int Move_DWQB_Nodes(const DWQB_MOVE* move) {
   for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
     if (!line->start || !line->end) continue;
     _Set_Line_Geometry(line->start->y, line->start->z, line->end->y, line->end->z,
-                       line->geometry.rise, line->t_start, line->t_end, kGeometryEps,
+                       line->geometry.rise, line->t_start, line->t_end, kDWQB_Geometry_Eps,
                        &line->geometry);
   }
   DWQB_Results_Valid = 0;

@@ -33,6 +33,10 @@ struct DWQB_LINE_GEOMETRY {
 // The fresh record: straight, cos phi = 1.
 extern const DWQB_LINE_GEOMETRY kDWQB_Line_Geometry_Template;
 
+// Straightness tolerance of the solver's line geometries: a rise up to this share of the
+// chord is a straight line.
+constexpr double kDWQB_Geometry_Eps = 0.001;
+
 // Chord callback of the walks: (previous y, previous z, y, z, previous s, s, user);
 // returning 0 stops the walk.
 using DWQB_Chord_Callback = int (*)(double, double, double, double, double, double, void*);

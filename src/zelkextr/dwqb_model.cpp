@@ -32,9 +32,6 @@ CellPoly* cell_poly_free = nullptr;
 double* gls_buffer = nullptr;
 size_t gls_capacity = 0;  // in doubles
 
-// Straightness tolerance of the line geometries.
-constexpr double kGeometryEps = 0.001;
-
 template <typename T>
 T* Take_Record(T*& free_list, const char* name) {
   T* record = free_list;
@@ -178,7 +175,7 @@ void Add_DWQB_Line(int id, int kind, int start_id, int end_id, const DWQB_WALL_P
   for (int i = 0; i < 4; ++i) line->radius[i] = wall->radius[i];
   if (line->start && line->end) {
     _Set_Line_Geometry(line->start->y, line->start->z, line->end->y, line->end->z, wall->rise,
-                       wall->t_start, wall->t_end, kGeometryEps, &line->geometry);
+                       wall->t_start, wall->t_end, kDWQB_Geometry_Eps, &line->geometry);
   } else {
     DWQB_Error = kDWQB_Error_Unknown_Node;
   }

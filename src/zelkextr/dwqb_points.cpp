@@ -107,7 +107,7 @@ void _Segment_Point(const DWQB_OUTLINE_SEGMENT* segment, double u, double* y, do
     // Fillet: a circular arc of the segment's rise between its two points.
     DWQB_LINE_GEOMETRY arc;
     _Set_Line_Geometry(segment->y1, segment->z1, segment->y2, segment->z2, segment->rise, 0.0, 0.0,
-                       0.001, &arc);
+                       kDWQB_Geometry_Eps, &arc);
     _Line_Geometry_Point(u, 0.0, &arc, y, z);
   }
 }
