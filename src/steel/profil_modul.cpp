@@ -40,14 +40,6 @@ double* const V = DWQB_Section_Values;
 
 double Inverse(double x) { return x != 0.0 ? 1.0 / x : 0.0; }
 
-// (y, z) moved like a node of the model: shifted, then turned by the angle.
-void Move_Point(const DWQB_MOVE& m, double* y, double* z) {
-  const double c = std::cos(m.angle), s = std::sin(m.angle);
-  const double Y = *y + m.dy, Z = *z + m.dz;
-  *y = c * Y - s * Z;
-  *z = s * Y + c * Z;
-}
-
 // The values p1 ... p17 of a flat or round bar from its closed-form section values.
 void Bar_Values(int form, float a, float b, float* p) {
   const float ab[2] = {a, b};
@@ -119,11 +111,11 @@ void Values_Section(const float* p, int mode, const DWQB_MOVE* placement) {
     }
   }
   if (!placement) return;
-  Move_Point(*placement, &V[kDWQB_Ys], &V[kDWQB_Zs]);
-  Move_Point(*placement, &V[kDWQB_YM], &V[kDWQB_ZM]);
+  Move_DWQB_Point(*placement, &V[kDWQB_Ys], &V[kDWQB_Zs]);
+  Move_DWQB_Point(*placement, &V[kDWQB_YM], &V[kDWQB_ZM]);
   Move_DWQB_Nodes(placement);
   for (int i = 0; i < T.point_count; ++i) {
-    Move_Point(*placement, &T.y[i], &T.z[i]);
+    Move_DWQB_Point(*placement, &T.y[i], &T.z[i]);
     if (i == 0) {
       V[kDWQB_Y_Min] = V[kDWQB_Y_Max] = T.y[0];
       V[kDWQB_Z_Min] = V[kDWQB_Z_Max] = T.z[0];
@@ -311,7 +303,7 @@ void Place_Model(const DWQB_MOVE& placement) {
   DWQB_CONTROL& C = DWQB_Control;
   for (int i = 0; i < C.node_count; ++i) {
     double y = C.node_y[i], z = C.node_z[i];
-    Move_Point(placement, &y, &z);
+    Move_DWQB_Point(placement, &y, &z);
     C.node_y[i] = static_cast<float>(y);
     C.node_z[i] = static_cast<float>(z);
   }
@@ -385,10 +377,10 @@ int Calc_Profil_Section(const DWQB_MOVE* placement, const Stahl_Section* section
         if (place) {
           if (DWQB_Control.control & kDWQB_Control_Keep_Area) {
             V[kDWQB_Alpha] += place->angle;
-            Move_Point(*place, &V[kDWQB_Ys], &V[kDWQB_Zs]);
+            Move_DWQB_Point(*place, &V[kDWQB_Ys], &V[kDWQB_Zs]);
           }
           if (DWQB_Control.control & kDWQB_Control_Keep_Shear_Centre) {
-            Move_Point(*place, &V[kDWQB_YM], &V[kDWQB_ZM]);
+            Move_DWQB_Point(*place, &V[kDWQB_YM], &V[kDWQB_ZM]);
           }
         }
         // 12. The computation.

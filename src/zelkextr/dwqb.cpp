@@ -121,14 +121,16 @@ int Calc_DWQB_Section() {
   return 0;
 }
 
+void Move_DWQB_Point(const DWQB_MOVE& move, double* y, double* z) {
+  const double c = std::cos(move.angle), s = std::sin(move.angle);
+  const double Y = *y + move.dy, Z = *z + move.dz;
+  *y = c * Y - s * Z;
+  *z = s * Y + c * Z;
+}
+
 int Move_DWQB_Nodes(const DWQB_MOVE* move) {
   if (!move) return 1;
-  const double c = std::cos(move->angle), s = std::sin(move->angle);
-  for (DWQB_NODE* n = Get_DWQB_First_Node(); n; n = n->next) {
-    const double Y = n->y + move->dy, Z = n->z + move->dz;
-    n->y = c * Y - s * Z;
-    n->z = s * Y + c * Z;
-  }
+  for (DWQB_NODE* n = Get_DWQB_First_Node(); n; n = n->next) Move_DWQB_Point(*move, &n->y, &n->z);
   for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
     if (!line->start || !line->end) continue;
     _Set_Line_Geometry(line->start->y, line->start->z, line->end->y, line->end->z,

@@ -150,6 +150,9 @@ int Calc_DWQB_Section();
 // Shifts and rotates every node about the origin and rebuilds the line geometries. 1.
 int Move_DWQB_Nodes(const DWQB_MOVE* move);
 
+// (y, z) moved as Move_DWQB_Nodes moves a node: shifted, then turned about the origin.
+void Move_DWQB_Point(const DWQB_MOVE& move, double* y, double* z);
+
 // The box of the section including wall thickness: 0 when the stored box (indices 44-47)
 // was used, 1 when it was computed (not stored); -1 on the outline path, whose outlines
 // are not part of this build (box 0, 0, 0, 0). An empty model gives 0, 0, 0, 0.
