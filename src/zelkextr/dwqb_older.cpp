@@ -44,6 +44,12 @@ DWQB_NODE* Far_Node(const DWQB_LINE* line, const DWQB_NODE* from) {
   return line->start == from ? line->end : line->start;
 }
 
+// Twice the area of the triangle from the origin over the line, signed by its direction:
+// summed round a cell, twice the area the cell encloses.
+double Twice_Swept_Area(const DWQB_LINE* line) {
+  return line->start->y * line->end->z - line->end->y * line->start->z;
+}
+
 void Integrate_Line_First_Moments(DWQB_LINE* line, DWQB_NODE* P, int dir, int leaf) {
   DWQB_NODE* Q = Far_Node(line, P);
   const double c_y = leaf ? P->work[2] : 0.0;
@@ -89,11 +95,7 @@ int Correct_Cell_Flows(const Flow_Array* flows, int count, int extra, double** s
       for (int r = 0; r < count; ++r) {
         b[r][i] += sign * Integrate_Flow_By_Thickness(line, line->*flows[r]);
       }
-      if (extra) {
-        // Twice the enclosed area, signed by the polygon's direction.
-        const double twice_area = line->start->y * line->end->z - line->end->y * line->start->z;
-        for (int r = count; r < count + extra; ++r) b[r][i] += sign * twice_area;
-      }
+      for (int r = count; r < count + extra; ++r) b[r][i] += sign * Twice_Swept_Area(line);
     }
     K[i * n + i] = k_ii;
     for (int j = i + 1; j < n; ++j) {
@@ -205,11 +207,11 @@ int Calc_Area_Centroid() {
   O = OLDER_PATH_VALUES{};
   double t_max = 0.0;
   double box[4] = {};
+  // The validation of the model has stored every line's length.
   for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
     const DWQB_NODE* a = line->start;
     const DWQB_NODE* b = line->end;
-    const double L = std::sqrt((b->y - a->y) * (b->y - a->y) + (b->z - a->z) * (b->z - a->z));
-    line->length = L;
+    const double L = line->length;
     line->area = L * line->t;
     O.A += line->area;
     O.Ay += line->area * (a->y + b->y) * 0.5;
@@ -377,7 +379,7 @@ int Calc_Cell_Shear_Flows() {
     double twice_area = 0.0, sign;
     Start_Cell_Iteration(i + 1, 0);
     while (const DWQB_LINE* line = Next_Cell_Line(&sign)) {
-      twice_area += sign * (line->start->y * line->end->z - line->end->y * line->start->z);
+      twice_area += sign * Twice_Swept_Area(line);
     }
     O.q_cell[i] = solved[2][i];
     J += twice_area * O.q_cell[i];
