@@ -1,0 +1,89 @@
+// The section check under mode pairs and options that the beam's interface does not pass:
+// plastic methods that cannot run in this build and the aluminium alloys of EN 1999-1-1.
+#include "steel/stahl_nachweis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "steel/pending.h"
+#include "steel/stahl_flags.h"
+#include "steel_fixture.h"
+
+namespace {
+
+class StahlNachweisTest : public SteelTest {
+ protected:
+  // The member section of the current profile, plastic method m (both halves of option
+  // word 1) with a valid three-plate model of plate class 3.
+  static Stahl_Section Plastic_Section(int m) {
+    Stahl_Section s{};
+    Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);
+    s.d[kSlot_Options] = static_cast<float>(m | m << 16) + 0.1f;
+    Set_TSV_Plate_Word(s.d, kTSV_Model_Valid | 3);
+    return s;
+  }
+
+  // The check of the section with the mode pair: status, utilisation and the report lines.
+  struct Run {
+    int32_t status;
+    double u;
+    std::string report;
+  };
+  static Run Check_Section(const Stahl_Mode& mode, Stahl_Section* s, double M, double V) {
+    Run run{};
+    double r[kResult_Count] = {};
+    double* results[kResult_Count];
+    for (int i = 0; i < kResult_Count; ++i) results[i] = &r[i];
+    const double forces[8] = {0.0, 0.0, V, 0.0, M, 0.0, 0.0, 0.0};
+    std::FILE* f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    Set_Stahl_Report_Stream(f);
+    run.status =
+        Check_Stahl_Section(&mode, forces, s, s->name, s->d, 1.0, results, 0, 0, nullptr, nullptr);
+    Set_Stahl_Report_Stream(nullptr);
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) run.report += static_cast<char>(c);
+    std::fclose(f);
+    run.u = r[kResult_Utilisation];
+    return run;
+  }
+};
+
+// A plastic method that cannot run hands the section to the elastic check and says so.
+TEST_F(StahlNachweisTest, PlasticMethodThatCannotRunFallsBackToTheElasticCheck) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
+  const double elastic = Get_Stahl_Utilization(0.0, 80.0, 60.0);
+  ASSERT_GT(elastic, 0.0);
+  Beam_Options(1, 0);
+  const struct {
+    int method;
+    const char* line;
+  } kCases[] = {
+      {3,
+       "   \xCE"
+       "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1"
+       "enverfahren !!!\n"},
+      {4,
+       "   \xCE"
+       "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n"},
+      {5,
+       "   \xCE"
+       "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1"
+       "en-Verfahren !!!\n"},
+  };
+  const Stahl_Mode mode = {kCode_EC3, 0};
+  for (const auto& c : kCases) {
+    Stahl_Section s = Plastic_Section(c.method);
+    const Run run = Check_Section(mode, &s, 80.0, 60.0);
+    EXPECT_EQ(run.status & kStatus_Plastic_Failed, kStatus_Plastic_Failed) << c.method;
+    EXPECT_TRUE(run.status & kStatus_Utilisation) << c.method;
+    EXPECT_FALSE(run.status & kStatus_Limit_Moment) << c.method;
+    EXPECT_DOUBLE_EQ(run.u, elastic) << c.method;
+    EXPECT_NE(run.report.find(c.line), std::string::npos) << c.method << "\n" << run.report;
+  }
+}
+
+}  // namespace
