@@ -69,6 +69,22 @@ void Report_Forces(const Stahl_Mode& mode, const double* F, double gamma_M0, int
   }
 }
 
+// Names of the plastic methods in the report lines of a method that could not run.
+const char* const kPLO_Method = "im Verfahren der Dehnungsiteration";
+const char* const kTSV_EX_Method =
+    "im Teilschnittgr\x94\xE1"
+    "en-Verfahren";
+const char* const kTSV_Method =
+    "in Teilschnittgr\x94\xE1"
+    "enverfahren";
+
+void Report_Unknown_Error(const char* method) {
+  Report(
+      "%s\xCE"
+      "bUnbekannter Fehler\xCEr %s !!!\n",
+      kIndent, method);
+}
+
 // Reason why the partial-internal-forces method did not carry the section.
 void Report_TSV_Reason(int32_t f, int plate_class) {
   if (!(f & 0x10)) {
@@ -263,6 +279,10 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
     G |= F;
     G &= ~kCheck_El750;
   };
+  auto Method_Failed = [&](int32_t bit, const char* method) {
+    Plastic_Failed(bit);
+    Report_Unknown_Error(method);
+  };
   auto Plastic_Done = [&](double u, double M_limit) {
     V = std::max(V, Class_Demand(u, class_bits, fyd, sigma_v));
     U = u;
@@ -322,11 +342,7 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
     std::memcpy(ps.unread, &carried, sizeof carried);
     Stahl_PLO_Result res;
     if (!Calc_Stahl_PLO_Result(&pf, &ps, &options, &res)) {
-      Plastic_Failed(kCheck_PLO);
-      Report(
-          "%s\xCE"
-          "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n",
-          kIndent);
+      Method_Failed(kCheck_PLO, kPLO_Method);
     } else {
       if (record) record->plo = res;
       if (res.flags & 0x1000000) Plastic_Done(res.U_pl, std::fabs(res.My) / 100.0);
@@ -340,12 +356,7 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
     const double material_values[2] = {0.1 * fy, 0.1 * fyd};
     TSV_EX_Result res;
     if (!Calc_Stahl_TSV_EX(P, material_values, nullptr, &res)) {
-      Plastic_Failed(kCheck_TSV_EX);
-      Report(
-          "%s\xCE"
-          "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1"
-          "en-Verfahren !!!\n",
-          kIndent);
+      Method_Failed(kCheck_TSV_EX, kTSV_EX_Method);
     } else {
       if (record) record->tsv_ex = res;
       if (res.flags & 0x1000000) Plastic_Done(res.U_pl, std::fabs(res.My_limit) / 100.0);
@@ -364,23 +375,14 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
     const double material_values[2] = {0.1 * fy, 0.1 * fyd};
     TSV_Result res = {};
     if (!Calc_TSV(P, material_values, section, d, name, &res)) {
-      Plastic_Failed(kCheck_TSV);
-      Report(
-          "%s\xCE"
-          "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1"
-          "enverfahren !!!\n",
-          kIndent);
+      Method_Failed(kCheck_TSV, kTSV_Method);
     } else {
       if (record) record->tsv = res;
       const int plate_class = Get_TSV_Plate_Word(d) & 0xf;
       if (!(res.flags & 0x1000000)) {
         Plastic_Failed(kCheck_TSV);
         if ((res.flags & 0x1f) == 0x1f) {
-          Report(
-              "%s\xCE"
-              "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1"
-              "enverfahren !!!\n",
-              kIndent);
+          Report_Unknown_Error(kTSV_Method);
         } else {
           Report_TSV_Reason(res.flags, plate_class);
         }
