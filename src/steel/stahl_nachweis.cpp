@@ -187,7 +187,10 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
       record->status = status;
       record->utilisation = r[kResult_Utilisation];
       record->buckling = buckling_u;
-      record->overall = std::max({record->utilisation, record->class_ratio_max, buckling_u});
+      // A utilisation that could not be determined leaves the whole check undetermined.
+      record->overall = record->utilisation < 0.0
+                            ? -1.0
+                            : std::max({record->utilisation, record->class_ratio_max, buckling_u});
     }
     return status;
   };
@@ -272,6 +275,13 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
   r[kResult_Tau] = tau;
   r[kResult_Sigma_v] = sigma_v;
   status |= kStatus_Edge | kStatus_Shear | kStatus_Comparison;
+  // A material without a determined strength (an alloy whose values are not entered has
+  // f_0 = -1) has stresses but no utilisation and no classification: -1, never the 0 of
+  // ratios to a negative strength.
+  if (!(fy > 0.0)) {
+    r[kResult_Utilisation] = -1.0;
+    return Finish();
+  }
 
   auto Plastic_Failed = [&](int32_t bit) {
     G &= ~bit;

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "steel/pending.h"
 #include "steel/stahl_flags.h"
 #include "steel_fixture.h"
+#include "zelkextr/alguete.h"
 
 namespace {
 
@@ -84,6 +86,46 @@ TEST_F(StahlNachweisTest, PlasticMethodThatCannotRunFallsBackToTheElasticCheck) 
     EXPECT_DOUBLE_EQ(run.u, elastic) << c.method;
     EXPECT_NE(run.report.find(c.line), std::string::npos) << c.method << "\n" << run.report;
   }
+}
+
+// EN 1999-1-1: the comparison stress against f_0 / gamma_M with the raise sqrt(1.2) of an
+// aluminium check; the same stresses as the steel check of the profile.
+TEST_F(StahlNachweisTest, AluminiumAlloyWithItsProofStrength) {
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
+  const double steel = Get_Stahl_Utilization(0.0, 80.0, 60.0);  // S235: sigma_v / 235
+  ASSERT_GT(steel, 0.0);
+  Stahl_Section s{};
+  Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);
+  s.grade = 42;  // 6082 T6/T651 up to 6 mm: f_0 = 260 N/mm²
+  const Run run = Check_Section({kCode_EC9, 0}, &s, 80.0, 60.0);
+  EXPECT_TRUE(run.status & kStatus_Utilisation);
+  EXPECT_NEAR(run.u, steel * 235.0 / (260.0 * std::sqrt(1.2)), 1e-9);
+}
+
+// An alloy whose strengths are not entered has no utilisation: -1, never the 0 of stresses
+// divided by its undetermined strength.
+TEST_F(StahlNachweisTest, AlloyWithoutStrengthCannotBeChecked) {
+  Beam_Options(2, 1);
+  ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
+  Stahl_Section s{};
+  Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);
+  s.grade = 1;  // 3004 H24/H34: values not entered
+  ASSERT_LT(Get_AlGuete_f0(s.grade), 0.0);
+  const Stahl_Mode mode = {kCode_EC9, 0};
+  const Run run = Check_Section(mode, &s, 80.0, 60.0);
+  EXPECT_FALSE(run.status & kStatus_Utilisation);
+  EXPECT_FALSE(run.status & kStatus_Classes);
+  EXPECT_EQ(run.u, -1.0);
+  // The stresses do not depend on the material and are there.
+  EXPECT_TRUE(run.status & kStatus_Comparison);
+  Stahl_Check_Result record;
+  const double forces[8] = {0.0, 0.0, 60.0, 0.0, 80.0, 0.0, 0.0, 0.0};
+  _Check_Stahl_Section(&mode, forces, &s, s.name, s.d, 1.0, 1.0, nullptr, nullptr, &record, 0, 0,
+                       nullptr, nullptr);
+  EXPECT_GT(record.extremes[6].sigma, 0.0);
+  EXPECT_EQ(record.utilisation, -1.0);
+  EXPECT_EQ(record.overall, -1.0);
 }
 
 }  // namespace
