@@ -129,7 +129,7 @@ char* Call_Profilmanager(int) {
   if (!exec) return nullptr;
   const int is_new = Is_Profilmanager_Installed();
   const char* title = is_new ? kNewTitle : kOldTitle;
-  const int title_length = is_new ? 23 : 19;
+  const int title_length = static_cast<int>(std::strlen(title));
   if (FindKRVWindow_(title, title_length)) {
     Show_Message({"Der Profilmanager ist bereits aktiv.", "Bitte schließen Sie das Fenster",
                   "und versuchen es erneut."});
