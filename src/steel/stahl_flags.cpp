@@ -10,10 +10,6 @@
 
 namespace {
 
-// The check's stress-mode word: this value asks for the modes by shape and output.
-constexpr int kStressModeByShape = 4096;
-int stress_mode_word = kStressModeByShape;
-
 const Stahl_Labels kLabels_EC = {"c/t", "V", "T\xCE\\t\xCEr", "T\xCE\\w\xCEr", "B"};
 const Stahl_Labels kLabels_DIN = {"b/t", "Q", "T\xCE\\p\xCEr", "T\xCE\\s\xCEr", "M\xCE\\\xD0\xCEr"};
 const Stahl_Labels* labels = &kLabels_EC;
@@ -129,7 +125,6 @@ void Select_Stahl_Labels(int32_t mode_word_1) {
 const Stahl_Labels& Get_Stahl_Labels() { return *labels; }
 
 int Get_Profil_Value_Mode(int shape_code, int full_output) {
-  if (stress_mode_word != kStressModeByShape) return stress_mode_word;
   if (!full_output) return 4;
   return shape_code == 12 ? 7 : 1;
 }

@@ -2,7 +2,7 @@
 // pair of a check and the four option words of a member section into the check flag word
 // (which checks run), and gives the material values (yield strength, moduli, material id)
 // by design code, the report label set and the stress mode asked of the profile module.
-// State: the selected label set and the stress-mode word. Serves the section check.
+// State: the selected label set. Serves the section check.
 #pragma once
 
 #include <cstdint>
