@@ -246,19 +246,20 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
 
   // 7. Plastic-modulus factors (N/mm² per kN or kNm).
   const double nA = S[kDWQB_A] > 0.0 ? 10000.0 / S[kDWQB_A] : 0.0;
+  // 10^6 / W_pl about one axis; DIN 18800 takes at most 1.25 times the smaller elastic
+  // modulus of that axis.
+  auto Plastic_Factor = [&](int wpl, int w_max, int w_min) {
+    double W = S[wpl];
+    if (code == kCode_DIN) {
+      W = std::min(W, 1.25 * std::min(std::fabs(S[w_max]), std::fabs(S[w_min])));
+    }
+    return Positive_Inverse(1e6, W);
+  };
   double ty = 0.0, tz = 0.0, tw = 0.0;
   if (table_code > 0) {
-    double Wpl = S[kDWQB_Wpl_Y];
-    if (code == kCode_DIN) {
-      Wpl = std::min(Wpl, 1.25 * std::min(std::fabs(S[kDWQB_W1_Max]), std::fabs(S[kDWQB_W1_Min])));
-    }
-    ty = Positive_Inverse(1e6, Wpl);
+    ty = Plastic_Factor(kDWQB_Wpl_Y, kDWQB_W1_Max, kDWQB_W1_Min);
     if (full) {
-      double Wz = S[kDWQB_Wpl_Z];
-      if (code == kCode_DIN) {
-        Wz = std::min(Wz, 1.25 * std::min(std::fabs(S[kDWQB_W2_Max]), std::fabs(S[kDWQB_W2_Min])));
-      }
-      tz = Positive_Inverse(1e6, Wz);
+      tz = Plastic_Factor(kDWQB_Wpl_Z, kDWQB_W2_Max, kDWQB_W2_Min);
       if (S[kDWQB_Iw] > 0.0) {
         tw = 1e8 * std::min(std::fabs(S[kDWQB_Omega_Min]), std::fabs(S[kDWQB_Omega_Max])) /
              S[kDWQB_Iw];
