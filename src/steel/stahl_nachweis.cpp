@@ -266,7 +266,10 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
       }
     }
   }
-  if (!(ty > 0.0) || table_code <= 0 || Get_Profil_Art(name + 4) != 1) G &= ~kCheck_El750;
+  // The plastic-modulus rule of DIN 18800-1, El. 750 is for rolled I profiles only.
+  if ((G & kCheck_El750) && (!(ty > 0.0) || table_code <= 0 || Get_Profil_Art(name + 4) != 1)) {
+    G &= ~kCheck_El750;
+  }
 
   // 8. Edge stresses: the upper edge is the compressed one under a positive moment.
   double upper = sigma_max, lower = sigma_min;
