@@ -316,6 +316,15 @@ int Map_Thin_Walled_Model(const Thin_Walled_Model* model, const Thin_Walled_Temp
     return 0;
   }
   const int n = tmpl->node_count, m = tmpl->element_count;
+  // A model whose records are missing or whose elements name nodes it does not have maps
+  // to nothing, like one of other counts.
+  for (int i = 0; i < n; ++i) {
+    if (!model->nodes || !model->nodes[i]) return 0;
+  }
+  for (int k = 0; k < m; ++k) {
+    const Thin_Walled_Element* e = model->elements ? model->elements[k] : nullptr;
+    if (!e || e->start < 0 || e->start >= n || e->end < 0 || e->end >= n) return 0;
+  }
   int solver_index[6];  // solver node index of each model node
   for (int i = 0; i < n; ++i) solver_index[tmpl->node_map[i]] = i;
   for (int i = 0; i < n; ++i) {

@@ -51,7 +51,8 @@ int Generate_Profil_Outline(int table_code, const char* name, const float* d,
                             const Profil_Model_Out& out);
 
 // Adds the manager's model through the template, shifted by (shift_y, shift_z): 1 mapped,
-// 0 when its counts do not match the template (nothing added).
+// 0 when its counts do not match the template or its records are missing or name nodes it
+// does not have (nothing added).
 int Map_Thin_Walled_Model(const Thin_Walled_Model* model, const Thin_Walled_Template* tmpl,
                           double shift_y, double shift_z, const Profil_Model_Out& out);
 

@@ -202,8 +202,21 @@ TEST_F(OutlineTest, ManagerModelThroughItsTemplate) {
   EXPECT_NEAR(line->cut_end, std::atan(1.0) * 2.0, 1e-12);
   EXPECT_EQ(line->radius[2], 0.5);  // first face at the element's start, now the line's end
   EXPECT_FLOAT_EQ(t[2], 1.5f);
-  // Counts that do not match the template: nothing is mapped.
+  // Counts that do not match the template, an element that names a node the model does not
+  // have, a missing record: nothing is mapped.
   EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('D'), 0, 0, Out()), 0);
+  Reset_DWQB();
+  for (const int bad : {4, 7, -1}) {
+    e[1].end = bad;
+    EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  }
+  e[1].end = 2;
+  ep[2] = nullptr;
+  EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  np[3] = nullptr;
+  EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  EXPECT_EQ(Count_DWQB_Nodes(), 0);
+  EXPECT_EQ(Count_DWQB_Lines(), 0);
   EXPECT_EQ(Get_Thin_Walled_Template('K'), nullptr);
   // The R template maps the nodes in their own order.
   EXPECT_EQ(Get_Thin_Walled_Template('R')->node_map[0], 2);
