@@ -10,8 +10,6 @@
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
 
-int Profil_Trace_Switch = 0;
-
 namespace {
 
 ProfilData_Struct* g_profile = nullptr;  // profiles loaded from "ProfilData.bin"
@@ -192,8 +190,6 @@ const ProfilData_Struct* Find_Profil(const char* name) {
   // A name just searched in vain is not searched again (the file does not change in a run).
   if (!g_missing.empty() && Same_Name(g_missing.c_str(), name)) return nullptr;
   ProfilData_Struct* p = Read_ProfilData(name);
-  if (Profil_Trace_Switch)
-    std::printf("Profil %s %s\n", name, p ? "aus ProfilData.bin geladen" : "nicht gefunden");
   if (!p) {
     g_missing = name;
     return nullptr;

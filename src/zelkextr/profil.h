@@ -33,9 +33,6 @@ struct ProfilData_Struct {
   ProfilData_Struct* next;        // list of loaded profiles
 };
 
-// When non-zero the lookup writes trace lines to the console; nothing sets it.
-extern int Profil_Trace_Switch;
-
 // The profile with that name or alternative name (case-insensitive), read from
 // "ProfilData.bin" on first use and kept for the run; null when not found or the file cannot
 // be read.
