@@ -34,10 +34,6 @@ int Punkt_Flags(int flags) {
   return punkt;
 }
 
-// Flags after which the longitudinal or the shear reinforcement of a point is not known.
-constexpr int kLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
-constexpr int kSchubOffen = BEM_EINGABE | BEM_SCHUB;
-
 }  // namespace
 
 void Check_Stahl() {
@@ -109,8 +105,8 @@ void Check_Stahlbeton() {
       grad = Max(grad, pt.grad);
     }
     // A combination that could not be designed leaves the point's reinforcement unknown.
-    if (flags & kLaengsOffen) oben = unten = grad = -1.0;
-    if (flags & kSchubOffen) schub = -1.0;
+    if (flags & kBemLaengsOffen) oben = unten = grad = -1.0;
+    if (flags & kBemSchubOffen) schub = -1.0;
     r.bem_as_oben[i] = oben;
     r.bem_as_unten[i] = unten;
     r.bem_asw[i] = schub;
@@ -128,9 +124,9 @@ void Check_Stahlbeton() {
     }
   }
   // Maxima over the points that could be designed are not the beam's maxima.
-  if (r.bem_flags_alle & kLaengsOffen) {
+  if (r.bem_flags_alle & kBemLaengsOffen) {
     r.bem_as_oben_max = r.bem_as_unten_max = r.bem_grad_max = -1.0;
   }
-  if (r.bem_flags_alle & kSchubOffen) r.bem_asw_max = -1.0;
+  if (r.bem_flags_alle & kBemSchubOffen) r.bem_asw_max = -1.0;
   if (r.bem_flags_alle & BEM_EINGABE) r.bem_as_min = r.bem_asw_min = -1.0;
 }

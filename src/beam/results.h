@@ -33,6 +33,9 @@ enum Bemessung_Flag {
   BEM_EINGABE = 8,  // section input rejected: no design at this point
   BEM_RISS = 0x10,  // crack minimum reinforcement could not be designed
 };
+// Point flags after which the longitudinal or the shear reinforcement of a point is not known.
+constexpr int kBemLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
+constexpr int kBemSchubOffen = BEM_EINGABE | BEM_SCHUB;
 
 // A node of the beam model.
 struct Beam_Node {

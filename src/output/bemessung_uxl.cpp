@@ -15,10 +15,6 @@ namespace {
 constexpr double kStabFlaeche[kAnzStabDurchmesser] = {
     0.282743, 0.502655, 0.785398, 1.130973, 1.53938, 2.010619, 3.141593, 4.908738, 6.157521};
 
-// Design flags after which the longitudinal or the shear reinforcement of a point is unknown.
-constexpr int kLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
-constexpr int kSchubOffen = BEM_EINGABE | BEM_SCHUB;
-
 constexpr double kBewehrungNull = 0.0001;  // cm², cm²/m: no reinforcement required
 
 // The arrays of the design record hold n points.
@@ -207,8 +203,8 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   if (!Bemessung_Start(list, titel, &a)) return;
   const Beam_Results_Struct& r = Beam_Results;
   const int n = r.bem_n;
-  if (Bemessung_Offen(list, titel, kLaengsOffen, r.bem_as_oben, r.bem_as_oben_max, r.bem_as_unten,
-                      r.bem_as_unten_max))
+  if (Bemessung_Offen(list, titel, kBemLaengsOffen, r.bem_as_oben, r.bem_as_oben_max,
+                      r.bem_as_unten, r.bem_as_unten_max))
     return;
   const double A1max = r.bem_as_oben_max, A2max = r.bem_as_unten_max;
   const double Amin = std::isfinite(r.bem_as_min) ? r.bem_as_min : 0.0;
@@ -280,7 +276,8 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
   if (!Bemessung_Start(list, titel, &a)) return;
   const Beam_Results_Struct& r = Beam_Results;
   const int n = r.bem_n;
-  if (Bemessung_Offen(list, titel, kSchubOffen, r.bem_asw, r.bem_asw_max, r.bem_asw, r.bem_asw_max))
+  if (Bemessung_Offen(list, titel, kBemSchubOffen, r.bem_asw, r.bem_asw_max, r.bem_asw,
+                      r.bem_asw_max))
     return;
   const double amax = r.bem_asw_max;
   if (std::fabs(amax) < kBewehrungNull) {
@@ -368,9 +365,9 @@ void Write_Bewehrungswahl_to_UXL(std::FILE* list) {
   const char* titel = "gewählte Bewehrung";
   if (!Bemessung_Start(list, titel, nullptr)) return;
   const Beam_Results_Struct& r = Beam_Results;
-  const bool laengs = !(r.bem_flags_alle & kLaengsOffen);
+  const bool laengs = !(r.bem_flags_alle & kBemLaengsOffen);
   const bool schub =
-      !(r.bem_flags_alle & kSchubOffen) && !r.schub_fehler && Bestimmt(r.bem_asw_max);
+      !(r.bem_flags_alle & kBemSchubOffen) && !r.schub_fehler && Bestimmt(r.bem_asw_max);
   // Stirrups with the shear design: their proposal, or why there is none.
   const bool buegel = JobData.schubbemessung && (!schub || std::fabs(r.bem_asw_max) > 0.001);
 

@@ -78,11 +78,11 @@ class DesignList : public ListTest {
     Beam_Results_Struct& r = Beam_Results;
     r.bem_flags[i] |= flag;
     r.bem_flags_alle |= flag;
-    if (flag & (BEM_EINGABE | BEM_BIEGUNG | BEM_RISS)) {
+    if (flag & kBemLaengsOffen) {
       r.bem_as_oben[i] = r.bem_as_unten[i] = -1.0;
       r.bem_as_oben_max = r.bem_as_unten_max = -1.0;
     }
-    if (flag & (BEM_EINGABE | BEM_SCHUB)) {
+    if (flag & kBemSchubOffen) {
       r.bem_asw[i] = -1.0;
       r.bem_asw_max = -1.0;
     }
