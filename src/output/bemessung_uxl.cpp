@@ -7,7 +7,6 @@
 #include "beam/results.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
-#include "ui/uxltext.h"
 
 namespace {
 
@@ -281,10 +280,7 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
     return;
   const double amax = r.bem_asw_max;
   if (std::fabs(amax) < kBewehrungNull) {
-    UxlNewParagraph();
-    UxlSetParaFormat(4);
-    UxlPrintf(list, "rechnerisch ist keine Schubbewehrung erforderlich");
-    UxlEndText(list);
+    Uxl_Note(list, "rechnerisch ist keine Schubbewehrung erforderlich");
     return;
   }
   const double amin = std::isfinite(r.bem_asw_min) ? r.bem_asw_min : 0.0;
