@@ -87,12 +87,6 @@ void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einhei
                Druckliste_Options.links, y1, kUxlBeamRight, y2, 210, wert, einheit);
 }
 
-// Timber: the bending or the shear check is switched on; steel always.
-bool Hat_Ausnutzung() {
-  if (JobData.material == MATERIAL_HOLZ) return JobData.holz_biegung || JobData.holz_schub;
-  return JobData.material == MATERIAL_STAHL;
-}
-
 void Write_Ausnutzung_Label(std::FILE* list, double X0, double Y0, double u) {
   std::fprintf(list, "2 %f %f " UXL_TEXT("%.0f %%") "\n", X0, Y0, 100.0 * u);
 }
@@ -115,7 +109,8 @@ int Buegelabstand(double a, double asw) {
 }
 
 void Write_Ausnutzung_to_UXL(std::FILE* list) {
-  if (JobData.material == MATERIAL_HOLZ && !Hat_Ausnutzung()) return;
+  // A timber beam with both checks switched off has no utilisation.
+  if (JobData.material == MATERIAL_HOLZ && !JobData.holz_biegung && !JobData.holz_schub) return;
   Uxl_Diagram_Flags(list);
   if (const char* grund = Beam_Result_Failure()) {
     Uxl_Note(list, "Ausnutzungen: nicht bestimmbar, %s", grund);
