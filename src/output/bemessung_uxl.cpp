@@ -1,6 +1,7 @@
 #include "output/bemessung_uxl.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/jobdata.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
-// Cross-section areas of the bar choices, pi d² / 4 in cm².
-constexpr double kStabFlaeche[kAnzStabDurchmesser] = {
-    0.282743, 0.502655, 0.785398, 1.130973, 1.53938, 2.010619, 3.141593, 4.908738, 6.157521};
+// Cross-section area of a bar of the bar choice stab (0..8), pi d² / 4 in cm² with d in mm.
+double Stab_Flaeche(int stab) {
+  const double d = Stab_Durchmesser[stab];
+  return std::numbers::pi * d * d / 400.0;
+}
 
 constexpr double kBewehrungNull = 0.0001;  // cm², cm²/m: no reinforcement required
 
@@ -322,7 +325,7 @@ void Write_Lage(std::FILE* list, double y, const char* name, int stab, double A,
     std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
     return;
   }
-  const double a = kStabFlaeche[stab];
+  const double a = Stab_Flaeche(stab);
   const int k = Stabanzahl(A, a);
   std::fprintf(list, "2 %f %f " UXL_TEXT("%d \x8C%d mm") "\n", 5.3, y, k, Stab_Durchmesser[stab]);
   std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²") "\n", 8.0, y, k * a);
@@ -336,7 +339,7 @@ void Write_Buegel(std::FILE* list, double y, int stab, double as, bool bekannt) 
     std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
     return;
   }
-  const double a = kStabFlaeche[stab];
+  const double a = Stab_Flaeche(stab);
   const int d = Stab_Durchmesser[stab];
   const int s = Buegelabstand(a, as);
   if (s == 0) {
