@@ -7,15 +7,16 @@
 #include "ui/txb.h"
 
 namespace {
+constexpr UserComment_Struct kInitialComment = {1, "zum Durchlaufträger", nullptr, 1};
 constexpr int kInitialSwitches[PROPTS_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0};
-}
+}  // namespace
 
-UserComment_Struct UserComment = {1, "zum Durchlaufträger", nullptr, 1};
+UserComment_Struct UserComment = kInitialComment;
 int PROPTS_Switches[PROPTS_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0};
 
 void Reset_UserBlocks() {
   std::free(UserComment.text);
-  UserComment = {1, "zum Durchlaufträger", nullptr, 1};
+  UserComment = kInitialComment;
   std::memcpy(PROPTS_Switches, kInitialSwitches, sizeof PROPTS_Switches);
 }
 
