@@ -42,11 +42,12 @@ double Holz_kcr(int holz_gruppe, double f_v_k) {
   }
 }
 
-// Marks every point as not checkable.
+// Marks every point as not checkable; no size factor of an earlier check stays behind.
 void Nicht_Pruefbar(Beam_Results_Struct& r) {
   for (int i = 0; i < r.ausn_n; ++i) r.ausn[i] = -1.0;
   r.ausn_max = -1.0;
   r.ausn_fehler = 1;
+  r.kh = -1.0;
 }
 
 }  // namespace

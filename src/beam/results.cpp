@@ -80,6 +80,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.ausn_x.clear();
   r.ausn.clear();
   r.ausn_fehler = 0;
+  r.kh = -1.0;
 
   r.bem_n = 0;
   r.bem_flags.clear();

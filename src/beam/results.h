@@ -116,7 +116,8 @@ struct Beam_Results_Struct {
   std::vector<double> lasten;  // loads, N rows x load columns; after the solution displacements
 
   double Ecm[kAnzBetonklassen];        // N/mm² per concrete class
-  double kh;                           // size factor of the last timber check
+  double kh;                           // size factor of the last timber check; -1.0 when
+                                       // it could not be made
   int schub_fehler;                    // concrete: 1 when any point has BEM_SCHUB
   int grad_fehler;                     // concrete: 1 when any point has BEM_GRAD
   double stab_d[kAnzStabDurchmesser];  // bar diameters, mm
@@ -139,8 +140,8 @@ extern Beam_Envelopes_Struct Beam_Envelopes;
 // Back to the start: no model, no results, kh 1.0, failure flag 0.
 void Reset_Beam_Results();
 
-// Empties the curves, envelopes and check results (point counts 0, check maxima -1.0) so
-// that nothing of an earlier job can be shown as the current job's result.
+// Empties the curves, envelopes and check results (point counts 0, check maxima and kh
+// -1.0) so that nothing of an earlier job can be shown as the current job's result.
 void Clear_Beam_Curves_And_Checks();
 
 // Sizes a curve set for n points (keeping its storage) and sets its extremes to 0; with_w

@@ -136,6 +136,7 @@ TEST_F(AnalysisTest, MovableSystemsFailAndLeaveNoCurves) {
     EXPECT_EQ(Beam_Envelopes.d_max.n, 0);
     EXPECT_EQ(Beam_Results.ausn_n, 0);
     EXPECT_DOUBLE_EQ(Beam_Results.ausn_max, -1.0);
+    EXPECT_DOUBLE_EQ(Beam_Results.kh, -1.0);
   }
 }
 

@@ -88,11 +88,16 @@ TEST_F(CheckTest, PermanentLoadInServiceClass3UsesKmod05) {
 
 TEST_F(CheckTest, TimberCheckThatCannotBeMadeSaysSo) {
   Spans({4.0});
+  JobData.h = 10.0;  // kh 1.084 in the check that can be made
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  ASSERT_GT(Beam_Results.kh, 1.0);
   JobData.kled = 5;  // no such load-duration class
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   EXPECT_EQ(Beam_Results.ausn_fehler, 1);
   EXPECT_DOUBLE_EQ(Beam_Results.ausn_max, -1.0);
   for (double u : Beam_Results.ausn) EXPECT_DOUBLE_EQ(u, -1.0);
+  // No size factor of the earlier check stands as this check's.
+  EXPECT_DOUBLE_EQ(Beam_Results.kh, -1.0);
 }
 
 TEST_F(CheckTest, SteelPointsThatCannotBeCheckedAreFlagged) {
