@@ -40,6 +40,15 @@ bool Last_Position(const Point_Load& last, const double s[], int n, double* x) {
   return *x >= 0.0 && *x <= s[n - 1] + kLaengenToleranz;
 }
 
+// Span (1-based) of x among the span ends s_1 .. s_n: see Find_Span_Number.
+int Feld_Nummer(double x, const double s[], int n) {
+  for (int k = 0; k < n; ++k) {
+    if (x < s[k]) return k + 1;
+  }
+  if (n > 0 && std::fabs(x - s[n - 1]) < kKnotenToleranz) return n;
+  return 0;
+}
+
 int Anz_Einzellasten() {
   int n = JobData.n_einzellasten;
   return n < 0 ? 0 : (n > kMaxEinzellasten ? kMaxEinzellasten : n);
@@ -86,12 +95,7 @@ int Get_Beam_Biegesteifigkeit(double* EI) {
 
 int Find_Span_Number(double x) {
   double s[kMaxFelder];
-  int n = Feldenden(s);
-  for (int k = 0; k < n; ++k) {
-    if (x < s[k]) return k + 1;
-  }
-  if (n > 0 && std::fabs(x - s[n - 1]) < kKnotenToleranz) return n;
-  return 0;
+  return Feld_Nummer(x, s, Feldenden(s));
 }
 
 Beam_Node* Find_Beam_Node(double x) {
@@ -156,7 +160,7 @@ int Build_Beam_Model() {
     Beam_Node& kn = r.knoten[i];
     kn = Beam_Node{};
     kn.x = kand[i];
-    kn.feld = Find_Span_Number(kn.x);
+    kn.feld = Feld_Nummer(kn.x, s, n);
     if (i == 0) continue;
     Beam_Element& el = r.elemente[i - 1];
     el = Beam_Element{};
@@ -164,7 +168,7 @@ int Build_Beam_Model() {
     el.knoten_b = &kn;
     el.L = kn.x - el.knoten_a->x;
     el.EI = EI;
-    el.feld = Find_Span_Number(el.knoten_a->x + 0.5 * el.L);
+    el.feld = Feld_Nummer(el.knoten_a->x + 0.5 * el.L, s, n);
     if (JobData.gleichlast) {
       el.g = JobData.g + sw;
       el.p = JobData.p;
