@@ -99,6 +99,13 @@ void Reset_JobData();
 // Number of spans of the job (span count field plus one).
 inline int Anz_Felder(const JobData_Struct& job) { return job.n_felder_m1 + 1; }
 
+// Number of point-load rows that take part: the count field kept within 0..6, so that no
+// reader goes beyond the table.
+inline int Anz_Einzellasten(const JobData_Struct& job) {
+  const int n = job.n_einzellasten;
+  return n < 0 ? 0 : (n > kMaxEinzellasten ? kMaxEinzellasten : n);
+}
+
 // Bar diameters of the bar choices, mm.
 constexpr int kAnzStabDurchmesser = 9;
 extern const int Stab_Durchmesser[kAnzStabDurchmesser];

@@ -49,11 +49,6 @@ int Feld_Nummer(double x, const double s[], int n) {
   return 0;
 }
 
-int Anz_Einzellasten() {
-  int n = JobData.n_einzellasten;
-  return n < 0 ? 0 : (n > kMaxEinzellasten ? kMaxEinzellasten : n);
-}
-
 // Rectangular section b x h in cm: b h³ / 12 in m⁴.
 double Rechteck_I(double b_cm, double h_cm) {
   double b = 0.01 * b_cm, h = 0.01 * h_cm;
@@ -124,7 +119,7 @@ int Build_Beam_Model() {
   }
   double sw = Get_Eigengewicht();
   double gesamt = s[n - 1];
-  int n_lasten = Anz_Einzellasten();
+  int n_lasten = Anz_Einzellasten(JobData);
 
   // Candidate node positions: the beam's start, the span ends and the point loads. Positions
   // off the beam are left out before the clustering, so that a load just beyond the end

@@ -132,7 +132,7 @@ int Write_Einzellasten(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_
                        double* positionen) {
   int n = 0;
   std::fprintf(list, "23 1 15\n");
-  const int anzahl = std::clamp(JobData.n_einzellasten, 0, kMaxEinzellasten);
+  const int anzahl = Anz_Einzellasten(JobData);
   for (int j = 1; j <= anzahl; ++j) {
     const Point_Load& last = JobData.last[j - 1];
     double x;
@@ -224,7 +224,7 @@ void Write_Belastung(std::FILE* list) {
     }
     UxlPrintf(list, "\n");
   }
-  const int anzahl = std::clamp(JobData.n_einzellasten, 0, kMaxEinzellasten);
+  const int anzahl = Anz_Einzellasten(JobData);
   if (anzahl > 0) {
     UxlSetIndent(Druckliste_Options.links);
     UxlAddVSpace(0.1);
@@ -334,7 +334,7 @@ bool Eingabe_Endlich(const Uxl_Beam_Axis& a) {
   const double werte[] = {j.g, j.p, j.h, j.b, j.r, j.wk, j.auflagerbreite, Get_Eigengewicht()};
   bool ok = All_Finite(werte, 8) && All_Finite(j.L, a.felder) && All_Finite(j.g_feld, a.felder) &&
             All_Finite(j.p_feld, a.felder);
-  const int anzahl = std::clamp(j.n_einzellasten, 0, kMaxEinzellasten);
+  const int anzahl = Anz_Einzellasten(j);
   for (int k = 0; ok && k < anzahl; ++k) {
     const double last[] = {j.last[k].a, j.last[k].G, j.last[k].P};
     ok = All_Finite(last, 3);
