@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double kKnoten = 1e-5;  // m: two points closer than this form one joint
-
 using Werte = std::vector<double> Beam_Curve_Set::*;
 using Extremwert = double Beam_Curve_Set::*;
 
@@ -158,7 +156,7 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
     const double X1 = a.X(x[i + 1]), Ymin1 = y0 + ys * vmin[i + 1], Ymax1 = y0 + ys * vmax[i + 1];
     Uxl_Line(list, X, Ymin, X1, Ymin1);
     Uxl_Line(list, X, Ymax, X1, Ymax1);
-    if (d.sprung_linien && std::fabs(x[i + 1] - x[i]) < kKnoten) Uxl_Line(list, X, Ymin, X1, Ymax1);
+    if (d.sprung_linien && Is_Joint(x.data(), i)) Uxl_Line(list, X, Ymin, X1, Ymax1);
   }
   if (d.kind == EXTR_QUERKRAEFTE) {
     // Close the shear curve to the axis at both ends and at every jump.
@@ -166,7 +164,7 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
     Uxl_Line(list, a.X(x[0]), y0 + ys * vmax[0], a.X(x[0]), y0);
     Uxl_Line(list, a.X(x[n - 1]), y0 + ys * vmin[n - 1], a.X(x[n - 1]), y0);
     for (int i = 1; i < n - 1; ++i) {
-      if (std::fabs(x[i + 1] - x[i]) >= kKnoten) continue;
+      if (!Is_Joint(x.data(), i)) continue;
       Uxl_Line(list, a.X(x[i]), y0 + ys * vmin[i], a.X(x[i]), y0 + ys * vmax[i + 1]);
     }
   } else if (d.kind == EXTR_VERFORMUNGEN) {

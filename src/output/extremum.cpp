@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kNullwert = 5e-6;  // values below this are zero and never labelled
-constexpr double kKnoten = 1e-5;    // m: two points closer than this form one joint
 constexpr int kFensterVor = 5;      // the window: five points before the point ...
 constexpr int kFensterNach = 4;     // ... and four after it
 
@@ -54,10 +53,10 @@ int Is_Extremum_Of(const double* v, const double* x, int n, int flag, int i) {
   if (i == n - 1) return beyond(vi, v[i - 1]);
 
   bool candidate;
-  if (i < n - 2 && std::fabs(x[i] - x[i + 1]) < kKnoten) {
+  if (i < n - 2 && Is_Joint(x, i)) {
     // Left point of a joint: judged against the point beyond the joint.
     candidate = beyond(vi, v[i - 1]) && not_behind(vi, v[i + 1]) && beyond(vi, v[i + 2]);
-  } else if (i >= 3 && std::fabs(x[i - 1] - x[i]) < kKnoten) {
+  } else if (i >= 3 && Is_Joint(x, i - 1)) {
     // Right point of a joint: judged against the point before the joint.
     candidate = beyond(vi, v[i - 2]) && not_behind(vi, v[i - 1]) && beyond(vi, v[i + 1]);
   } else if (peak) {

@@ -3,6 +3,8 @@
 // diagram modes of the job; changes nothing.
 #pragma once
 
+#include <cmath>
+
 // Curves of Is_Extremum.
 enum Extremum_Kurve {
   EXTR_MOMENTE = 1,       // moment envelope of the moment diagram mode
@@ -21,3 +23,7 @@ int Is_Extremum(int kind, int flag, int i);
 // The rule itself on an array of n values at the positions x (m): the same answer for
 // point i as Is_Extremum gives for a curve with these values.
 int Is_Extremum_Of(const double* v, const double* x, int n, int flag, int i);
+
+// Result points i and i + 1 at the positions x (m) form one joint, a node of the beam model
+// where the curves may jump: their x differ by less than 1e-5 m.
+inline bool Is_Joint(const double* x, int i) { return std::fabs(x[i + 1] - x[i]) < 1e-5; }
