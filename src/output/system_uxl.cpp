@@ -205,7 +205,7 @@ void Zeilenumbruch_nach_drittem(std::FILE* list, int k, int anzahl) {
   if (k == 3 && anzahl > 3) UxlPrintf(list, "\n");
 }
 
-void Write_Belastung(std::FILE* list) {
+void Write_Belastung(std::FILE* list, const Uxl_Beam_Axis& a) {
   const double sw = Get_Eigengewicht();
   UxlNewParagraph();
   UxlSetParaFormat(4);
@@ -213,7 +213,7 @@ void Write_Belastung(std::FILE* list) {
   if (JobData.gleichlast) {
     UxlPrintf(list, "Streckenlast(konstant): g/p = %.2f / %.2f kN/m\n", JobData.g + sw, JobData.p);
   } else {
-    const int felder = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
+    const int felder = a.felder;
     UxlPrintf(list, "Streckenlast(feldweise konstant):\n");
     UxlSetIndent(Druckliste_Options.links);
     UxlSetParaFormat(3);
@@ -354,7 +354,7 @@ void Write_System_to_UXL(std::FILE* list) {
     return;
   }
   Write_Skizze(list, a);
-  Write_Belastung(list);
+  Write_Belastung(list, a);
   Write_Material(list);
   UxlAddVSpace(0.3);
   UxlEndText(list);
