@@ -300,9 +300,11 @@ void Write_Material_Stahlbeton(std::FILE* list) {
   else
     UxlPrintf(list, "ohne Schubbemessung\n");
   if (j.rissnachweis) {
-    const double d =
-        j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser ? Stab_Durchmesser[j.stab_riss] : 0.0;
-    UxlPrintf(list, "Rissnachweis (Stahl-\x8C = %.0f mm, Rissbreite w\xCE\\k\xCEr = %.2f mm)", d,
+    // A bar choice outside the list has no diameter.
+    char d[12] = "???";
+    if (j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser)
+      std::snprintf(d, sizeof d, "%d", Stab_Durchmesser[j.stab_riss]);
+    UxlPrintf(list, "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm)", d,
               j.wk);
   }
   if (!j.schubbemessung) {

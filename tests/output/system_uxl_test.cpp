@@ -212,6 +212,11 @@ TEST_F(SystemList, ConcreteTexts) {
                        " Rissnachweis (Stahl-\x8C = 12 mm, Rissbreite w\xCE\\k\xCEr = 0.30 mm),"
                        "  Querkraftabminderung im Auflagerbereich, Druckstrebenwinkel \xB0 = "
                        "40\xF8\n"));
+  // A crack bar outside the bar list has no diameter: never printed as 0 mm.
+  JobData.stab_riss = kAnzStabDurchmesser;
+  s = System();
+  EXPECT_TRUE(Contains(s, " Rissnachweis (Stahl-\x8C = ??? mm, Rissbreite"));
+  EXPECT_FALSE(Contains(s, "= 0 mm"));
   JobData.schubbemessung = 0;
   JobData.rissnachweis = 0;
   s = System();
