@@ -105,7 +105,7 @@ double Get_Eigengewicht() {
       // check reports the unknown profile.
       const ProfilData_Struct* profil = Find_Profil(JobData.profil);
       if (!profil) return 0.0;
-      return profil->werte[4] * 0.0001 * Get_Wichte();
+      return profil->werte[kProfilA] * 0.0001 * Get_Wichte();
     }
     default: return 0.0;
   }

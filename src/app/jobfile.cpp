@@ -1,5 +1,6 @@
 #include "app/jobfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,7 +49,7 @@ void Derive_Profil_Klasse() {
     case 'U': JobData.profil_klasse = 2; break;
     case 'T': JobData.profil_klasse = 3; break;
     case 'R': {
-      double iy = profil->werte[14], iz = profil->werte[19];
+      double iy = profil->werte[kProfilIy], iz = profil->werte[kProfilIz];
       JobData.profil_klasse = (iy != 0.0 && std::fabs(iy - iz) / iy >= 0.0001) ? 4 : 0;
       break;
     }
@@ -181,12 +182,13 @@ void Write_Job_Body(std::FILE* f) {
                j.stahl_guete, j.gleichlast, j.holz_biegung, j.holz_schub, j.nutzungsklasse, j.kled,
                j.stahl_methode, j.stahl_ct);
   std::fprintf(f, " %.3f %.3f %.3f %.3f\n", j.h, j.b, j.g, j.p);
-  int felder = Anz_Felder(j);
+  // Rows never reach past the tables, whatever the counts say (the reader checks them).
+  int felder = std::clamp(Anz_Felder(j), 1, kMaxFelder);
   for (const double* row : {j.L, j.g_feld, j.p_feld}) {
     for (int k = 0; k < felder; ++k) std::fprintf(f, " %.3f", row[k]);
     std::fprintf(f, "\n");
   }
-  for (int k = 0; k < j.n_einzellasten; ++k)
+  for (int k = 0; k < Anz_Einzellasten(j); ++k)
     std::fprintf(f, " %d %.3f %.3f %.3f\n", j.last[k].feld, j.last[k].a, j.last[k].G, j.last[k].P);
   std::fprintf(f, " %d %d %d %d %d %.3f %.3f", j.beton_klasse, j.schubbemessung, j.rissnachweis,
                j.reserve, j.stab_riss, j.r, j.wk);

@@ -13,8 +13,6 @@ constexpr double kLaengenToleranz = 1e-5;  // m, beyond the end of the beam
 constexpr int kMaxKandidaten = 1 + kMaxFelder + kMaxEinzellasten;
 
 // Section values of a profile record: second moments of area in cm⁴.
-constexpr int kProfilIy = 14;
-constexpr int kProfilIz = 19;
 
 // Cumulative span ends s_1 .. s_n of the job, m; the span count, or 0 when the job's span
 // count or a span length cannot be analysed.

@@ -18,6 +18,11 @@ constexpr int kProfilSatz = 160;             // bytes of a "PROFIL" record
 constexpr int kProfilDataNamen = 39;         // bytes of the name field of a "ProfilData.bin" record
 constexpr int kProfilManagerCode = 0x10000;  // result of a lookup through "ProfilData.bin"
 
+// Positions of the section values of "ProfilData.bin" that the beam reads.
+constexpr int kProfilA = 4;    // cross-section area, cm²
+constexpr int kProfilIy = 14;  // second moment about the strong axis, cm⁴
+constexpr int kProfilIz = 19;  // second moment about the weak axis, cm⁴
+
 // A profile read from "ProfilData.bin".
 struct ProfilData_Struct {
   char* name;                     // owned, null when the record has none
