@@ -1,16 +1,11 @@
 #include "platform/fonts.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <array>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "platform/codepage.h"
-#include "platform/host_env.h"
-#include "platform/path.h"
+#include "platform/font_files.h"
 #include "platform/screen.h"
 
 int _RFONT_WIDTH = 7;
@@ -50,8 +45,6 @@ struct Font {
   std::array<Glyph, 256> glyphs;
 };
 
-FT_Library g_library = nullptr;
-bool g_library_tried = false;
 bool g_missing_reported = false;
 std::array<Font, kFontCount> g_fonts;
 std::vector<int> g_stack;
@@ -62,30 +55,13 @@ int Font_Index(int code) {
   return (n >= 0 && n < kFontCount) ? n : 0;
 }
 
-std::string Find_Font_File(const char* file) {
-  std::vector<std::string> folders;
-  if (const char* data = KRVGetEnv_("DATA")) folders.push_back(Host_Path(data) + "/fonts");
-  folders.push_back(Host_Path(Shipped_Data_Folder()) + "/fonts");
-  folders.push_back("/usr/share/fonts/truetype/dejavu");
-  for (const std::string& folder : folders) {
-    std::string path = Host_Path_Resolve_Case(folder + "/" + file);
-    if (Host_Path_Exists(path)) return path;
-  }
-  return std::string();
-}
-
 Font& Load_Font(int code) {
   Font& font = g_fonts[Font_Index(code)];
   if (font.tried) return font;
   font.tried = true;
-  if (!g_library_tried) {
-    g_library_tried = true;
-    if (FT_Init_FreeType(&g_library) != 0) g_library = nullptr;
-  }
   const Font_Spec& spec = kFonts[Font_Index(code)];
-  std::string path = g_library ? Find_Font_File(spec.file) : std::string();
-  if (path.empty() || FT_New_Face(g_library, path.c_str(), 0, &font.face) != 0 ||
-      FT_Set_Pixel_Sizes(font.face, 0, spec.pixels) != 0) {
+  font.face = Open_Font_File_Face(spec.file);
+  if (!font.face || FT_Set_Pixel_Sizes(font.face, 0, spec.pixels) != 0) {
     if (font.face) FT_Done_Face(font.face);
     font.face = nullptr;
     if (!g_missing_reported) {

@@ -1,14 +1,11 @@
 #include "platform/uxl_font.h"
 
 #include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <string>
 
 #include "platform/codepage.h"
-#include "platform/host_env.h"
-#include "platform/path.h"
+#include "platform/font_files.h"
 
 namespace {
 
@@ -45,35 +42,18 @@ const char* const kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "Dej
 struct Font_State {
   bool ready = false;
   bool from_files = false;
-  FT_Library library = nullptr;
   cairo_font_face_t* faces[4] = {nullptr, nullptr, nullptr, nullptr};
   cairo_surface_t* measure_surface = nullptr;
   cairo_t* measure = nullptr;
 };
 Font_State g_font;
 
-// The first folder that holds the face file: the program's data folder, the shipped data
-// folder, then Debian's fonts-dejavu-core.
-std::string Find_Face_File(const char* file) {
-  std::string folders[3] = {"", std::string(Shipped_Data_Folder()) + "/fonts",
-                            "/usr/share/fonts/truetype/dejavu"};
-  if (const char* data = KRVGetEnv_("DATA")) folders[0] = std::string(data) + "/fonts";
-  for (const std::string& folder : folders) {
-    if (folder.empty()) continue;
-    std::string path = Host_Path(folder + "/" + file);
-    if (Host_Path_Exists(path)) return path;
-  }
-  return {};
-}
-
 void Load_Fonts() {
   if (g_font.ready) return;
   g_font.ready = true;
-  g_font.from_files = FT_Init_FreeType(&g_font.library) == 0;
+  g_font.from_files = true;
   for (int k = 0; k < 4; ++k) {
-    FT_Face face = nullptr;
-    std::string path = g_font.from_files ? Find_Face_File(kFaceFiles[k]) : std::string();
-    if (!path.empty() && FT_New_Face(g_font.library, path.c_str(), 0, &face) == 0) {
+    if (FT_Face face = Open_Font_File_Face(kFaceFiles[k])) {
       g_font.faces[k] = cairo_ft_font_face_create_for_ft_face(face, 0);
     } else {
       g_font.from_files = false;

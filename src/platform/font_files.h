@@ -1,0 +1,13 @@
+// The DejaVu font files that the screen fonts (fonts.h) and the printed list (uxl_font.h)
+// are drawn with: where they are found, the one FreeType library, and each file read once
+// for both. Serves those two modules.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+// A new FreeType face of the font file ("DejaVuSans.ttf", ...), made from the file's bytes,
+// which are read on first use and kept. The file is looked for in DATA\fonts, in the fonts of
+// the shipped data folder, then in Debian's fonts-dejavu-core. Null when it is not found or
+// not a font. The caller owns the face (FT_Done_Face).
+FT_Face Open_Font_File_Face(const char* file);
