@@ -18,6 +18,8 @@ constexpr std::array<char32_t, 128> kUpper = {
     0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
+}  // namespace
+
 void Append_Utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -35,8 +37,6 @@ void Append_Utf8(std::string& out, char32_t cp) {
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
 }
-
-}  // namespace
 
 char32_t Cp850_Code_Point(unsigned char byte) {
   return byte < 0x80 ? static_cast<char32_t>(byte) : kUpper[byte - 0x80];

@@ -13,3 +13,6 @@ std::string Utf8_To_Cp850(std::string_view utf8);
 
 // Unicode code point of one CP850 byte.
 char32_t Cp850_Code_Point(unsigned char byte);
+
+// Appends the UTF-8 bytes of the code point.
+void Append_Utf8(std::string& out, char32_t cp);

@@ -16,24 +16,6 @@ constexpr char32_t kGreekSmall[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', 
                                       U'ϕ', U'κ', U'λ', U'μ', U'ν', U'ο', U'π', U'θ', U'ρ',
                                       U'σ', U'τ', U'υ', U'ϖ', U'ω', U'ξ', U'ψ', U'ζ'};
 
-void Append_Utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // ---- faces ---------------------------------------------------------------------------
 
 const char* const kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
@@ -125,7 +107,7 @@ std::vector<Uxl_Run> Uxl_Text_Runs(std::string_view text, bool* rule_above) {
       if (b == '}') in_control = false;
       continue;
     }
-    char32_t c = b == 0xAE ? U'«' : b == 0xAF ? U'»' : Uxl_List_Char(b);
+    char32_t c = Uxl_List_Char(b);
     if (c == 0) continue;
     Append_Utf8(run.utf8, c);
     ++run.chars;
