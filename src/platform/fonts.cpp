@@ -32,7 +32,10 @@ constexpr int kFallbackDescent = 3;
 
 struct Glyph {
   bool loaded = false;
-  bool own = false;  // the face has this character
+  bool own = false;      // the face has this character
+  bool outline = false;  // drawn from the face (index), rendered on first drawing
+  bool rendered = false;
+  FT_UInt index = 0;
   int advance = 0;
   int left = 0, top = 0, width = 0, rows = 0;
   std::vector<unsigned char> alpha;
@@ -80,6 +83,7 @@ Font& Load_Font(int code) {
   return font;
 }
 
+// The glyph of a byte with its advance: all that measuring needs.
 const Glyph& Get_Glyph(Font& font, unsigned char byte) {
   Glyph& g = font.glyphs[byte];
   if (g.loaded) return g;
@@ -90,12 +94,22 @@ const Glyph& Get_Glyph(Font& font, unsigned char byte) {
     return g;
   }
   char32_t cp = byte == '\t' ? U' ' : RFont_Code_Point(byte);
-  FT_UInt index = FT_Get_Char_Index(font.face, cp);
-  g.own = index != 0;
-  if (!g.own) index = FT_Get_Char_Index(font.face, U'?');
-  if (FT_Load_Glyph(font.face, index, FT_LOAD_NO_HINTING) == 0)
+  g.index = FT_Get_Char_Index(font.face, cp);
+  g.own = g.index != 0;
+  if (!g.own) g.index = FT_Get_Char_Index(font.face, U'?');
+  g.outline = true;
+  if (FT_Load_Glyph(font.face, g.index, FT_LOAD_NO_HINTING) == 0)
     g.advance = static_cast<int>((font.face->glyph->linearHoriAdvance + 0x8000) >> 16);
-  if (FT_Load_Glyph(font.face, index, FT_LOAD_TARGET_LIGHT) == 0 &&
+  return g;
+}
+
+// The glyph of a byte with its bitmap, rendered when it is first drawn.
+const Glyph& Get_Drawn_Glyph(Font& font, unsigned char byte) {
+  Glyph& g = font.glyphs[byte];
+  Get_Glyph(font, byte);
+  if (g.rendered || !g.outline) return g;
+  g.rendered = true;
+  if (FT_Load_Glyph(font.face, g.index, FT_LOAD_TARGET_LIGHT) == 0 &&
       FT_Render_Glyph(font.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
     const FT_Bitmap& bm = font.face->glyph->bitmap;
     g.left = font.face->glyph->bitmap_left;
@@ -210,7 +224,7 @@ int pxText_(int x, int y, const char* text, int length) {
   int pen = x;
   for (int k = 0; k < length; ++k) {
     unsigned char byte = static_cast<unsigned char>(text[k]);
-    const Glyph& g = Get_Glyph(font, byte);
+    const Glyph& g = Get_Drawn_Glyph(font, byte);
     if (!font.face && g.advance > 0 && byte != ' ') {
       // No font: a hollow box per character, so the text's place stays visible.
       for (int i = 1; i < g.advance - 1; ++i) {
