@@ -15,7 +15,8 @@
 namespace {
 
 std::string g_data_folder;
-std::map<std::string, std::unique_ptr<Bmp_Image>> g_cache;  // by name as given
+std::map<std::string, std::unique_ptr<Bmp_Image>> g_images;  // by the file's path
+std::map<std::string, const Bmp_Image*> g_by_name;           // by name as given
 std::set<std::string> g_reported;
 
 std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
@@ -157,24 +158,31 @@ std::string Find_Host_Data_File(const char* name) {
 
 const Bmp_Image* Load_Host_Bitmap(const char* name) {
   if (!name) return nullptr;
-  auto it = g_cache.find(name);
-  if (it != g_cache.end()) return it->second.get();
-  std::unique_ptr<Bmp_Image> image;
+  auto known = g_by_name.find(name);
+  if (known != g_by_name.end()) return known->second;
+  // The program spells one file in more than one way ("layout.bmp", "Layout.bmp"): each
+  // file is read once.
+  const Bmp_Image* result = nullptr;
   std::string path = Find_Host_Data_File(name);
   if (!path.empty()) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    image = std::make_unique<Bmp_Image>();
-    if (!Bmp_Decode(bytes.data(), bytes.size(), image.get())) image.reset();
+    auto loaded = g_images.find(path);
+    if (loaded == g_images.end()) {
+      std::ifstream in(path, std::ios::binary);
+      std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+      auto image = std::make_unique<Bmp_Image>();
+      if (!Bmp_Decode(bytes.data(), bytes.size(), image.get())) image.reset();
+      loaded = g_images.emplace(path, std::move(image)).first;
+    }
+    result = loaded->second.get();
   }
-  const Bmp_Image* result = image.get();
-  g_cache[name] = std::move(image);
+  g_by_name[name] = result;
   return result;
 }
 
 void Reset_Host_Bitmaps() {
-  g_cache.clear();
+  g_by_name.clear();
+  g_images.clear();
   g_reported.clear();
 }
 

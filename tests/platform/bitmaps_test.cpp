@@ -98,6 +98,14 @@ TEST_F(BitmapsTest, TwentyFourAndEightBitPicturesDrawOneToOneWithTheTransparentC
   }
 }
 
+TEST_F(BitmapsTest, AFileSpelledInTwoWaysIsReadOnce) {
+  Write_File("data/Layout.bmp", Bmp(4, 3, kPicture, 24));
+  const Bmp_Image* first = Load_Host_Bitmap("layout.bmp");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Load_Host_Bitmap("Layout.bmp"), first);
+  EXPECT_EQ(Load_Host_Bitmap("LAYOUT.BMP"), first);
+}
+
 TEST_F(BitmapsTest, PicturesAreClippedToTheTargetAndPartialCopiesTakeTheirSource) {
   Write_File("data/pic.bmp", Bmp(4, 3, kPicture, 24));
   pxDrawTransparentDIB_("pic.bmp", 50, 50, 51, 50, -1, 0, 0);  // 2 x 1 target
