@@ -1,20 +1,16 @@
 // Fuzz target of the job-file reader: any bytes as a member's job file.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/jobdata.h"
 #include "app/jobfile.h"
 #include "app/startup.h"
+#include "fuzz_folder.h"
 #include "output/userblocks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
-    char dir[] = "/tmp/varbx-fuzz-XXXXXX";
-    if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
-    std::freopen("/dev/null", "w", stderr);
+    Enter_Fuzz_Folder();
     return Set_Job_Files("FZ", 1) == 1;
   }();
   if (!ready) return 0;

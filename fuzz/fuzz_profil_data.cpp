@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz_profil_files.h"
+#include "fuzz_folder.h"
 #include "platform/messages.h"
 #include "zelkextr/profil.h"
 #include "zelkextr/profilmanager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool ready = [] {
-    Enter_Fuzz_Folder();
+    Enter_Fuzz_Data_Folder();
     return Write_Fuzz_File("Seltrix.exe", nullptr, 0);  // the manager counts as installed
   }();
   if (!ready || !Write_Fuzz_File("ProfilData.bin", data, size)) return 0;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "fuzz_profil_files.h"
+#include "fuzz_folder.h"
 #include "platform/messages.h"
 #include "zelkextr/profil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = Enter_Fuzz_Folder();
+  static bool ready = Enter_Fuzz_Data_Folder();
   if (!ready || !Write_Fuzz_File("PROFIL", data, size)) return 0;
   Reset_Profil_State();
   Reset_Recorded_Messages();
