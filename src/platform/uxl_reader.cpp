@@ -488,6 +488,35 @@ void Read_Text_Setting(Uxl_Kind kind, Line_Cursor& c, Uxl_Document& doc) {
   doc.blocks.push_back(b);
 }
 
+// The setting keywords: their block kind and arguments (integers, then decimals, or a text).
+struct Setting {
+  std::string_view keyword;
+  Uxl_Kind kind;
+  int ints, doubles;
+  bool text;
+};
+constexpr Setting kSettings[] = {
+    {"SETFLAGS", Uxl_Kind::SetFlags, 1, 0, false},
+    {"CONTENTS", Uxl_Kind::Contents, 0, 0, true},
+    {"BOOKMARK", Uxl_Kind::Bookmark, 0, 0, true},
+    {"LIBMASK", Uxl_Kind::LibMask, 0, 0, true},
+    {"LIBMACRO", Uxl_Kind::LibMacro, 0, 0, true},
+    {"PUSHMARGINS", Uxl_Kind::PushMargins, 1, 0, false},
+    {"POPMARGINS", Uxl_Kind::PopMargins, 0, 0, false},
+    {"SETMARGINS", Uxl_Kind::SetMargins, 1, 1, false},
+    {"STOREYPOS", Uxl_Kind::StoreY, 1, 0, false},
+    {"RESTOREYPOS", Uxl_Kind::RestoreY, 1, 0, false},
+    {"SETYPOS", Uxl_Kind::SetY, 1, 1, false},
+    {"RESERVESPACE", Uxl_Kind::ReserveSpace, 0, 1, false},
+    {"SETLAYOUT", Uxl_Kind::SetLayout, 1, 0, false},
+};
+
+const Setting* Setting_Of(std::string_view keyword) {
+  for (const Setting& s : kSettings)
+    if (s.keyword == keyword) return &s;
+  return nullptr;
+}
+
 }  // namespace
 
 Uxl_Document Uxl_Read(std::string_view bytes) {
@@ -506,34 +535,12 @@ Uxl_Document Uxl_Read(std::string_view bytes) {
       Read_Table(c, doc);
     else if (key == "SHOWXYPLOT")
       Read_XYPlot(c, doc);
-    else if (key == "SETFLAGS")
-      Read_Setting(Uxl_Kind::SetFlags, c, doc, 1, 0);
-    else if (key == "CONTENTS")
-      Read_Text_Setting(Uxl_Kind::Contents, c, doc);
-    else if (key == "BOOKMARK")
-      Read_Text_Setting(Uxl_Kind::Bookmark, c, doc);
-    else if (key == "LIBMASK")
-      Read_Text_Setting(Uxl_Kind::LibMask, c, doc);
-    else if (key == "LIBMACRO")
-      Read_Text_Setting(Uxl_Kind::LibMacro, c, doc);
-    else if (key == "PUSHMARGINS")
-      Read_Setting(Uxl_Kind::PushMargins, c, doc, 1, 0);
-    else if (key == "POPMARGINS")
-      Read_Setting(Uxl_Kind::PopMargins, c, doc, 0, 0);
-    else if (key == "SETMARGINS")
-      Read_Setting(Uxl_Kind::SetMargins, c, doc, 1, 1);
-    else if (key == "STOREYPOS")
-      Read_Setting(Uxl_Kind::StoreY, c, doc, 1, 0);
-    else if (key == "RESTOREYPOS")
-      Read_Setting(Uxl_Kind::RestoreY, c, doc, 1, 0);
-    else if (key == "SETYPOS")
-      Read_Setting(Uxl_Kind::SetY, c, doc, 1, 1);
-    else if (key == "RESERVESPACE")
-      Read_Setting(Uxl_Kind::ReserveSpace, c, doc, 0, 1);
-    else if (key == "SETLAYOUT")
-      Read_Setting(Uxl_Kind::SetLayout, c, doc, 1, 0);
     else if (key == "END_OF_TEXT")
       continue;  // a stray end of a text already closed
+    else if (const Setting* setting = Setting_Of(key); setting && setting->text)
+      Read_Text_Setting(setting->kind, c, doc);
+    else if (setting)
+      Read_Setting(setting->kind, c, doc, setting->ints, setting->doubles);
     else
       ++doc.skipped_keywords;
   }
