@@ -241,6 +241,7 @@ class Layouter {
     Uxl_Face face = UXL_SANS;
     double size = 0.0;
     double height = 0.0;  // line pitch
+    double width = 0.0;   // from the first run's x to the end of the last run
     bool rule_above = false;
     bool rule_below = false;
   };
@@ -269,19 +270,13 @@ class Layouter {
       }
       any = true;
       double baseline = s_.y + 0.95 * l.size + 0.5 * (l.height - kLinePitch * l.size);
-      double line_x = l.run_x.empty() ? s_.left : l.run_x.front();
-      double line_w = 0.0;
-      if (!l.runs.empty()) {
-        Uxl_Run_Font f = Uxl_Font_Of_Run(l.runs.back(), l.face, l.size);
-        line_w = l.run_x.back() + Uxl_Text_Width(f.face, f.size, l.runs.back().utf8) - line_x;
-      }
       if (l.rule_above) Add_Rule(s_.left, s_.y + 0.03, Width());
       if (!l.runs.empty()) {
         Uxl_Item item;
         item.kind = Uxl_Item_Kind::Text;
-        item.x = line_x;
+        item.x = l.run_x.front();
         item.y = baseline;
-        item.w = line_w;
+        item.w = l.width;
         item.face = l.face;
         item.size = l.size;
         item.runs = std::move(l.runs);
@@ -307,12 +302,19 @@ class Layouter {
 
   // ---- running text ------------------------------------------------------------------
 
-  // A word or a run of blanks of a text line, with its runs and width.
+  // A word or a run of blanks of a text line, with its runs, their widths and its width.
   struct Piece {
     std::vector<Uxl_Run> runs;
+    std::vector<double> run_w;
     double width = 0.0;
     bool blank = false;
   };
+
+  static int Utf8_Chars(const std::string& utf8) {
+    int chars = 0;
+    for (unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
+    return chars;
+  }
 
   static std::vector<Piece> Pieces(const std::vector<Uxl_Run>& runs, double size) {
     std::vector<Piece> out;
@@ -322,11 +324,13 @@ class Layouter {
         bool blank = r.utf8[i] == ' ';
         size_t j = i;
         while (j < r.utf8.size() && (r.utf8[j] == ' ') == blank) ++j;
-        if (out.empty() || out.back().blank != blank) out.push_back(Piece{{}, 0.0, blank});
+        if (out.empty() || out.back().blank != blank) out.push_back(Piece{{}, {}, 0.0, blank});
         Uxl_Run part{r.utf8.substr(i, j - i), r.style, 0};
-        for (unsigned char c : part.utf8) part.chars += (c & 0xC0) != 0x80;
+        part.chars = Utf8_Chars(part.utf8);
         Uxl_Run_Font f = Uxl_Font_Of_Run(part, UXL_SANS, size);
-        out.back().width += Uxl_Text_Width(f.face, f.size, part.utf8);
+        double w = Uxl_Text_Width(f.face, f.size, part.utf8);
+        out.back().width += w;
+        out.back().run_w.push_back(w);
         out.back().runs.push_back(std::move(part));
         i = j;
       }
@@ -356,11 +360,12 @@ class Layouter {
       }
       size_t cut = ends[lo];
       if (cut >= r.utf8.size()) continue;
-      Piece rest{{Uxl_Run{r.utf8.substr(cut), r.style, 0}}, 0.0, false};
-      Piece head{{Uxl_Run{r.utf8.substr(0, cut), r.style, 0}}, 0.0, false};
+      Piece rest{{Uxl_Run{r.utf8.substr(cut), r.style, 0}}, {}, 0.0, false};
+      Piece head{{Uxl_Run{r.utf8.substr(0, cut), r.style, 0}}, {}, 0.0, false};
       for (Piece* q : {&head, &rest}) {
-        for (unsigned char c : q->runs[0].utf8) q->runs[0].chars += (c & 0xC0) != 0x80;
+        q->runs[0].chars = Utf8_Chars(q->runs[0].utf8);
         q->width = Uxl_Text_Width(f.face, f.size, q->runs[0].utf8);
+        q->run_w = {q->width};
       }
       pieces[k] = std::move(head);
       pieces.insert(pieces.begin() + static_cast<long>(k) + 1, std::move(rest));
@@ -397,11 +402,10 @@ class Layouter {
           const Piece& piece = pieces[k];
           if (any && !piece.blank && x + piece.width > avail + 1e-9) break;
           double rx = x;
-          for (const Uxl_Run& r : piece.runs) {
-            Uxl_Run_Font f = Uxl_Font_Of_Run(r, UXL_SANS, size);
-            line.runs.push_back(r);
+          for (size_t n = 0; n < piece.runs.size(); ++n) {
+            line.runs.push_back(piece.runs[n]);
             line.run_x.push_back(rx);
-            rx += Uxl_Text_Width(f.face, f.size, r.utf8);
+            rx += piece.run_w[n];
           }
           x += piece.width;
           any = true;
@@ -410,6 +414,7 @@ class Layouter {
         if (p.format == 1) shift = x0 + std::max(0.0, (avail - x) / 2);
         if (p.format == 2) shift = x0 + std::max(0.0, avail - x);
         for (double& rx : line.run_x) rx += shift;
+        line.width = x;
         lines.push_back(std::move(line));
         first = false;
         first_of_text = false;
@@ -454,6 +459,7 @@ class Layouter {
         x += Uxl_Text_Width(f.face, f.size, r.utf8);
         line.runs.push_back(std::move(r));
       }
+      line.width = x - s_.left;
       lines.push_back(std::move(line));
     }
     // Rows are fixed-pitch text: their blanks align the columns, one cell per character.
@@ -488,6 +494,11 @@ class Layouter {
         line.run_x.push_back(s_.left + cell * col);
         col += run.chars;
         line.runs.push_back(std::move(run));
+      }
+      if (!line.runs.empty()) {
+        Uxl_Run_Font f = Uxl_Font_Of_Run(line.runs.back(), line.face, size);
+        line.width =
+            line.run_x.back() + Uxl_Text_Width(f.face, f.size, line.runs.back().utf8) - s_.left;
       }
       lines.push_back(std::move(line));
     }
