@@ -134,20 +134,34 @@ class Figure_Painter {
     cairo_stroke(cr_);
   }
 
-  // A text at the baseline point (x, y) on paper, with the background of command 23.
-  void Text_At(const std::string& cp850, double x, double y) {
-    std::vector<Uxl_Run> runs = Uxl_Text_Runs(cp850);
-    double size = Text_Size();
+  // A figure text in the current size: its runs, their x from 0 and its width.
+  struct Figure_Text {
+    std::vector<Uxl_Run> runs;
+    std::vector<double> xs;
     double width = 0.0;
-    std::vector<double> xs = Run_Positions(runs, x, UXL_SANS, size, &width);
-    if (s_.text_background && width > 0) {
+  };
+
+  Figure_Text Lay_Text(const std::string& cp850) const {
+    Figure_Text t;
+    t.runs = Uxl_Text_Runs(cp850);
+    t.xs = Run_Positions(t.runs, 0.0, UXL_SANS, Text_Size(), &t.width);
+    return t;
+  }
+
+  // A text at the baseline point (x, y) on paper, with the background of command 23.
+  void Text_At(const Figure_Text& t, double x, double y) {
+    double size = Text_Size();
+    if (s_.text_background && t.width > 0) {
       double pad = s_.background_pad * size;
       Set_Rgb(cr_, s_.fill);
-      cairo_rectangle(cr_, x - pad, y - 0.78 * size - pad, width + 2 * pad, 0.98 * size + 2 * pad);
+      cairo_rectangle(cr_, x - pad, y - 0.78 * size - pad, t.width + 2 * pad,
+                      0.98 * size + 2 * pad);
       cairo_fill(cr_);
     }
     Set_Rgb(cr_, s_.pen);
-    Draw_Runs(cr_, runs, xs, y, UXL_SANS, size);
+    std::vector<double> xs = t.xs;
+    for (double& v : xs) v += x;
+    Draw_Runs(cr_, t.runs, xs, y, UXL_SANS, size);
   }
 
   // Command 9: a text placed in a box by its style number (see uxl_view.h).
@@ -161,7 +175,8 @@ class Figure_Painter {
     int vertical = static_cast<int>((style / 10) % 10);
     bool framed = style % 10 == 1;
     double size = Text_Size();
-    double width = Uxl_Runs_Width(Uxl_Text_Runs(c.text), UXL_SANS, size);
+    Figure_Text text = Lay_Text(c.text);
+    double width = text.width;
     double cap = 0.72 * size;
     double x = horizontal == 2 ? 0.5 * (x1 + x2 - width) : horizontal == 1 ? x2 - width : x1;
     double y = vertical == 1 ? 0.5 * (y1 + y2 + cap) : vertical == 2 ? y2 : y1 + cap;
@@ -174,7 +189,7 @@ class Figure_Painter {
       cairo_rectangle(cr_, x1, y1, x2 - x1, y2 - y1);
       cairo_stroke(cr_);
     }
-    Text_At(c.text, x, y);
+    Text_At(text, x, y);
   }
 
   void Polygon(const Uxl_Gcmd& c) {
@@ -227,7 +242,7 @@ class Figure_Painter {
   void Command(const Uxl_Gcmd& c) {
     switch (c.code) {
       case 1: return Line(c.num[0], c.num[1], c.num[2], c.num[3]);
-      case 2: return Text_At(c.text, X(c.num[0]), Y(c.num[1]));
+      case 2: return Text_At(Lay_Text(c.text), X(c.num[0]), Y(c.num[1]));
       case 4: s_.dash = static_cast<int>(c.num[0]); return;
       case 6: s_.line_width = std::clamp(c.num[0], 0.0, 1.0); return;
       case 7: s_.text_step = static_cast<int>(std::clamp(c.num[0], 0.0, 99.0)); return;

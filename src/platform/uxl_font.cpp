@@ -164,12 +164,3 @@ Uxl_Run_Font Uxl_Font_Of_Run(const Uxl_Run& run, Uxl_Face base, double size) {
   }
   return f;
 }
-
-double Uxl_Runs_Width(const std::vector<Uxl_Run>& runs, Uxl_Face base, double size) {
-  double w = 0.0;
-  for (const Uxl_Run& r : runs) {
-    Uxl_Run_Font f = Uxl_Font_Of_Run(r, base, size);
-    w += Uxl_Text_Width(f.face, f.size, r.utf8);
-  }
-  return w;
-}

@@ -65,6 +65,3 @@ struct Uxl_Run_Font {
   double dy;
 };
 Uxl_Run_Font Uxl_Font_Of_Run(const Uxl_Run& run, Uxl_Face base, double size);
-
-// Width of runs laid out one after the other.
-double Uxl_Runs_Width(const std::vector<Uxl_Run>& runs, Uxl_Face base, double size);
