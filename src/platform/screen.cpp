@@ -292,23 +292,42 @@ void Screen_3D_Frame(int x1, int y1, int x2, int y2, int raised, int thickness) 
   }
 }
 
-int Screen_Open(int width, int height) {
-  Screen_Close();
-  width = Clamp(width, 1, 16000);
-  height = Clamp(height, 1, 16000);
-  g_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  if (cairo_surface_status(g_surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(g_surface);
-    g_surface = nullptr;
-    return 0;
+namespace {
+// A new screen image of the size (held to 1..16000 pixels a side) filled with the dialog
+// colour; null when it cannot be had.
+cairo_surface_t* New_Surface(int* width, int* height) {
+  *width = Clamp(*width, 1, 16000);
+  *height = Clamp(*height, 1, 16000);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, *width, *height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
   }
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < *height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    std::fill(row, row + *width, 0xFF000000u | static_cast<std::uint32_t>(kDialogRgb));
+  }
+  return surface;
+}
+
+// Makes the image the screen.
+void Use_Surface(cairo_surface_t* surface, int width, int height) {
+  g_surface = surface;
   g_width = width;
   g_height = height;
   _NPIXEL_X = width;
   _NPIXEL_Y = height;
-  cairo_surface_flush(g_surface);
-  for (int y = 0; y < height; ++y)
-    std::fill(Row(y), Row(y) + width, 0xFF000000u | static_cast<std::uint32_t>(kDialogRgb));
+}
+}  // namespace
+
+int Screen_Open(int width, int height) {
+  Screen_Close();
+  cairo_surface_t* surface = New_Surface(&width, &height);
+  if (!surface) return 0;
+  Use_Surface(surface, width, height);
   Reset_Screen_State();
   return 1;
 }
@@ -326,29 +345,21 @@ int Screen_Is_Open() { return g_surface != nullptr; }
 
 int Screen_Resize(int width, int height) {
   if (!g_surface) return Screen_Open(width, height);
+  // The old screen stays whole until the new one exists.
+  cairo_surface_t* surface = New_Surface(&width, &height);
+  if (!surface) return 0;
   cairo_surface_t* old = g_surface;
   int old_w = g_width, old_h = g_height;
   int old_stride = cairo_image_surface_get_stride(old);
   unsigned char* old_data = cairo_image_surface_get_data(old);
-  g_surface = nullptr;
-  std::vector<Screen_Block> saved = std::move(g_saved);
-  g_saved.clear();
-  int colour = g_colour;
-  unsigned pattern = g_pattern;
-  if (!Screen_Open(width, height)) {
-    g_surface = old;
-    g_width = old_w;
-    g_height = old_h;
-    g_saved = std::move(saved);
-    return 0;
-  }
+  Use_Surface(surface, width, height);
   for (int y = 0; y < std::min(old_h, g_height); ++y)
     std::memcpy(Row(y), old_data + static_cast<size_t>(y) * old_stride,
                 sizeof(std::uint32_t) * std::min(old_w, g_width));
   cairo_surface_destroy(old);
-  g_saved = std::move(saved);
-  g_colour = colour;
-  g_pattern = pattern;
+  // Colour, line pattern and saved blocks stay; the viewport is the new screen.
+  g_buffered = 0;
+  pxFullVwPt_();
   return 1;
 }
 
