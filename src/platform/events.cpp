@@ -254,25 +254,35 @@ void Pump_Host_Events() {
   }
 }
 
-int Take_Host_Event(Host_Event* ev, int timeout_ms) {
-  Apply_Pending_Window_Size();
-  Host_Event e;
+namespace {
+// The next event from the pending events, the script or the display; false when none
+// came in time.
+bool Next_Event(Host_Event* e, int timeout_ms) {
   Pump_Host_Events();
   if (!g_pending.empty()) {
-    e = g_pending.front();
+    *e = g_pending.front();
     g_pending.pop_front();
   } else if (Script_Active()) {
-    if (!Read_Script_Event(&e)) e.type = HOST_EV_CLOSE;
+    if (!Read_Script_Event(e)) e->type = HOST_EV_CLOSE;
   } else {
     Active_Backend()->present();
     for (;;) {
-      if (!Active_Backend()->wait_event(&e, timeout_ms)) return 0;
-      if (e.type != HOST_EV_EXPOSE) break;
+      if (!Active_Backend()->wait_event(e, timeout_ms)) return false;
+      if (e->type != HOST_EV_EXPOSE) break;
       Active_Backend()->present();
     }
   }
+  return true;
+}
+}  // namespace
+
+int Take_Host_Event(Host_Event* ev, int timeout_ms) {
+  Host_Event e;
   // Wheel events switched off (Set_MouseWheel_Activity_(0)) do not reach the program.
-  if (e.type == HOST_EV_WHEEL && !Get_MouseWheel_Activity()) return Take_Host_Event(ev, timeout_ms);
+  do {
+    Apply_Pending_Window_Size();
+    if (!Next_Event(&e, timeout_ms)) return 0;
+  } while (e.type == HOST_EV_WHEEL && !Get_MouseWheel_Activity());
   _M_SCROLL = 0;
   switch (e.type) {
     case HOST_EV_MOVE:
