@@ -420,6 +420,24 @@ void Redraw_Title_Button(const Prop_Sheet& s, Press_Kind kind, bool pressed) {
   Title_Button(s.x1, s.y1, s.x2, slot, kind == PRESS_OK, pressed, 1, &bx1, &by1, &bx2, &by2);
 }
 
+// A press on the break or OK button of the title bar: the press state, redrawn pressed.
+bool Press_Title_Button(const Prop_Sheet& s, int x, int y, Press* press) {
+  if (!s.framed || !s.active) return false;
+  int slot = 0;
+  for (Press_Kind kind : {PRESS_BREAK, PRESS_OK}) {
+    if ((kind == PRESS_BREAK ? s.break_id : s.ok_id) < 0) continue;
+    int r[4];
+    Title_Button(s.x1, s.y1, s.x2, slot++, kind == PRESS_OK, 0, 0, &r[0], &r[1], &r[2], &r[3]);
+    if (Inside(x, y, r[0], r[1], r[2], r[3])) {
+      press->kind = kind;
+      std::copy(r, r + 4, press->rect);
+      Redraw_Title_Button(s, kind, true);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // --- sheets -----------------------------------------------------------------------
@@ -607,28 +625,7 @@ int Edit_Prop_Sheet_() {
         break;
       case HOST_EV_DOWN: {
         if (e.button == 1) {
-          int bx1, by1, bx2, by2;
-          if (s->framed && s->active) {
-            int slot = 0;
-            if (s->break_id >= 0) {
-              Title_Button(s->x1, s->y1, s->x2, slot++, 0, 0, 0, &bx1, &by1, &bx2, &by2);
-              if (Inside(x, y, bx1, by1, bx2, by2)) {
-                press.kind = PRESS_BREAK;
-                press.rect[0] = bx1, press.rect[1] = by1, press.rect[2] = bx2, press.rect[3] = by2;
-                Redraw_Title_Button(*s, PRESS_BREAK, true);
-                break;
-              }
-            }
-            if (s->ok_id >= 0) {
-              Title_Button(s->x1, s->y1, s->x2, slot, 1, 0, 0, &bx1, &by1, &bx2, &by2);
-              if (Inside(x, y, bx1, by1, bx2, by2)) {
-                press.kind = PRESS_OK;
-                press.rect[0] = bx1, press.rect[1] = by1, press.rect[2] = bx2, press.rect[3] = by2;
-                Redraw_Title_Button(*s, PRESS_OK, true);
-                break;
-              }
-            }
-          }
+          if (Press_Title_Button(*s, x, y, &press)) break;
           bool handled = false;
           for (size_t k = 0; k < s->buttons.size() && !handled; ++k) {
             Host_Button& b = s->buttons[k];
