@@ -154,9 +154,7 @@ int Apply_Pending_Window_Size() {
   int h = std::clamp(g_req_h, g_min_h, g_max_h);
   if (w == _NPIXEL_X && h == _NPIXEL_Y) return 0;  // frozen: the change waits
   g_size_requested = false;
-  if (!Screen_Resize(w, h)) return 0;
-  _NPIXEL_X = w;
-  _NPIXEL_Y = h;
+  if (!Screen_Resize(w, h)) return 0;  // sets _NPIXEL_X and _NPIXEL_Y
   g_size_changed = true;
   if (g_size) g_size(w, h);
   return 1;
