@@ -171,7 +171,7 @@ int Uxl_Render_Command(int argc, char** argv) {
     return 2;
   }
   std::string list = Host_Path(argv[2]);
-  std::string pdf = argc == 4 ? std::string(argv[3]) : Uxl_Pdf_Name(list);
+  std::string pdf = argc == 4 ? Host_Path(argv[3]) : Uxl_Pdf_Name(list);
   std::string bytes;
   if (!Read_Whole_File(list, &bytes)) {
     std::fprintf(stderr, "varbx: the list %s cannot be read\n", list.c_str());
