@@ -62,6 +62,11 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   double parsed = *value;
   InitKRVMessage_();
 
+  // x of the text's start: shifted left so that its end stays in view.
+  auto text_left = [&]() {
+    int width = RFont_Text_Width(font, text.data(), static_cast<int>(text.size()));
+    return text_x - std::max(0, width - (x2 - text_x - 6));
+  };
   auto draw = [&]() {
     Screen_Draw_State keep;
     bool valid = Parse_User_Number(text.c_str(), &parsed);
@@ -72,8 +77,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
     pxVwPt_(x + 2, y + 2, x2 - 2, y2 - 2);
     Pop_RFont_(font);
     int width = RFont_Text_Width(font, text.data(), static_cast<int>(text.size()));
-    int shift = std::max(0, width - (x2 - text_x - 6));  // keep the end in view
-    int tx = text_x - shift;
+    int tx = text_left();
     if (all_selected && !text.empty()) {
       pxFgc_(0x99B4D1);
       pxRect_(tx, baseline - 11, tx + width, baseline + 3);
@@ -93,9 +97,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
     if (e.type == HOST_EV_DOWN) {
       if (Inside(e.x, e.y, x, y, x2, y2)) {
         // Caret to the nearest character boundary.
-        int tx = text_x -
-                 std::max(0, RFont_Text_Width(font, text.data(), static_cast<int>(text.size())) -
-                                 (x2 - text_x - 6));
+        int tx = text_left();
         size_t best = 0;
         int best_d = 1 << 30;
         for (size_t k = 0; k <= text.size(); ++k) {
