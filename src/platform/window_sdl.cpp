@@ -136,6 +136,16 @@ void Present() {
   SDL_RenderPresent(g_renderer);
 }
 
+// The next byte of a text input as a key event; false when none is left.
+bool Take_Text_Key(Host_Event* ev) {
+  if (g_text_keys.empty()) return false;
+  *ev = Host_Event();
+  ev->type = HOST_EV_KEY;
+  ev->value = static_cast<unsigned char>(g_text_keys[0]);
+  g_text_keys.erase(0, 1);
+  return true;
+}
+
 // One SDL event as a host event; false when it means nothing here.
 bool Convert(const SDL_Event& s, Host_Event* ev) {
   *ev = Host_Event();
@@ -194,11 +204,7 @@ bool Convert(const SDL_Event& s, Host_Event* ev) {
     case SDL_TEXTINPUT:
       if (SDL_GetModState() & KMOD_CTRL) return false;
       g_text_keys += Utf8_To_Cp850(s.text.text);
-      if (g_text_keys.empty()) return false;
-      ev->type = HOST_EV_KEY;
-      ev->value = static_cast<unsigned char>(g_text_keys[0]);
-      g_text_keys.erase(0, 1);
-      return true;
+      return Take_Text_Key(ev);
     default: return false;
   }
 }
@@ -210,13 +216,7 @@ int Wait_Event(Host_Event* ev, int timeout_ms) {
     ev->type = HOST_EV_CLOSE;
     return 1;
   }
-  if (!g_text_keys.empty()) {
-    *ev = Host_Event();
-    ev->type = HOST_EV_KEY;
-    ev->value = static_cast<unsigned char>(g_text_keys[0]);
-    g_text_keys.erase(0, 1);
-    return 1;
-  }
+  if (Take_Text_Key(ev)) return 1;
   Uint32 start = SDL_GetTicks();
   for (;;) {
     SDL_Event s;
