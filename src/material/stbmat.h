@@ -21,7 +21,7 @@
 //             (1988) beta_R), eps_c2 (strain at the end of the parabola), eps_cu2 (ultimate
 //             strain), n (exponent of the parabola; with law 1 the k of EN 1992-1-1 (3.14)),
 //             law (curve code: 0 parabola-rectangle, 1 the curve of the nonlinear check),
-//             f_ctm and f_ctk005 (tensile strengths), eps_ctu and eps_ct (ultimate tensile
+//             f_ctm (tensile strength of the law), eps_ctu and eps_ct (ultimate tensile
 //             strain and strain at the tensile strength, per mille, 0 when not given),
 //             eps_imposed (magnitude of an imposed shrinkage strain, set by a check level).
 //   reinforcement: f_yd = f_yk / gamma_s, f_td = f_tk / gamma_s (stress at eps_uk), eps_uk,

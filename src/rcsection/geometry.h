@@ -18,7 +18,8 @@
 // edge. Lengths in cm; zRefCm the reference depth of the moments (shapes 0 to 2). The laws
 // come from the derived design values of the first concrete item and the first two
 // reinforcement items of the material record (item 1 for the upper layer) and its
-// net-section switch. 1; 0 without any change for another shape code, or for a material
+// net-section switch; the concrete carries tension (f_ctm, eps_ctu, eps_ct) only when its
+// f_ctm is above 0.001. 1; 0 without any change for another shape code, or for a material
 // record without a concrete item or without two reinforcement items.
 int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, double d4,
                      double d5, double d6, double d7, double d8, double zRefCm,

@@ -92,6 +92,7 @@ TEST(Set_Qm_Geometrie, TAndIAndTension) {
   Werkstoff w;
   Material(&w.r);
   w.r.beton[0].f_ctm = 2.9;
+  w.r.beton[0].f_ctk005 = 0.7 * 2.9;  // the mean value, not the fractile, is the law's
   w.r.beton[0].eps_ctu = 0.2;
   w.r.beton[0].eps_ct = 0.1;
   w.r.beton[0].law = 1;
