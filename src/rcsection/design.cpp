@@ -255,8 +255,9 @@ int Nachbearbeitung(const Qm_Struct* wc, double N, double M, double gamma, int m
     Fehlschlag(res);
     return code;
   }
+  // Depth of the concrete resultant; the minimum-reinforcement step may move the plane.
+  double x = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
   if (code <= 0) {
-    const double x = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
     const bool rings = mode == 2 || mode == 3;
     const int n = sLagen.nLayers;
     double* areas = sLagen.layerArea;
@@ -283,12 +284,13 @@ int Nachbearbeitung(const Qm_Struct* wc, double N, double M, double gamma, int m
         res->AsTotal = res->As1 + res->As2;
       }
       if (r != 0) code = -4;
+      x = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
     }
     fill();
     res->zTension = Calc_Zugschwerpunkt(n, areas, sLagen.layerZ, &wc->concrete, sLagen.layerLaw,
                                         res->epsTop, res->epsBot, wc->h, wc->circleOffset);
   }
-  res->zConcrete = Druckzonenschwerpunkt(wc, res->epsTop, res->epsBot);
+  res->zConcrete = x;
   return code;
 }
 
