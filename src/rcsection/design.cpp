@@ -454,13 +454,8 @@ double Gamma_DIN1045(double eps) {
 double Calc_Lagenflaechen(const Qm_Struct* s, double M, double N, double eps_a, double eps_b,
                           double* Nc, double* Mc, double* A1, double* A2) {
   const Qm_Betonlinie* c = &s->concrete;
-  double Nb = 0.0, Mb = 0.0;
-  for (int k = 0; k < s->nBars; ++k) {
-    const double eps = Dehnung_Linear(s->zLayerTop, eps_a, s->zLayerBot, eps_b, s->barZ[k]);
-    const double F = s->barArea[k] * Get_Stahlspannung(&s->steel[3], c, eps);
-    Nb += F;
-    Mb += F * (s->barZ[k] - s->zRef);
-  }
+  double Nb, Mb;
+  Calc_Einzelstaebe(s, s->zLayerTop, eps_a, s->zLayerBot, eps_b, s->zRef, &Nb, &Mb);
   const double Nn = N - Nb, Mn = M - Mb;
   double s1 = Get_Stahlspannung(&s->steel[0], c, eps_a);
   double s2 = Get_Stahlspannung(&s->steel[1], c, eps_b);

@@ -180,13 +180,8 @@ double Calc_Gleiche_Lagen(const Qm_Struct* s, const Qm_Stahllinie* laws, const d
                           double* M, double* A) {
   const Qm_Betonlinie* c = &s->concrete;
   const double h = s->h, zRef = s->zRef;
-  double Nb = 0.0, Mb = 0.0;
-  for (int k = 0; k < s->nBars; ++k) {
-    const double eps = Dehnung_Linear(0.0, epsTop, h, epsBot, s->barZ[k]);
-    const double F = s->barArea[k] * Get_Stahlspannung(&s->steel[3], c, eps);
-    Nb += F;
-    Mb += F * (s->barZ[k] - zRef);
-  }
+  double Nb, Mb;
+  Calc_Einzelstaebe(s, 0.0, epsTop, h, epsBot, zRef, &Nb, &Mb);
   *sumSigma = *sumSigmaZ = *sumAbsSigmaZ = 0.0;
   for (int i = 0; i < n; ++i) {
     const double eps = Dehnung_Linear(0.0, epsTop, h, epsBot, depths[i]);

@@ -170,13 +170,8 @@ int Qm_Lagengesetz(const double* depths, int n, int lawFlag, int i) {
 int Calc_Qm_Schnittgroessen(const Qm_Struct* qm, const double* areas, const double* depths, int n,
                             double eps_top, double eps_bot, int lawFlag, double* N, double* M) {
   const Qm_Betonlinie* concrete = &qm->concrete;
-  double Ns = 0.0, Ms = 0.0;
-  for (int i = 0; i < qm->nBars; ++i) {
-    const double eps = Dehnung_Linear(0.0, eps_top, qm->h, eps_bot, qm->barZ[i]);
-    const double F = Get_Stahlspannung(&qm->steel[3], concrete, eps) * qm->barArea[i];
-    Ns += F;
-    Ms += F * qm->barZ[i];
-  }
+  double Ns, Ms;
+  Calc_Einzelstaebe(qm, 0.0, eps_top, qm->h, eps_bot, 0.0, &Ns, &Ms);
   double Nc, Mc;
   Calc_Betonresultierende(concrete, qm->nStrips, qm->zTop, qm->zBot, qm->bSlope, qm->b0, eps_top,
                           eps_bot, 0.0, qm->h, &Nc, &Mc);

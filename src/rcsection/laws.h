@@ -40,6 +40,22 @@ void Calc_Betonresultierende(const Qm_Betonlinie* law, int nStrips, const double
 // 2); otherwise every layer takes law 3.
 int Qm_Lagengesetz(const double* depths, int n, int lawFlag, int i);
 
+// Force N (kN) and moment M about the depth zMoment (kNm, Σ F·(z - zMoment)) of the
+// section's single bars (law 4) on the plane through (z1, e1) and (z2, e2).
+// Inline: the designs evaluate it for every trial plane, mostly for sections without bars.
+inline void Calc_Einzelstaebe(const Qm_Struct* qm, double z1, double e1, double z2, double e2,
+                              double zMoment, double* N, double* M) {
+  double Nb = 0.0, Mb = 0.0;
+  for (int i = 0; i < qm->nBars; ++i) {
+    const double eps = Dehnung_Linear(z1, e1, z2, e2, qm->barZ[i]);
+    const double F = Get_Stahlspannung(&qm->steel[3], &qm->concrete, eps) * qm->barArea[i];
+    Nb += F;
+    Mb += F * (qm->barZ[i] - zMoment);
+  }
+  *N = Nb;
+  *M = Mb;
+}
+
 // N and M (about zRef) of the plane with eps_top at z = 0 and eps_bot at z = h: concrete,
 // single bars (law 4) and n further layers (areas m², depths m, n <= 64). Layer laws: with
 // lawFlag 0 and n == 2 the shallower layer takes law 1 and the other law 2 (equal depths:
