@@ -195,7 +195,7 @@ bool Innerhalb(const Qm_Struct* qm, int lawFlag, double top, double bot) {
   if (Unter(limitUpper, upper) || Unter(limitLower, lower)) return false;
   const bool compressedTop = lower > upper;
   const double edge = compressedTop ? top : bot, other = compressedTop ? bot : top;
-  const double zc = compressedTop ? (1.0 - c.eps_c2 / c.eps_cu) * h : c.eps_c2 / c.eps_cu * h;
+  const double zc = Qm_Drehpunkt_C(qm, compressedTop);
   return !Unter(edge, c.eps_cu) && !Unter(strain(zc), c.eps_c2) && !Unter(other, c.eps_c2);
 }
 
@@ -252,7 +252,7 @@ int Ueberschreitet_Grenzdehnung(const Qm_Struct* qm, const double* depths, int n
   const double edge = compressedTop ? epsTop : epsBot;  // compressed edge
   const double far = compressedTop ? epsBot : epsTop;   // tension edge
   const double zEdge = compressedTop ? 0.0 : h, zFar = compressedTop ? h : 0.0;
-  const double zc = compressedTop ? (1.0 - c.eps_c2 / c.eps_cu) * h : c.eps_c2 / c.eps_cu * h;
+  const double zc = Qm_Drehpunkt_C(qm, compressedTop);
   // Concrete: eps_cu while the far edge is stretched; a fully compressed plane rests on
   // eps_c2 at the pivot depth zc.
   double limit = c.eps_cu;

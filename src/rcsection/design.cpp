@@ -182,7 +182,7 @@ Scanebene Scan_Ebene(const Qm_Struct* s, int family, double p, double gamma) {
   if (family == 1) {
     e.top = c.eps_cu;
   } else {
-    const double zC = (1.0 - c.eps_c2 / c.eps_cu) * s->h;
+    const double zC = Qm_Drehpunkt_C(s, true);
     e.top = Dehnung_Linear(zC, c.eps_c2, s->h, p, 0.0);
     if (e.top <= c.eps_cu) e.top = c.eps_cu;
   }

@@ -106,17 +106,16 @@ Qm_Seite Get_Qm_Seite(const Qm_Struct* qm, const double* depths, int n, int lawF
   s.top = top;
   s.eps_c2 = c.eps_c2;
   s.eps_cu = c.eps_cu;
+  s.zc = Qm_Drehpunkt_C(qm, top);
   if (top) {
     s.Za = 0.0;
     s.Zb = qm->h;
     s.zs = n > 0 ? depths[IndexMinMax(n, depths, 1)] : qm->zLayerBot;
-    s.zc = (1.0 - c.eps_c2 / c.eps_cu) * qm->h;
     s.eps_s = qm->steel[lawFlag ? 2 : 1].eps_u_t;
   } else {
     s.Za = qm->h;
     s.Zb = 0.0;
     s.zs = n > 0 ? depths[IndexMinMax(n, depths, 0)] : qm->zLayerTop;
-    s.zc = c.eps_c2 / c.eps_cu * qm->h;
     s.eps_s = qm->steel[lawFlag ? 2 : 0].eps_u_t;
   }
   return s;
@@ -325,7 +324,7 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
     const double Za = top ? 0.0 : h, Zb = top ? h : 0.0;
     const double zs = top ? qm->zLayerBot : qm->zLayerTop;
     const double zo = top ? qm->zLayerTop : qm->zLayerBot;
-    const double zc = top ? (1.0 - c2 / cu) * h : c2 / cu * h;
+    const double zc = Qm_Drehpunkt_C(qm, top);
     const Qm_Stahllinie& tension = qm->steel[lawFlag ? 2 : (top ? 1 : 0)];
     const Qm_Stahllinie& other = qm->steel[lawFlag ? 2 : (top ? 0 : 1)];
     const double epsA = tension.eps_u_t, epsB = other.eps_u_t, epsY = tension.fy_t / tension.E_t;

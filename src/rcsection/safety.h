@@ -16,6 +16,14 @@ struct Qm_Seite {
   double Za, Zb, zs, zc, eps_s, eps_c2, eps_cu;
 };
 
+// Depth of the pivot of the fully compressed section (EN 1992-1-1 Figure 6.1, point C at
+// (1 - eps_c2/eps_cu) h from the compressed edge) for the compressed edge at the top or at
+// the bottom (m from the top edge).
+inline double Qm_Drehpunkt_C(const Qm_Struct* qm, bool top) {
+  const Qm_Betonlinie& c = qm->concrete;
+  return top ? (1.0 - c.eps_c2 / c.eps_cu) * qm->h : c.eps_c2 / c.eps_cu * qm->h;
+}
+
 // Side geometry of a section: zs is zLayerBot (zLayerTop) without further layers, else the
 // deepest (shallowest) of the n layer depths; eps_s is eps_u_t of law 2 (law 1), or of law 3
 // with lawFlag set.
