@@ -34,8 +34,6 @@ Qm_Lagenergebnis sIterationsErgebnis;
 // overwritten the table.
 const Qm_Struct* sRingeVon = nullptr;
 
-inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
-
 // Depth of the concrete compression resultant of the plane (0 when there is none).
 double Druckzonenschwerpunkt(const Qm_Struct* s, double epsTop, double epsBot) {
   Qm_Betonlinie law;

@@ -7,6 +7,7 @@
 // reentrant, and a result must be read before the next call. Allocation-free.
 #pragma once
 
+#include "rcsection/numeric.h"
 #include "rcsection/qm.h"
 
 // DIN 1045 (1988) safety factor of a steel strain (plain number): 1.75 from 3 ‰ on,
@@ -14,7 +15,7 @@
 double Gamma_DIN1045(double epsSteel);
 
 // A safety factor within ±1e-5 of 0 is not given (the DIN 1045 (1988) factors apply).
-inline bool Gamma_Gegeben(double gamma) { return !(gamma > -0.00001 && gamma < 0.00001); }
+inline bool Gamma_Gegeben(double gamma) { return !Klein(gamma); }
 
 // Strains of the result's plane (epsTop at z = 0, epsBot at z = h) at zLayerTop and
 // zLayerBot of the section.

@@ -13,7 +13,6 @@ namespace {
 Qm_Stahllinie sLagenlinien[kQmMaxLayers];  // every layer with steel law 3
 double sFlaechen[kQmMaxLayers];            // trial areas of the concrete-alone design
 
-inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
 inline bool Negativ(double x) { return x < 0.0; }  // a sign with 0 counting as positive
 
 // The task of one design: section, layers and the unfactored load.

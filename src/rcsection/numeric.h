@@ -1,9 +1,13 @@
-// Numeric helpers of the reinforced-concrete section kernels: a guarded power, rounding to
-// a number of decimals (the kernels compare strains and sums through it), a floor, the
-// index of an extreme value, an ascending index sort, Brent's bracketed root finder and
-// Brent's bracketed minimiser. Stateless; they serve the section record, the failure
-// factor, the design iteration and the reinforcement design of rcsection/.
+// Numeric helpers of the reinforced-concrete section kernels: the threshold of a value that
+// counts as zero, a guarded power, rounding to a number of decimals (the kernels compare
+// strains and sums through it), a floor, the index of an extreme value, an ascending index
+// sort, Brent's bracketed root finder and Brent's bracketed minimiser. Stateless; they serve the
+// section record, the failure factor, the design iteration and the reinforcement design of
+// rcsection/.
 #pragma once
+
+// Within ±1e-5 of 0: a force, moment, area or factor that the kernels count as zero.
+inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
 
 // 0 for x <= 0, exactly x*x for y == 2, else pow(x, y).
 double PowPositive(double x, double y);

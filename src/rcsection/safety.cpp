@@ -91,8 +91,6 @@ double Sicherheit_Nullstelle_cb(double t, void* data) {
   return Winkel(*c.last, epsTop, epsBot, &lambda);
 }
 
-inline bool Tiny(double x) { return x > -1e-5 && x < 1e-5; }
-
 int Keine_Loesung(int code, double* lambda, double* epsTop, double* epsBot) {
   *lambda = *epsTop = *epsBot = 0.0;
   return code;
@@ -197,7 +195,7 @@ double Calc_Winkel_Sicherheit(const Qm_Struct* qm, const double* areas, const do
 
 int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* depths, int n, double N,
                     double M, int lawFlag, double* lambda, double* epsTop, double* epsBot) {
-  if (Tiny(N) && Tiny(M)) {
+  if (Klein(N) && Klein(M)) {
     *lambda = 1e100;
     *epsTop = *epsBot = 0.0;
     return 0;
@@ -207,7 +205,7 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
   const bool concreteOnly = RoundDigits(sumAreas, 7) == 0.0;
   const double tolA = concreteOnly ? 0.0004 : 0.0001;
   const double tolB = concreteOnly ? 1e-7 : 1e-6;
-  if (Tiny(N) || Tiny(M)) {
+  if (Klein(N) || Klein(M)) {
     return Calc_Sicherheit_Achse(qm, areas, depths, n, N, M, lawFlag, lambda, epsTop, epsBot);
   }
   const Last last{qm, areas, depths, n, N, M, lawFlag};
@@ -274,7 +272,7 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       } else {
         k.theta = 1e100;
       }
-      if (Tiny(k.lambda)) k.theta = 1e100;
+      if (Klein(k.lambda)) k.theta = 1e100;
     }
     // Selection: the smallest factor among the planes in the direction of the load.
     int best = -1;
@@ -306,7 +304,7 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
                           double* epsBot) {
   const Qm_Betonlinie& c = qm->concrete;
   const double cu = c.eps_cu, c2 = c.eps_c2, h = qm->h;
-  const bool pureBending = Tiny(N);  // otherwise a centric force
+  const bool pureBending = Klein(N);  // otherwise a centric force
   const double tol = 0.0001;
   const double zN = N == 0.0 ? 1e100 : qm->zRef + M / N;
   const bool largeEccentricity = zN < qm->zTop[0] || zN > qm->zBot[qm->nStrips - 1];
@@ -334,7 +332,7 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
     double Q, S;
     int state;
     const double ratio = N != 0.0 ? std::fabs(M / N) : 1e100;
-    if (largeEccentricity || (attempt == 3 && N > 0.0 && Tiny(M))) {
+    if (largeEccentricity || (attempt == 3 && N > 0.0 && Klein(M))) {
       Q = 0.5 * cu;
       S = Dehnung_Linear(Za, Q, zs, epsA, Zb);
       state = 2;
@@ -367,12 +365,12 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
     auto ratios = [&](double nr, double mr, double previousY, bool start, double* x, double* y,
                       double* res) {
       if (pureBending) {
-        *x = start || Tiny(nr) ? 1e100 : -1.0;
+        *x = start || Klein(nr) ? 1e100 : -1.0;
         *y = mr / M;
         *res = start ? 1e100 : previousY - *y;
       } else {
         *x = nr / N;
-        if (Tiny(mr)) {
+        if (Klein(mr)) {
           *y = *x;
           *res = 0.0;
         } else {
@@ -473,7 +471,7 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
       ++k;
     }
     endedAtLimit = !converged();
-    if (!endedAtLimit && !Tiny(X) && !Tiny(Y)) {
+    if (!endedAtLimit && !Klein(X) && !Klein(Y)) {
       *lambda = RoundDigits(pureBending ? Y : X, 5);
       *epsTop = RoundDigits(top ? Q : S, 10);
       *epsBot = RoundDigits(top ? S : Q, 10);
