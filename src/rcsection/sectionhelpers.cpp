@@ -31,29 +31,27 @@ int Calc_Querschnittswerte(int shape, double d1, double d2, double d3, double d4
     return 1;
   }
   if (shape != 1 && shape != 2) return 1;
-  Teil parts[3];
-  int count = 0;
-  parts[count++] = {d4 * d3, d4 * d3 * d3 * d3 / 12.0, d3 / 2.0, d4 * d4 * d4 * d3 / 12.0};
-  const double hw = shape == 1 ? d1 - d3 : d1 - d3 - d5;
-  parts[count++] = {d2 * hw, d2 * hw * hw * hw / 12.0, d3 + hw / 2.0, d2 * d2 * d2 * hw / 12.0};
-  if (shape == 2) {
-    parts[count++] = {d6 * d5, d6 * d5 * d5 * d5 / 12.0, d3 + hw + d5 / 2.0,
-                      d6 * d6 * d6 * d5 / 12.0};
-  }
+  // A T is an I without a bottom flange.
+  if (shape == 1) d5 = d6 = 0.0;
+  const double hw = d1 - d3 - d5;
+  const Teil parts[3] = {
+      {d4 * d3, d4 * d3 * d3 * d3 / 12.0, d3 / 2.0, d4 * d4 * d4 * d3 / 12.0},
+      {d2 * hw, d2 * hw * hw * hw / 12.0, d3 + hw / 2.0, d2 * d2 * d2 * hw / 12.0},
+      {d6 * d5, d6 * d5 * d5 * d5 / 12.0, d3 + hw + d5 / 2.0, d6 * d6 * d6 * d5 / 12.0}};
   double area = 0.0, moment = 0.0;
   bool anyPositive = false;
-  for (int i = 0; i < count; ++i) {
-    area += parts[i].area;
-    moment += parts[i].area * parts[i].z;
-    if (parts[i].area > 0.0) anyPositive = true;
+  for (const Teil& p : parts) {
+    area += p.area;
+    moment += p.area * p.z;
+    if (p.area > 0.0) anyPositive = true;
   }
   if (!anyPositive) return 1;
   const double z = moment / area;
   double inertia = 0.0, inertiaZ = 0.0;
-  for (int i = 0; i < count; ++i) {
-    const double a = z - parts[i].z;
-    inertia += parts[i].inertia + parts[i].area * a * a;
-    inertiaZ += parts[i].inertiaZ;
+  for (const Teil& p : parts) {
+    const double a = z - p.z;
+    inertia += p.inertia + p.area * a * a;
+    inertiaZ += p.inertiaZ;
   }
   *A = area;
   *I = inertia;
@@ -70,6 +68,8 @@ int Calc_Hauptspannungen(int shape, double d1, double d2, double d3, double d4, 
   *maxSigma1 = *minSigma2 = *maxTau = *maxSum = 0.0;
   double A, I, zs, Iz, spare;
   if (!Calc_Querschnittswerte(shape, d1, d2, d3, d4, d5, d6, &A, &I, &zs, &Iz, &spare)) return 0;
+  // A T is an I without a bottom flange.
+  if (shape == 1) d5 = d6 = 0.0;
   // Without standard values (unknown shape code, empty parts) there are no stresses.
   if (A <= 0.0 || I <= 0.0) return 0;
   // The circle and the ring are walked over their whole diameter 2·d1; the shear stress
@@ -81,15 +81,7 @@ int Calc_Hauptspannungen(int shape, double d1, double d2, double d3, double d4, 
     const double t = zs + z;
     switch (shape) {
       case 0: tau = 10.0 * V * Calc_Statisches_Moment(d2, t, zs) / (I * d2); break;
-      case 1: {
-        double s = Calc_Statisches_Moment(d4, std::fmin(t, d3), zs), b = d4;
-        if (t > d3 + 0.0001) {
-          s += Calc_Statisches_Moment(d2, t - d3, zs - d3);
-          b = d2;
-        }
-        tau = 10.0 * V * s / (I * b);
-        break;
-      }
+      case 1:
       case 2: {
         double s = Calc_Statisches_Moment(d4, std::fmin(t, d3), zs), b = d4;
         if (t > d3 + 0.0001) {
