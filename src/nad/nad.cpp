@@ -36,6 +36,15 @@ void Set_Rows(double (&target)[R][C], std::initializer_list<std::initializer_lis
   }
 }
 
+// The groups after the first of a table of partial factors (unfavourable, favourable) hold
+// 1.0 where the first group is nonzero, else 0.
+template <size_t G, size_t R>
+void Set_Other_Groups(double (&factors)[G][R][2]) {
+  for (size_t g = 1; g < G; ++g)
+    for (size_t i = 0; i < R; ++i)
+      for (int k = 0; k < 2; ++k) factors[g][i][k] = factors[0][i][k] != 0.0 ? 1.0 : 0.0;
+}
+
 void Say_Fallback(const std::string& why) {
   if (g_fallback_said) return;
   g_fallback_said = true;
@@ -91,10 +100,7 @@ void Init_NAD_EC0(NAD_EC0_Data* b) {
   // EN 1990 Table A1.2(B)); the other three groups hold 1.0 where the first is nonzero.
   Set_Rows(b->building_factors[0],
            {{1.35, 1.0}, {1.5, 0.0}, {1.35, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 0.0}, {0.0, 0.0}});
-  for (int g = 1; g < 4; ++g)
-    for (int i = 0; i < 7; ++i)
-      for (int k = 0; k < 2; ++k)
-        b->building_factors[g][i][k] = b->building_factors[0][i][k] != 0.0 ? 1.0 : 0.0;
+  Set_Other_Groups(b->building_factors);
   // Combination coefficients of buildings, EN 1990 Table A1.1 and DIN EN 1990/NA.
   Set_Rows(b->psi, {{0.7, 0.5, 0.3, 0.3},
                     {0.7, 0.7, 0.6, 0.6},
@@ -124,10 +130,7 @@ void Init_NAD_EC0(NAD_EC0_Data* b) {
                                   {1.5, 0.0},
                                   {0.0, 0.0},
                                   {0.0, 0.0}});
-  for (int g = 1; g < 4; ++g)
-    for (int i = 0; i < 15; ++i)
-      for (int k = 0; k < 2; ++k)
-        b->bridge_factors[g][i][k] = b->bridge_factors[0][i][k] != 0.0 ? 1.0 : 0.0;
+  Set_Other_Groups(b->bridge_factors);
   // Road bridges, EN 1990 Table A2.1 (a dash of the table is 0).
   Set_Rows(b->psi_bridge_1, {{0.75, 0.75, 0.0},
                              {0.4, 0.4, 0.0},

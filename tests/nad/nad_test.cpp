@@ -208,6 +208,11 @@ TEST(StandardSet, HeaderAndInitialValues) {
   EXPECT_DOUBLE_EQ(a.ec0.building_factors[0][0][0], 1.35);
   EXPECT_DOUBLE_EQ(a.ec0.building_factors[0][0][1], 1.0);
   EXPECT_DOUBLE_EQ(a.ec0.building_factors[0][1][0], 1.5);
+  // The further groups of both factor tables: 1.0 where the first group has a factor.
+  EXPECT_EQ(a.ec0.building_factors[3][1][0], 1.0);
+  EXPECT_EQ(a.ec0.building_factors[3][1][1], 0.0);
+  EXPECT_EQ(a.ec0.bridge_factors[2][8][0], 1.0);
+  EXPECT_EQ(a.ec0.bridge_factors[2][13][0], 0.0);
   // EN 1993-1-1 6.1: gamma_M0 1.0, gamma_M1 1.0, gamma_M2 1.25 (recommended).
   EXPECT_DOUBLE_EQ(a.ec3.ec3_1.gamma_m[0][1], 1.0);
   EXPECT_DOUBLE_EQ(a.ec3.ec3_1.gamma_m[0][2], 1.25);
