@@ -11,11 +11,7 @@ double PowPositive(double x, double y) {
   return std::pow(x, y);
 }
 
-double FloorD(double x) {
-  double whole = 0.0;
-  const double fraction = std::modf(x, &whole);
-  return fraction < 0.0 ? whole - 1.0 : whole;
-}
+double FloorD(double x) { return std::floor(x); }
 
 double RoundDigits(double x, int n) {
   static const double kPowersOfTen[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,

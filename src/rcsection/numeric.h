@@ -12,7 +12,8 @@ inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
 // 0 for x <= 0, exactly x*x for y == 2, else pow(x, y).
 double PowPositive(double x, double y);
 
-// Mathematical floor through modf; -0.0 stays -0.0.
+// Mathematical floor; -0.0 stays -0.0. (The same value as splitting off the fraction with
+// modf, without the library call on the kernels' hot path.)
 double FloorD(double x);
 
 // x rounded to n decimals (n >= 0), halves towards +infinity: floor(x*10^n + 0.5)/10^n for

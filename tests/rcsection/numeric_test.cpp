@@ -36,6 +36,22 @@ TEST(RoundDigits, HalvesGoTowardsPlusInfinity) {
   EXPECT_EQ(FloorD(1.5), 1.0);
 }
 
+// The floor is the whole part of modf, less one for a negative fraction, for every double.
+TEST(FloorD, AgreesWithTheWholePartOfModf) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {
+      0.0,   -0.0,  0.3,    -0.3, -1e-320, 2.0, -2.0, -2.5, 1e15, -1e15 - 0.5, 4503599627370497.0,
+      -9e18, 1e300, -1e300, inf,  -inf};
+  for (double x : values) {
+    double whole = 0.0;
+    const double fraction = std::modf(x, &whole);
+    const double expected = fraction < 0.0 ? whole - 1.0 : whole;
+    EXPECT_EQ(FloorD(x), expected) << x;
+    EXPECT_EQ(std::signbit(FloorD(x)), std::signbit(expected)) << x;
+  }
+  EXPECT_TRUE(std::isnan(FloorD(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(IndexMinMax, FirstExtremeWins) {
   const double v[] = {3, 1, 1, 5};
   EXPECT_EQ(IndexMinMax(4, v, 0), 1);
