@@ -5,12 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-double PowPositive(double x, double y) {
-  if (x <= 0.0) return 0.0;
-  if (y == 2.0) return x * x;
-  return std::pow(x, y);
-}
-
 double FloorD(double x) { return std::floor(x); }
 
 double RoundDigits(double x, int n) {

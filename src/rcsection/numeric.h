@@ -6,11 +6,18 @@
 // rcsection/.
 #pragma once
 
+#include <cmath>
+
 // Within ±1e-5 of 0: a force, moment, area or factor that the kernels count as zero.
 inline bool Klein(double x) { return x > -0.00001 && x < 0.00001; }
 
-// 0 for x <= 0, exactly x*x for y == 2, else pow(x, y).
-double PowPositive(double x, double y);
+// 0 for x <= 0, exactly x*x for y == 2, else pow(x, y). Inline: the concrete law evaluates it
+// at every integration point.
+inline double PowPositive(double x, double y) {
+  if (x <= 0.0) return 0.0;
+  if (y == 2.0) return x * x;
+  return std::pow(x, y);
+}
 
 // Mathematical floor; -0.0 stays -0.0. (The same value as splitting off the fraction with
 // modf, without the library call on the kernels' hot path.)
