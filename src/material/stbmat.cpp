@@ -1,7 +1,6 @@
 // Reinforced-concrete material record: life cycle, normalisation and derivation.
 #include "material/stbmat.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -433,13 +432,12 @@ void Get_Teilsicherheitsbeiwerte(int code, double f_ck, int situation, double* g
     else if (situation != 2)
       ec2 ? set(ec2->fatigue_factor_1, ec2->fatigue_factor_2) : set(1.0, 1.0);
   } else {
-    // DIN 1045-1 5.3.3 Table 2 with gamma_c' = 1 / (1.1 - f_ck / 500) from C55/67 on
-    double w = 1.1 - 0.002 * f_ck;
+    // DIN 1045-1 5.3.3 Table 2 with gamma_c' from C55/67 on
+    const double w = Get_Beton_Hochfest_Faktor(f_ck);
     if (w < 0.001) {
       set(1.0, 1.0);
       return;
     }
-    w = std::min(w, 1.0);
     if (situation == 0)
       set(1.5 / w, 1.15);
     else if (situation == 1)

@@ -337,11 +337,14 @@ int Get_Beton_Index_fck(double f_ck) {
   return kBetonCLetzte;
 }
 
-double Get_Gamma_c_unbewehrt(int situation, double f_ck, double gamma_c) {
+double Get_Beton_Hochfest_Faktor(double f_ck) {
   // DIN 1045-1 5.3.3 (8): gamma_c' = 1 / (1.1 - f_ck / 500) for high strength
-  double w = 1.1 - 0.002 * f_ck;
+  return std::min(1.1 - 0.002 * f_ck, 1.0);
+}
+
+double Get_Gamma_c_unbewehrt(int situation, double f_ck, double gamma_c) {
+  const double w = Get_Beton_Hochfest_Faktor(f_ck);
   if (w < 0.001) return gamma_c;
-  w = std::min(w, 1.0);
   if (situation == 0) return 1.8 / w;
   if (situation == 1 || situation < 0) return 1.55 / w;
   if (situation == 2) return 1.2 * gamma_c;

@@ -132,6 +132,10 @@ double Get_Beton_Schubfaktor(int grade, double f_ck);
 // strongest class C100/115.
 int Get_Beton_Index_fck(double f_ck);
 
+// Factor w = 1 / gamma_c' = 1.1 - f_ck / 500, at most 1, by which DIN 1045-1 5.3.3 (8) divides
+// the partial factors of high-strength concrete (below 1 from C55/67 on).
+double Get_Beton_Hochfest_Faktor(double f_ck);
+
 // Partial factor of plain concrete with w = 1.1 - 0.002 f_ck (at most 1): situation 0
 // 1.8 / w, 1 and negative 1.55 / w, 2 1.2 x gamma_c, others 1.0; gamma_c unchanged when w
 // is below 0.001 (DIN 1045-1 5.3.3).
