@@ -241,7 +241,7 @@ int Negative_Flaeche(Qm_Struct* wc, double N, double M, double gamma, QmBemessun
     // goes on to the safety check, which compares phi with the required factor.
     if (code <= 0 && anyNegative()) return kSofortFehlschlag;
   }
-  const double required = Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(res->epsLayerBot);
+  const double required = Gamma_Erforderlich(gamma, res->epsLayerBot);
   if (res->gamma < required - 0.005) code = 3;
   return code;
 }
@@ -513,7 +513,7 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double ga
         res->epsTop = et;
         res->epsBot = eb;
         Set_Lagendehnungen(s, res);
-        const double required = Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(res->epsLayerBot);
+        const double required = Gamma_Erforderlich(gamma, res->epsLayerBot);
         if (res->gamma >= required) {
           res->As1 = res->As2 = res->AsTotal = 0.0;
           return true;
@@ -622,8 +622,7 @@ int Calc_Bemessung_Biegung(Qm_Struct* s, double N, double M, double gamma, QmBem
     }
     const double layerTop = Dehnung_Linear(0.0, et, s->h, eb, s->zLayerTop);
     const double layerBot = Dehnung_Linear(0.0, et, s->h, eb, s->zLayerBot);
-    const double required =
-        Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(M < 0.0 ? layerTop : layerBot);
+    const double required = Gamma_Erforderlich(gamma, M < 0.0 ? layerTop : layerBot);
     // Zero steel only when the plain section reaches the required safety; otherwise the
     // design with its negative area stands and the entry adjusts it.
     if (phi >= required) {
@@ -680,7 +679,7 @@ int Calc_Mindestbewehrung(const Qm_Struct* s, double* areas, const double* depth
   const int lawFlag = mode >= 4 ? 0 : mode;  // modes 4 and above design as mode 0
   const int r = Calc_Sicherheit(s, trial, depths, n, N, M, lawFlag, &phi, &e1, &e2);
   const double steel = Dehnung_Linear(0.0, e1, s->h, e2, M < 0.0 ? s->zLayerTop : s->zLayerBot);
-  const double required = Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(steel);
+  const double required = Gamma_Erforderlich(gamma, steel);
   int code = 0;
   double f = 0.0;
   if (r != 0 || Klein(phi)) {

@@ -17,6 +17,12 @@ double Gamma_DIN1045(double epsSteel);
 // A safety factor within ±1e-5 of 0 is not given (the DIN 1045 (1988) factors apply).
 inline bool Gamma_Gegeben(double gamma) { return !Klein(gamma); }
 
+// The factor a design state needs: gamma when given, else the DIN 1045 (1988) factor of the
+// steel strain (plain number).
+inline double Gamma_Erforderlich(double gamma, double epsSteel) {
+  return Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(epsSteel);
+}
+
 // Strains of the result's plane (epsTop at z = 0, epsBot at z = h) at zLayerTop and
 // zLayerBot of the section.
 void Set_Lagendehnungen(const Qm_Struct* section, QmBemessungRes* result);

@@ -53,7 +53,7 @@ void Bewerten_Mit(const Aufgabe& a, const Qm_Seite& side, double pa, double pb, 
 // The same with the given factor, or else the factor of the steel strain epsS.
 void Bewerten(const Aufgabe& a, const Qm_Seite& side, double pa, double pb, double epsS,
               Bewertung* e) {
-  Bewerten_Mit(a, side, pa, pb, Gamma_Gegeben(a.gamma) ? a.gamma : Gamma_DIN1045(epsS), e);
+  Bewerten_Mit(a, side, pa, pb, Gamma_Erforderlich(a.gamma, epsS), e);
 }
 
 // The same with the steel strain of the plane at zs.
@@ -120,7 +120,7 @@ bool Beton_Mit_Mindestflaeche(const Aufgabe& a, const Qm_Seite& side, QmBemessun
                : Calc_Sicherheit(a.s, sFlaechen, a.depths, a.n, a.N, a.M, 1, &phi, &top, &bot);
     if (r != 0) continue;
     const double epsS = Dehnung_Linear(0.0, top, a.s->h, bot, side.zs);
-    const double required = Gamma_Gegeben(a.gamma) ? a.gamma : Gamma_DIN1045(epsS);
+    const double required = Gamma_Erforderlich(a.gamma, epsS);
     if (RoundDigits(phi - required, 2) >= 0.0) {
       res->epsTop = top;
       res->epsBot = bot;
@@ -524,7 +524,7 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
             return c;
           }
           const double fs = Dehnung_Linear(side.Za, fa, side.Zb, fo, side.zs);
-          const double required = Gamma_Gegeben(gamma) ? gamma : Gamma_DIN1045(fs);
+          const double required = Gamma_Erforderlich(gamma, fs);
           if (phi >= required) {
             Schreiben(a, side, fa, fo, phi, 0.0, res);
             return 0;
