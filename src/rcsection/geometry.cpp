@@ -29,9 +29,12 @@ int Set_Qm_Geometrie(Qm_Struct* qm, int shape, double d1, double d2, double d3, 
                      double d5, double d6, double d7, double d8, double zRefCm,
                      const StahlBeton_Struct* material) {
   const double c = 0.01;  // cm to m
-  // The laws need the first concrete item and two reinforcement items.
+  // The laws need the first concrete item and two reinforcement items with their design
+  // values derived (a record that was not derived has f_cd and f_yd 0: no laws from it).
   if (material == nullptr || material->n_beton < 1 || material->beton == nullptr ||
-      material->n_bewehrung < 2 || material->bewehrung == nullptr) {
+      material->n_bewehrung < 2 || material->bewehrung == nullptr ||
+      !(material->beton[0].f_cd > 0.0) || !(material->bewehrung[0].f_yd > 0.0) ||
+      !(material->bewehrung[1].f_yd > 0.0)) {
     return 0;
   }
   switch (shape) {

@@ -181,6 +181,21 @@ TEST(Set_Qm_Geometrie, MaterialWithoutItems) {
   Free_StahlBeton_Struct(&r);
 }
 
+// A record whose design values were never derived (f_cd, f_yd 0) builds no laws: the design
+// would otherwise divide by f_yd = 0 and give areas that are not numbers.
+TEST(Set_Qm_Geometrie, MaterialNotDerived) {
+  StahlBeton_Struct r;
+  Init_StahlBeton_Struct(&r);
+  ASSERT_EQ(Make_StahlBeton_Struct(&r, 1, 2), 0);
+  Qm_Struct qm = Fresh();
+  const Qm_Struct before = qm;
+  EXPECT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &r), 0);
+  EXPECT_EQ(std::memcmp(&qm, &before, sizeof qm), 0);
+  Material(&r);
+  EXPECT_EQ(Set_Qm_Geometrie(&qm, 0, 50, 30, 0, 0, 0, 0, 4, 5, 25.0, &r), 1);
+  Free_StahlBeton_Struct(&r);
+}
+
 class PlotTest : public TempDirTest {};
 
 TEST_F(PlotTest, ConcreteLawBlock) {
