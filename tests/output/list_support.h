@@ -25,16 +25,7 @@ class ListTest : public TempDirTest {
   // What write puts into a list stream.
   template <typename Writer>
   static std::string Capture(Writer write) {
-    std::FILE* f = std::tmpfile();
-    write(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    std::fclose(f);
-    return text;
+    return Capture_Stream(write);
   }
 
   static void Spans(std::initializer_list<double> lengths) {

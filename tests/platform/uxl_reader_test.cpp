@@ -12,21 +12,6 @@
 
 namespace {
 
-// Runs the writer calls against a temporary stream and returns what they wrote.
-template <typename F>
-std::string Written(F write) {
-  std::FILE* f = std::tmpfile();
-  write(f);
-  std::fflush(f);
-  std::rewind(f);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  std::fclose(f);
-  return out;
-}
-
 std::vector<Uxl_Kind> Kinds(const Uxl_Document& d) {
   std::vector<Uxl_Kind> k;
   for (const Uxl_Block& b : d.blocks) k.push_back(b.kind);
@@ -57,7 +42,7 @@ class UxlWriterReader : public TempDirTest {
 };
 
 TEST_F(UxlWriterReader, TextLayerParagraphsWithSpacingAndIndents) {
-  std::string list = Written([](std::FILE* f) {
+  std::string list = Capture_Stream([](std::FILE* f) {
     UxlNewParagraph();
     UxlSetParaFormat(4);
     UxlPrintf(f, "Belastung:        ");
@@ -87,7 +72,7 @@ TEST_F(UxlWriterReader, TextLayerParagraphsWithSpacingAndIndents) {
 
 TEST_F(UxlWriterReader, CommentBlockWithTheLayoutCalls) {
   // The comment writer's sequence: flags, stored position, logo, margins, text, back.
-  std::string list = Written([](std::FILE* f) {
+  std::string list = Capture_Stream([](std::FILE* f) {
     UXL_setFlags_(f, 0x1000000);
     UXL_setFlags_(f, 0x8000000);
     UXL_setFlags_(f, 0x200);
@@ -130,7 +115,7 @@ TEST_F(UxlWriterReader, CommentBlockWithTheLayoutCalls) {
 }
 
 TEST(UxlCalls, TextFormOfEveryLayoutCall) {
-  std::string list = Written([](std::FILE* f) {
+  std::string list = Capture_Stream([](std::FILE* f) {
     UXL_setFlags_(f, 640);
     UXL_pushMargins_(f, 1);
     UXL_popMargins_(f);

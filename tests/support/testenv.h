@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,18 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = n
 
 // Resets the global records of the program (job data, list switches, comment, messages).
 void Reset_Program_State();
+
+// Runs write(FILE*) against a temporary stream and returns the bytes it wrote.
+template <typename Writer>
+std::string Capture_Stream(Writer write) {
+  std::FILE* f = std::tmpfile();
+  write(f);
+  std::fflush(f);
+  std::rewind(f);
+  std::string text;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  std::fclose(f);
+  return text;
+}
