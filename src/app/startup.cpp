@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -180,17 +181,20 @@ int Varbx_Main(int argc, char** argv) {
     Print_Usage(stderr);
     return 2;
   }
-  int position = 0;
-  char rest = 0;
-  if (std::sscanf(argv[3], "%d%c", &position, &rest) != 1) {
+  // Read as a long long, so a number beyond every int is still a number, reported as given.
+  char* end = nullptr;
+  errno = 0;
+  const long long number = std::strtoll(argv[3], &end, 10);
+  if (end == argv[3] || *end != '\0') {
     std::fprintf(stderr, "varbx: position number \"%s\" is not a number\n", argv[3]);
     Print_Usage(stderr);
     return 2;
   }
-  if (position < 0 || position > 999999) {
-    std::fprintf(stderr, "varbx: position number %d outside 0..999999\n", position);
+  if (errno == ERANGE || number < 0 || number > 999999) {
+    std::fprintf(stderr, "varbx: position number %s outside 0..999999\n", argv[3]);
     return 2;
   }
+  const int position = static_cast<int>(number);
   if (!Set_Job_Files(argv[1], position)) {
     std::fprintf(stderr, "varbx: base name \"%s\" is longer than %d characters\n", argv[1],
                  kBaseNameSize - 1);

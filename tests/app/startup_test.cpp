@@ -70,6 +70,16 @@ TEST_F(StartupTest, ModesByArgumentCount) {
       {{"A\\B", "x", "1", "x", "-refresh"}, 2, "plain name"},
       {{"", "x", "1", "x", "-refresh"}, 2, "plain name"},
       {{"M", "x", "eins", "x", "-refresh"}, 2, "not a number"},
+      {{"M", "x", "12x", "x", "-refresh"}, 2, "\"12x\" is not a number"},
+      // Out of range as written, not as an int made of it (4294967297 is 1 in 32 bits,
+      // 3000000000 negative, 99999999999999999999 beyond even 64 bits).
+      {{"M", "x", "1000000", "x", "-refresh"}, 2, "position number 1000000 outside"},
+      {{"M", "x", "-1", "x", "-refresh"}, 2, "position number -1 outside"},
+      {{"M", "x", "3000000000", "x", "-refresh"}, 2, "position number 3000000000 outside"},
+      {{"M", "x", "4294967297", "x", "-refresh"}, 2, "position number 4294967297 outside"},
+      {{"M", "x", "99999999999999999999", "x", "-refresh"},
+       2,
+       "position number 99999999999999999999 outside"},
       {{"ZUVIELEN", "x", "1", "x", "-refresh"}, 2, "longer than 7"},
       {{"M", "x", "1", "x", "-refresh"}, 0, ""},
   };
