@@ -189,25 +189,32 @@ int Export_Write_File(const char* file_format, const Export_Text& text) {
   return kExportGeschrieben;
 }
 
+namespace {
+// A name of the host's project trees: "ROOT", alone or followed by the tree's number.
+bool Is_Project_Tree(const char* name, std::size_t n) {
+  if (n < 4 || std::strncmp(name, "ROOT", 4) != 0) return false;
+  for (std::size_t i = 4; i < n; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+}  // namespace
+
 int Export_Folder_Allowed(const char* current_folder, const char* home) {
   if (!current_folder || !home || !*home) return 0;
   // A HOME given with a final separator ("/h/user/") names the same folder.
   std::size_t n = std::strlen(home);
   while (n > 0 && (home[n - 1] == '/' || home[n - 1] == '\\')) --n;
   if (std::strncmp(current_folder, home, n) != 0) return 0;
-  const char sep = current_folder[n];
-  if (sep != '/' && sep != '\\') return 0;
-  return std::strncmp(current_folder + n + 1, "ROOT", 4) == 0;
-}
-
-int Export_Id_Valid(const char* id) {
-  if (!id) return 0;
-  const std::size_t n = std::strlen(id);
-  if (n < 1 || n >= static_cast<std::size_t>(kExportIdSize)) return 0;
-  if (std::strcmp(id, ".") == 0 || std::strcmp(id, "..") == 0) return 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(id[i]);
-    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return 0;
+  const char* p = current_folder + n;
+  if (*p != '/' && *p != '\\') return 0;
+  // The project tree, then folders below it, none of which leads back out of it.
+  for (bool tree = true; *p; tree = false) {
+    const char* name = p + 1;
+    const std::size_t len = std::strcspn(name, "/\\");
+    if (tree ? !Is_Project_Tree(name, len)
+             : (len == 1 && name[0] == '.') || (len == 2 && std::strncmp(name, "..", 2) == 0))
+      return 0;
+    p = name + len;
   }
   return 1;
 }
@@ -216,7 +223,10 @@ int Create_Export_Bauteil(int application_number) {
   char folder[261];
   if (!getcwd(folder, sizeof folder)) return 0;
   const char* home = KRVGetEnv_("HOME");
-  if (!home) return 0;
+  if (!home) {
+    Message(nullptr, "Für den Export muss HOME gesetzt sein:", "der Ordner der KRV-Projekte.");
+    return 0;
+  }
   if (!Export_Folder_Allowed(folder, home)) {
     Message(nullptr, "Bei externen Bauteilen ist die", "Export-Funktion deaktiviert!");
     return 0;
@@ -225,12 +235,9 @@ int Create_Export_Bauteil(int application_number) {
   std::snprintf(mask, sizeof mask, "%s\\Q7-VARBX\\DATA\\XMaske.msk", Host_Folders.program_folder);
   const char* id = XJob_CreateObject(application_number, "von Q7-VARBx", mask,
                                      "von Q7-VARBx automatisch erzeugt");
+  // The identification becomes a file name of the current folder: the protocol answers only
+  // one that stays in it (XJob_Id_Valid).
   if (!id) return 0;
-  // The identification becomes a file name of the current folder: nothing that leaves it.
-  if (!Export_Id_Valid(id)) {
-    Message("Fehler", "Die Kennung des neuen KRV-Bauteils", "ist als Dateiname ungültig.");
-    return 0;
-  }
   std::snprintf(Export_Bauteil_Id, kExportIdSize, "%s", id);
   return 1;
 }

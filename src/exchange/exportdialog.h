@@ -62,12 +62,10 @@ int Count_Einzellasten_Export();
 // "Einzellast 3 nicht exportiert: wirkt nicht: außerhalb des Feldes"); empty when all act.
 std::string Export_Last_Hinweis();
 
-// Folder check of the export: the current folder must be HOME, one separator, then a name
-// beginning with "ROOT" (case-sensitive). 1 inside the project tree.
+// Folder check of the export: the current folder must be HOME, one separator, then one of
+// the host's project trees, "ROOT" alone or with its number ("ROOT1", "ROOT12";
+// case-sensitive), and any folders below it but "." and "..". 1 inside a project tree.
 int Export_Folder_Allowed(const char* current_folder, const char* home);
-// An identification answered by the host that may serve as a file name: 1 to 7 characters,
-// none of '/', '\\', ':' or a control byte, and not "." or "..".
-int Export_Id_Valid(const char* id);
 
 // Back to the start of the run (tests).
 void Reset_Export_Dialog();

@@ -5,11 +5,17 @@
 //
 // The record is shared with the host and the other component programs: the owner of a
 // non-zero `lock` alone writes the job fields, the host alone writes `status` and the reply
-// in `cdata`[0]. The lock is taken by one atomic compare-and-exchange from 0 to the
-// program's window id, and given back on every path that took it.
+// in `cdata`[0]. The lock is taken in one step from 0 to the program's window id (an
+// advisory record lock on the word keeps two components from both taking it), and given
+// back on every path that took it.
 //
-// State: the view of the mapping (mapped once for the run), the reply buffer (valid until
-// the next job), the two time limits. Not reentrant.
+// The record is read and written through the mapping's descriptor, each access checked
+// against the file's current size: a host that truncates the mapping while a job is posted
+// is a host that stopped answering ("KRV reagiert nicht"), never a signal that ends the
+// window with the user's edits.
+//
+// State: the opened mapping (kept for the run, dropped after it shrank), the reply buffer
+// (valid until the next job), the two time limits. Not reentrant.
 #pragma once
 
 #include <cstdint>
@@ -46,12 +52,18 @@ const char* XJob_CreateObject(int application_number, const char* short_title,
 const char* Perform_CreateObject_Action(int application_number, const char* short_title,
                                         const char* mask_path, const char* long_title, int flag);
 
-// Maps the public area once; afterwards Public_Area_View() is set or stays null.
+// An identification of the host's objects, sent as the source of a job or answered by the
+// host, which the export also takes as a file name: 1 to 7 characters, none of '/', '\\',
+// ':' or a control byte, and not "." or "..". 1 when valid.
+int XJob_Id_Valid(const char* id);
+
+// Opens the public area once (a refused mapping: one stderr line with the reason);
+// afterwards Public_Area_Mapped() is 1 or stays 0.
 void Map_Public_Area();
-// Writes bytes 0..2619 of the view back when it is mapped.
+// Writes the record back to the mapping's storage when it is open.
 void Flush_Public_Area();
-// The mapped view, or null.
-unsigned char* Public_Area_View();
+// 1 while the public area is open.
+int Public_Area_Mapped();
 
 // Time limits of a job: without an answer (or with a value the protocol does not know) the
 // job ends after no_answer_s; while the host reports "working" after working_s (seconds).
@@ -59,5 +71,5 @@ constexpr double kXJobKeineAntwort_s = 3.0;
 constexpr double kXJobArbeitet_s = 120.0;
 void Set_XJob_Limits(double no_answer_s, double working_s);
 
-// Back to the start of the run: the view unmapped, the limits at their defaults (tests).
+// Back to the start of the run: the mapping closed, the limits at their defaults (tests).
 void Reset_Host_Job();

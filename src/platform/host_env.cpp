@@ -75,7 +75,8 @@ const char* CurOb_Rootpath_() {
 
 const char* CurOb_Identification_() {
   static std::string id;
+  // As given: a longer name cut to 7 characters would name another object, and the job
+  // protocol refuses what is no identification.
   id = Value_Or_Folder("VARBX_OBJECT", false);
-  if (id.size() > 7) id.resize(7);
   return id.c_str();
 }

@@ -58,7 +58,7 @@ int KRVFrameHandle_();
 
 // The current object of the host: the project root (VARBX_ROOT, else the parent of the
 // current folder) and the object's identification (VARBX_OBJECT, else the name of the
-// current folder, at most 7 characters). Static buffers.
+// current folder), both as given. Static buffers.
 const char* CurOb_Rootpath_();
 const char* CurOb_Identification_();
 

@@ -183,16 +183,35 @@ TEST_F(ExportDialogTest, OutsideTheProjectTreeNothingIsExported) {
   EXPECT_NE(Messages().find("Export-Funktion deaktiviert!"), std::string::npos) << Messages();
 }
 
-TEST(ExportRules, FolderMustBeHomeSeparatorRoot) {
+// The host keeps its projects in HOME/ROOT or HOME/ROOT with the tree's number: the member's
+// folder must be such a tree or lie below one.
+TEST(ExportRules, FolderMustBeAProjectTreeBelowHome) {
   struct Case {
     const char* folder;
     int allowed;
   } cases[] = {
-      {"/h/user/ROOT1/m", 1}, {"/h/user/ROOT", 1}, {"/h/user\\ROOTx", 1},
-      {"/h/user/Root1/m", 0},  // case-sensitive
+      {"/h/user/ROOT1/m", 1},
+      {"/h/user/ROOT", 1},
+      {"/h/user/ROOT1", 1},
+      {"/h/user/ROOT12/projekt/m", 1},
+      {"/h/user\\ROOT7\\m", 1},
+      {"/h/user/ROOT1/", 1},
+      {"/h/user/ROOTx", 0},  // a name that merely begins with ROOT
+      {"/h/user/ROOTX_anything/m", 0},
+      {"/h/user/ROOT1x/m", 0},
+      {"/h/user/ROOT-1/m", 0},
+      {"/h/user/ROOT 1/m", 0},
+      {"/h/user/Root1/m", 0},          // case-sensitive
+      {"/h/user/ROOT1/../../etc", 0},  // back out of the tree
+      {"/h/user/ROOT1/m/..", 0},
+      {"/h/user/ROOT1/./m", 0},
       {"/x/user/ROOT1/m", 0},  // ROOT at the right place, but not below HOME
       {"/h/userXROOT1", 0},    // no separator
-      {"/h/user/ROO", 0},     {"/h/user", 0},      {"/h/user2/ROOT1", 0},
+      {"/h/user/ROO", 0},
+      {"/h/user", 0},
+      {"/h/user/", 0},
+      {"/h/user2/ROOT1", 0},
+      {"/h/user/x/ROOT1", 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Export_Folder_Allowed(c.folder, "/h/user"), c.allowed) << c.folder;
@@ -213,8 +232,39 @@ TEST(ExportRules, IdentificationMustBeAPlainFileName) {
   } cases[] = {{"E000001", 1}, {"A", 1},    {"1234567", 1}, {"12345678", 0}, {"", 0},
                {"../x", 0},    {"a\\b", 0}, {"a/b", 0},     {"c:x", 0},      {".", 0},
                {"..", 0},      {"a\nb", 0}, {"a\x7f", 0},   {"...", 1}};
-  for (const Case& c : cases) EXPECT_EQ(Export_Id_Valid(c.id), c.valid) << c.id;
-  EXPECT_EQ(Export_Id_Valid(nullptr), 0);
+  for (const Case& c : cases) EXPECT_EQ(XJob_Id_Valid(c.id), c.valid) << c.id;
+  EXPECT_EQ(XJob_Id_Valid(nullptr), 0);
+}
+
+// A member outside a project tree and a missing HOME each say why nothing is exported, and
+// nothing is asked of the host.
+TEST_F(ExportDialogTest, RefusedFolderAndMissingHomeSayWhy) {
+  Install("Q7-VARBB/APP0032.DEF");
+  JobData.material = MATERIAL_STAHLBETON;
+  Host();
+  struct Case {
+    const char* member;  // below the test's HOME; null: HOME not set
+    const char* says;
+  } cases[] = {
+      {"ROOTX_anything/m", "Bei externen Bauteilen ist die | Export-Funktion deaktiviert!"},
+      {nullptr, "Für den Export muss HOME gesetzt sein: | der Ordner der KRV-Projekte."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member ? c.member : "HOME unset");
+    Reset_Recorded_Messages();
+    if (c.member) {
+      std::filesystem::create_directories(home_ + "/" + c.member);
+      ASSERT_EQ(chdir((home_ + "/" + c.member).c_str()), 0);
+    } else {
+      ASSERT_EQ(chdir(member_.c_str()), 0);
+      unsetenv("HOME");
+    }
+    EXPECT_EQ(Export_VARBB(), 0);
+    ASSERT_FALSE(Recorded_Messages().empty());
+    EXPECT_EQ(Recorded_Messages()[0], c.says) << Messages();
+    EXPECT_EQ(Krv_Host_Jobs(), 0);
+  }
+  setenv("HOME", home_.c_str(), 1);
 }
 
 TEST_F(ExportDialogTest, UnsafeIdentificationFromTheHostWritesNoFile) {

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "exchange/export_varbb.h"
 #include "export_fixture.h"
 
 namespace {
@@ -23,14 +25,15 @@ double Seconds_Since(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// The record as the host sees it, through the stand-in host's own view of the mapping.
 int32_t Word(int offset) {
   int32_t v;
-  std::memcpy(&v, Public_Area_View() + offset, sizeof v);
+  std::memcpy(&v, Krv_Host_View() + offset, sizeof v);
   return v;
 }
 
 const char* Slot(int k) {
-  return reinterpret_cast<const char*>(Public_Area_View() + kXJobCdata + k * kXJobCdataSize);
+  return reinterpret_cast<const char*>(Krv_Host_View() + kXJobCdata + k * kXJobCdataSize);
 }
 
 const char* Create() {
@@ -80,13 +83,12 @@ TEST_F(HostJobTest, SilentHostTimesOutAfterThreeSecondsAndUnlocks) {
 TEST_F(HostJobTest, RecordOwnedByAnotherComponentIsLeftByteForByte) {
   Host();
   int32_t other = 4711;
-  Map_Public_Area();
-  std::memcpy(Public_Area_View() + kXJobLock, &other, 4);
-  std::strcpy(reinterpret_cast<char*>(Public_Area_View() + kXJobCdata), "fremd");
-  const std::string before(reinterpret_cast<char*>(Public_Area_View()), kXJobEnd);
+  std::memcpy(Krv_Host_View() + kXJobLock, &other, 4);
+  std::strcpy(reinterpret_cast<char*>(Krv_Host_View() + kXJobCdata), "fremd");
+  const std::string before(reinterpret_cast<char*>(Krv_Host_View()), kXJobEnd);
   EXPECT_EQ(Create(), nullptr);
   EXPECT_TRUE(Shown("KRV ist gerade beschäftigt")) << Messages();
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(Public_Area_View()), kXJobEnd), before);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(Krv_Host_View()), kXJobEnd), before);
 }
 
 TEST_F(HostJobTest, StatusStandingFromAnEarlierJobIsBusyNotOurAnswer) {
@@ -96,9 +98,8 @@ TEST_F(HostJobTest, StatusStandingFromAnEarlierJobIsBusyNotOurAnswer) {
   Krv_Host_Stop();
   std::string error;
   ASSERT_EQ(Krv_Host_Create_Area(dir_ + "/temp", &error), 1);
-  Map_Public_Area();
   int32_t two = 2;
-  std::memcpy(Public_Area_View() + kXJobStatus, &two, 4);
+  std::memcpy(Krv_Host_View() + kXJobStatus, &two, 4);
   EXPECT_EQ(Create(), nullptr);
   EXPECT_TRUE(Shown("KRV ist gerade beschäftigt")) << Messages();
   EXPECT_EQ(Word(kXJobLock), 0);
@@ -168,59 +169,213 @@ TEST_F(HostJobTest, MappingsThatCannotBeTrustedAreCommunicationFailures) {
   struct Case {
     const char* name;
     std::function<bool()> prepare;  // false: not possible here (skipped)
+    const char* reason;             // the end of the console line that names the refusal
   } cases[] = {
       {"missing",
        [&] {
          std::filesystem::remove(area);
          return true;
-       }},
+       },
+       "No such file or directory"},
       {"group-writable",
        [&] {
          make(area, 0620, 4096);
          return true;
-       }},
+       },
+       "writable by other users"},
       {"world-writable",
        [&] {
          make(area, 0602, 4096);
          return true;
-       }},
+       },
+       "writable by other users"},
       {"too small",
        [&] {
          make(area, 0600, kXJobEnd - 1);
          return true;
-       }},
+       },
+       "2619 bytes (at least 2620 needed)"},
       {"link",
        [&] {
          std::filesystem::remove(area);
          make(good, 0600, 4096);
          std::filesystem::create_symlink(good, area);
          return true;
-       }},
+       },
+       "a symbolic link"},
+      // A second name of another file of the same user: the job record would be written into
+      // that file.
+      {"hard link",
+       [&] {
+         std::filesystem::remove(area);
+         make(good, 0600, 4096);
+         std::filesystem::create_hard_link(good, area);
+         return true;
+       },
+       "2 links (one expected)"},
       {"fifo",
        [&] {
          std::filesystem::remove(area);
          return mkfifo(area.c_str(), 0600) == 0;
-       }},
+       },
+       "not a regular file"},
       {"another user's",
        [&] {
          make(area, 0600, 4096);
          return geteuid() == 0 && chown(area.c_str(), 12345, 12345) == 0;
-       }},
+       },
+       "belongs to another user"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset_Host_Job();
     Reset_Recorded_Messages();
     if (!c.prepare()) continue;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Create(), nullptr);
-    EXPECT_EQ(Public_Area_View(), nullptr);
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Public_Area_Mapped(), 0);
     EXPECT_TRUE(Shown("Kommunikationsfehler")) << Messages();
+    // One console line with the program's prefix, the file and the reason (the box is
+    // written to the console too when there is no window).
+    EXPECT_EQ(console.rfind("varbx: Can't access MapFile: " + area + ": " + c.reason + "\n", 0), 0u)
+        << console;
   }
-  // The same file made trustworthy is mapped.
+  // The other file behind the hard link was not written.
+  std::ifstream in(good, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(4096, '\0'));
+  // The same file made trustworthy is opened.
   Reset_Host_Job();
+  std::filesystem::remove(area);
   make(area, 0600, 4096);
   Map_Public_Area();
-  EXPECT_NE(Public_Area_View(), nullptr);
+  EXPECT_EQ(Public_Area_Mapped(), 1);
+}
+
+// A host that truncates the mapping while the job is posted (at once, or after reporting
+// "working" for a while) is a host that stopped answering: the window neither dies of
+// SIGBUS nor loses the job it shows. The export runs in a child process, so a signal is a
+// failure of this test and not the end of the test program.
+TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering) {
+  Install("Q7-VARBB/APP0032.DEF");
+  Beam_4_5();
+  JobData.material = MATERIAL_STAHLBETON;
+  const std::string area = dir_ + "/temp/Windows_Global_Data_Storage";
+  struct Case {
+    int truncate_to, working_ms;
+  } cases[] = {{0, 0}, {0, 300}, {1200, 0}, {1200, 300}, {2000, 300}};
+  enum { DONE = 0, EXPORTED, NO_BOX, JOB_CHANGED, FILE_LEFT };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.truncate_to) + " bytes after " + std::to_string(c.working_ms) +
+                 " ms");
+    Krv_Host_Stop();
+    Reset_Host_Job();
+    Krv_Host_Options o;
+    o.truncate_to = c.truncate_to;
+    o.working_ms = c.working_ms;
+    Host(o);
+    const auto t0 = Clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Reset_Recorded_Messages();
+      JobData_Struct before;
+      std::memcpy(&before, &JobData, sizeof before);
+      int code = DONE;
+      if (Export_VARBB() != kExportFehler) {
+        code = EXPORTED;
+      } else if (!Shown("KRV reagiert nicht")) {
+        code = NO_BOX;
+      } else if (std::memcmp(&before, &JobData, sizeof before) != 0) {
+        code = JOB_CHANGED;
+      } else if (std::filesystem::directory_iterator(member_) !=
+                 std::filesystem::directory_iterator()) {
+        code = FILE_LEFT;
+      }
+      _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the export ended by signal " << WTERMSIG(status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), DONE);
+    // Noticed when it happens: neither the 3 s without an answer nor the limit of "working"
+    // that the status words left in a partly cut record would otherwise run into.
+    EXPECT_LT(Seconds_Since(t0), 3.0);
+    EXPECT_EQ(Krv_Host_Jobs(), 1);  // the host truncated
+    // The file is left at the host's size, not grown back by the component; where it still
+    // holds the lock word, the lock was given back.
+    ASSERT_EQ(std::filesystem::file_size(area), static_cast<std::uintmax_t>(c.truncate_to));
+    if (c.truncate_to >= kXJobLock + 4) {
+      std::ifstream in(area, std::ios::binary);
+      in.seekg(kXJobLock);
+      int32_t lock = -1;
+      in.read(reinterpret_cast<char*>(&lock), sizeof lock);
+      EXPECT_EQ(lock, 0);
+    }
+  }
+}
+
+// After a shrunken mapping the next job opens the mapping anew: a host that made its area
+// again is answered.
+TEST_F(HostJobTest, NextJobAfterAShrunkenMappingOpensItAnew) {
+  Krv_Host_Options o;
+  o.truncate_to = 0;
+  Host(o);
+  EXPECT_EQ(Create(), nullptr);
+  EXPECT_TRUE(Shown("KRV reagiert nicht")) << Messages();
+  EXPECT_EQ(Public_Area_Mapped(), 0);
+  Krv_Host_Stop();
+  Host();  // a new file under the same name
+  Reset_Recorded_Messages();
+  const char* id = Create();
+  ASSERT_NE(id, nullptr) << Messages();
+  EXPECT_EQ(std::string(id), Krv_Host_Last_Id());
+}
+
+// The identification of the current member goes to the host as the last part of a path:
+// VARBX_OBJECT is taken only when it is an identification, by the same rule as the host's
+// replies, and nothing is posted otherwise.
+TEST_F(HostJobTest, MemberIdentificationIsCheckedBeforeItIsSent) {
+  struct Case {
+    const char* object;
+    bool sent;
+  } cases[] = {{"member", true},
+               {"E000001", true},
+               {"A", true},
+               {"1234567", true},
+               {"12345678", false},  // cut to 7 it names another
+               {"../../etc/passwd", false},
+               {"..", false},
+               {".", false},
+               {"a/b", false},
+               {"a\\b", false},
+               {"c:x", false},
+               {"a\tb", false},
+               {"a\x7f", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    Krv_Host_Stop();
+    Reset_Host_Job();
+    Reset_Recorded_Messages();
+    setenv("VARBX_OBJECT", c.object, 1);
+    Host();
+    const char* id = Create();
+    if (c.sent) {
+      ASSERT_NE(id, nullptr) << Messages();
+      EXPECT_EQ(std::string(Slot(0)), id);  // the host's reply replaced the source
+      EXPECT_EQ(Krv_Host_Jobs(), 1);
+    } else {
+      EXPECT_EQ(id, nullptr);
+      EXPECT_TRUE(
+          Shown("Fehler | Der Versuch, ein neues KRV-Bauteil anzulegen, | ist "
+                "fehlgeschlagen. | Die Kennung des aktuellen Bauteils ist ungültig."))
+          << Messages();
+      EXPECT_EQ(Krv_Host_Jobs(), 0);
+      EXPECT_EQ(Word(kXJobLock), 0);
+      EXPECT_EQ(Word(kXJobJob), 0);
+    }
+  }
 }
 
 TEST_F(HostJobTest, TextsTooLongForTheirSlotAreRefusedBeforeLocking) {

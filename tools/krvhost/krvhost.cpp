@@ -19,6 +19,7 @@ constexpr int kAreaSize = 4096;
 constexpr int kLock = 1168, kJob = 1172, kStatus = 1176, kCdata = 1340, kSlot = 256;
 
 unsigned char* g_view = nullptr;
+std::string g_path;  // the mapping file
 std::thread g_thread;
 volatile int g_stop = 0;
 std::atomic<int> g_jobs{0};
@@ -69,6 +70,12 @@ void Answer(const Krv_Host_Options& o, const volatile int* stop) {
     while (!*stop && std::chrono::steady_clock::now() < until && Load(kLock) == owner)
       Pause(o.poll_ms);
   }
+  if (o.truncate_to >= 0) {
+    // The view holds no bytes beyond the new size: the service does not look again.
+    if (truncate(g_path.c_str(), o.truncate_to) == 0) ++g_jobs;
+    while (!*stop) Pause(o.poll_ms);
+    return;
+  }
   if (o.answer == 2) Write_Reply(o);  // the reply first, then the status that announces it
   Store(kStatus, o.answer);
   ++g_jobs;
@@ -98,6 +105,7 @@ int Krv_Host_Create_Area(const std::string& temp_folder, std::string* error) {
   }
   if (g_view) munmap(g_view, kAreaSize);
   g_view = static_cast<unsigned char*>(view);
+  g_path = path;
   return 1;
 }
 

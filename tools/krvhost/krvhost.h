@@ -3,7 +3,8 @@
 //
 // It creates the mapping <TEMP>/Windows_Global_Data_Storage (mode 0600, 4096 bytes, zeroed)
 // and watches the job record: a posted job 3 on a locked record is answered after the
-// options (working first, then success with "E" and six digits, error, busy, or silence).
+// options (working first, then success with "E" and six digits, error, busy, silence, or a
+// mapping truncated under the component).
 // The reply goes into `cdata`[0] before `status` becomes 2; after the component gave the
 // lock back the service puts `status` back to 0.
 #pragma once
@@ -17,6 +18,8 @@ struct Krv_Host_Options {
                          // 3 a reply that fills its slot without a terminator
   int poll_ms = 1;       // pause between two looks at the record
   std::string reply_id;  // when set, the reply of every success (at most 255 characters)
+  int truncate_to = -1;  // when >= 0: after working_ms, truncates the mapping file to this
+                         // many bytes instead of answering, and leaves the record alone
 };
 
 // Creates (or truncates) the mapping file in the folder; 1 done, 0 with error set.

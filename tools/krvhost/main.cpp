@@ -1,5 +1,6 @@
 // krvhost: the stand-in host job service, to try the export by hand.
 //   krvhost [--working MS] [--answer 2|3|4] [--silent] [--long] [--unterminated]
+//           [--truncate BYTES]
 // creates $TEMP/Windows_Global_Data_Storage and answers job 3 until interrupted.
 #include <csignal>
 #include <cstdio>
@@ -28,10 +29,12 @@ int main(int argc, char** argv) {
       o.reply = 2;
     else if (a == "--unterminated")
       o.reply = 3;
+    else if (a == "--truncate" && i + 1 < argc)
+      o.truncate_to = std::atoi(argv[++i]);
     else {
       std::fprintf(stderr,
                    "usage: krvhost [--working MS] [--answer 2|3|4] [--silent] [--long] "
-                   "[--unterminated]\n");
+                   "[--unterminated] [--truncate BYTES]\n");
       return 2;
     }
   }
