@@ -526,6 +526,7 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double ga
     int code = 0;
     // Scan 1: compressed edge at eps_cu, the steel strain falling from its limit.
     const double epsU = s->steel[1].eps_u_t;
+    const double bottomStart = Dehnung_Linear(0.0, c.eps_cu, s->zLayerBot, epsU, s->h);
     for (int i = 0; !restart; ++i) {
       const double epsS = epsU - i * delta;
       const double bottom = Dehnung_Linear(0.0, c.eps_cu, s->zLayerBot, epsS, s->h);
@@ -543,8 +544,12 @@ int Calc_Bemessung_Ebenensuche(const Qm_Struct* s, double N, double M, double ga
       res->AsTotal = res->As1 + res->As2;
       return 1;
     }
-    // Refinement around the best plane with a tenth of the step.
+    // Refinement around the best plane with a tenth of the step, within the planes of its
+    // scan: beyond them the steel passes eps_u, or the section passes pure compression.
+    const double pMin = bestFamily == 1 ? 0.0 : c.eps_c2;
+    const double pMax = bestFamily == 1 ? bottomStart : 0.0;
     auto total = [&](double p, double invalid) {
+      if (p < pMin || p > pMax) return invalid;
       const Scanebene pl = Scan_Ebene(s, bestFamily, p, gamma);
       Calc_Lagenflaechen(s, pl.gamma * M, pl.gamma * N, pl.layerTop, pl.layerBot, &Nc, &Mc, &A1,
                          &A2);

@@ -135,10 +135,17 @@ int Get_Dehnungsbereich(double pa, double pb, double Za, double zs, double Zb, d
 int Naechste_Grenzdehnung(double* pa, double* pb, double Za, double zs, double Zb, double zc,
                           double eps_s, double eps_c2, double eps_cu, double delta) {
   const double L = std::fabs(Za - Zb);
-  // Onto pivot C from a plane whose far edge has gone into compression.
+  // Onto pivot C from a plane whose far edge has gone into compression. A step that would
+  // carry the far edge beyond eps_c2 ends at pure compression: the planes past it lie
+  // outside the ultimate strains.
   auto toPivotC = [&]() {
     *pb = std::fabs(Zb - zc) * *pb / std::fabs(Zb - Za);
+    if (*pb < eps_c2) {
+      *pa = *pb = eps_c2;
+      return -2;
+    }
     *pa = Dehnung_Linear(Zb, *pb, zc, eps_c2, Za);
+    return 0;
   };
   switch (Get_Dehnungsbereich(*pa, *pb, Za, zs, Zb, zc, eps_s, eps_c2, eps_cu)) {
     case 12: {
@@ -154,7 +161,7 @@ int Naechste_Grenzdehnung(double* pa, double* pb, double Za, double zs, double Z
         if (d == decrement) d *= 1.01;
         *pb += d;
         *pa = eps_cu;
-        if (*pb < 0.0) toPivotC();
+        if (*pb < 0.0) return toPivotC();
       }
       return 0;
     }
@@ -167,7 +174,7 @@ int Naechste_Grenzdehnung(double* pa, double* pb, double Za, double zs, double Z
         *pa += *pb - pbA;
         *pb = Dehnung_Linear(Za, *pa, zs, eps_s, Zb);
       } else if (*pb < 0.0) {
-        toPivotC();
+        return toPivotC();
       }
       return 0;
     case 5:
@@ -250,7 +257,10 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       Verfolge_Winkel(last, et, eb, delta);
       if (r == -2 || r == 1) break;
     }
-    // Refinement of the candidates by Brent's method on the step from each.
+    // Refinement of the candidates by Brent's method on the step from each. The root is
+    // searched to a tenth of the angle tolerance that selects it: near centric compression
+    // the envelope is so steep that an angle off by the whole tolerance moves the factor by
+    // up to 0.06 %.
     const int count = sKandidatenZahl < kKandidaten ? sKandidatenZahl : kKandidaten;
     bool workTop = top;
     for (int i = 0; i < count; ++i) {
@@ -260,8 +270,8 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
       NullstelleKontext context{&last, Get_Qm_Seite(qm, depths, n, lawFlag, workTop), k.epsTop,
                                 k.epsBot};
       int status = 0;
-      const double t =
-          ZeroBrentD(0.0, k.delta, Sicherheit_Nullstelle_cb, 1000, 1e-15, tolA, &context, &status);
+      const double t = ZeroBrentD(0.0, k.delta, Sicherheit_Nullstelle_cb, 1000, 1e-15, 0.1 * tolA,
+                                  &context, &status);
       if (status >= 1) {
         const Qm_Seite& ws = context.seite;
         double qa = ws.top ? k.epsTop : k.epsBot;

@@ -1,10 +1,13 @@
 // Temperature field of a concrete cross-section under the standard fire.
 #include "stbnch/heat.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -535,7 +538,7 @@ void Spiegle(const Rechnung& r, double* th, bool nurRand) {
 }
 
 // The ghost nodes before and after the grid: a row and the lanes of one vector.
-int Geisterrand(int nj) { return nj + 8; }
+constexpr long long Geisterrand(long long nj) { return nj + 8; }
 
 // What a node's step depends on: 0 no concrete, 1 at the gas temperature, 2 computed by its
 // balance.
@@ -580,7 +583,7 @@ Rechnung Rechenknoten(const BetonHeatZelle* c, int nj, int ni, double dy, double
   Rechnung r;
   r.nj = nj;
   r.ni = ni;
-  r.rand = Geisterrand(nj);
+  r.rand = static_cast<int>(Geisterrand(nj));
   r.jm = symY ? (nj - 1) / 2 : nj - 1;
   r.im = symZ ? (ni - 1) / 2 : ni - 1;
   const int m = n + r.rand;  // room for the lanes past the last node
@@ -866,6 +869,31 @@ MIT_AVX2 void Alte_Eigenschaften(const Rechnung& r, const BetonHeatTabelle& tab,
     }
 }
 
+// Memory of a computation per node (the margins of ghost nodes aside): the node, the two
+// temperature arrays, the balances and classes while the step coefficients are built, the
+// coefficients, the old properties and the arrays of the iteration.
+constexpr double kBytesJeKnoten = sizeof(BetonHeatZelle) + sizeof(Knoten) + sizeof(Art) +
+                                  12 * sizeof(double) + 2 * sizeof(long long) + 4 * sizeof(int);
+
+// Physical memory of the machine in bytes (unbounded when the system does not tell).
+double Arbeitsspeicher() {
+  const long seiten = sysconf(_SC_PHYS_PAGES), groesse = sysconf(_SC_PAGESIZE);
+  if (seiten <= 0 || groesse <= 0) return std::numeric_limits<double>::infinity();
+  return static_cast<double>(seiten) * static_cast<double>(groesse);
+}
+
+// Whether a grid of nj x ni nodes can be computed: every index, the margins of ghost nodes
+// included, fits an int, and the arrays fit the memory of the machine. The counts come as
+// doubles, so that no outline or spacing can overflow them here.
+bool Raster_Passt(double nj, double ni) {
+  constexpr double kIntMax = std::numeric_limits<int>::max();
+  if (!(nj >= 1.0 && ni >= 1.0 && nj <= kIntMax && ni <= kIntMax)) return false;
+  const long long n = static_cast<long long>(nj) * static_cast<long long>(ni);
+  if (n + 2 * Geisterrand(static_cast<long long>(nj)) > std::numeric_limits<int>::max())
+    return false;
+  return static_cast<double>(n) * kBytesJeKnoten <= Arbeitsspeicher();
+}
+
 }  // namespace
 
 int BetonHeatTransport(BetonHeatInput* in) {
@@ -885,14 +913,18 @@ int BetonHeatTransport(BetonHeatInput* in) {
   };
   if (!Raster(in, &dy, &dz, &B, &H, &eindim)) return ende(0);
   if (dy < kKleinsteTeilung || dz < kKleinsteTeilung) return ende(0);
-  const int nj = static_cast<int>((B + 0.001) / dy) + 1;
-  const int ni = static_cast<int>((H + 0.001) / dz) + 1;
+  // A grid beyond the counters or the memory is refused before anything is allocated.
+  const double njGrid = std::trunc((B + 0.001) / dy) + 1.0;
+  const double niGrid = std::trunc((H + 0.001) / dz) + 1.0;
+  if (!Raster_Passt(njGrid, niGrid)) return ende(0);
+  const int nj = static_cast<int>(njGrid);
+  const int ni = static_cast<int>(niGrid);
   const int n = nj * ni;
   c = static_cast<BetonHeatZelle*>(
       Dbg_Calloc(kQuelle, __LINE__, kFunktion, n, sizeof(BetonHeatZelle)));
   // The temperatures at the start of the step (accepted) and at its end.
   // (with a margin of ghost nodes, see Rechnung)
-  const int O = Geisterrand(nj);
+  const int O = static_cast<int>(Geisterrand(nj));
   alt = static_cast<double*>(Dbg_Calloc(kQuelle, __LINE__, kFunktion, n + 2 * O, sizeof(double)));
   neu = static_cast<double*>(Dbg_Calloc(kQuelle, __LINE__, kFunktion, n + 2 * O, sizeof(double)));
   if (!c || !alt || !neu) return ende(0);

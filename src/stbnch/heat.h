@@ -70,8 +70,9 @@ int Init_BetonHeatProfil(BetonHeatProfil* profile);
 void Init_BetonHeatZellen(BetonHeatZelle* cells, int n);
 
 // Computes the field of the input into its profile: 1 computed, 0 failed (no field: ny or
-// nz 0, an unknown shape, a spacing below 0.01 cm, no memory, a step below 1e-4 min), -1
-// aborted by the user (Esc answered with yes).
+// nz 0, an unknown shape, a spacing below 0.01 cm, a grid whose node count exceeds an int or
+// whose arrays exceed the machine's memory (refused before allocating), no memory, a step
+// below 1e-4 min), -1 aborted by the user (Esc answered with yes).
 int BetonHeatTransport(BetonHeatInput* input);
 
 // --- thermal laws -------------------------------------------------------------------------

@@ -1,6 +1,6 @@
-// Check wrappers of the section design core: the crack check, and the stand-ins of the checks
-// and stages not built yet, which answer "cannot be determined" through the core's failure
-// path.
+// Check wrappers of the section design core: the crack, fatigue, stress and water-tightness
+// checks with the record's options, load rows and layer areas (the fire stage is in
+// stbnch/brand_15.cpp).
 #include "stbnch/nwcalc_15.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // stbnch/calc_15.h.)
 //
 // The section work of the checks: stbnch/riss.h (crack), stbnch/swing.h (fatigue),
-// stbnch/spann.h (stress), stbnch/dicht.h (water-tightness). Not built yet: the fire stage,
-// which answers "cannot be determined" (result 1).
+// stbnch/spann.h (stress), stbnch/dicht.h (water-tightness); the fire stage is
+// stbnch/brand_15.h.
 // State: none. Argument lists are those the core hands over (b, h in cm, arrays in cm²).
 #pragma once
 

@@ -169,3 +169,27 @@ TEST(Naechste_Grenzdehnung, WalksTheEnvelope) {
   EXPECT_EQ(pb, c2);
   EXPECT_EQ(Naechste_Grenzdehnung(&pa, &(pb = 0.001), 0, zs, h, zc, es, c2, cu, 0.001), 1);
 }
+
+// A long step towards compression from pivot B or from pivot A ends at pure compression
+// (result -2), never on a plane past it. From -3.5/+1 ‰ the step -10 ‰ would put the bottom
+// edge at 3/7 x -9 ‰ = -3.86 ‰ about the pivot at 3/7 h, beyond eps_c2.
+TEST(Naechste_Grenzdehnung, LongStepStopsAtPureCompression) {
+  const double h = 0.5, zs = 0.45, cu = -0.0035, c2 = -0.002, es = 0.025;
+  const double zc = (1 - c2 / cu) * h;
+  for (bool top : {true, false}) {
+    const double Za = top ? 0.0 : h, Zb = top ? h : 0.0, z = top ? zs : h - zs;
+    const double zC = top ? zc : h - zc;
+    double pa = cu, pb = 0.001;
+    EXPECT_EQ(Get_Dehnungsbereich(pa, pb, Za, z, Zb, zC, es, c2, cu), 34);
+    EXPECT_EQ(Naechste_Grenzdehnung(&pa, &pb, Za, z, Zb, zC, es, c2, cu, -0.01), -2) << top;
+    EXPECT_EQ(pa, c2);
+    EXPECT_EQ(pb, c2);
+    // Pivot A with 0.5 ‰ at the compression-side edge: the step -50 ‰ passes pivots B and C.
+    pa = 0.0005;
+    pb = pa + (es - pa) * (h / zs);
+    ASSERT_EQ(Get_Dehnungsbereich(pa, pb, Za, z, Zb, zC, es, c2, cu), 12);
+    EXPECT_EQ(Naechste_Grenzdehnung(&pa, &pb, Za, z, Zb, zC, es, c2, cu, -0.05), -2) << top;
+    EXPECT_EQ(pa, c2);
+    EXPECT_EQ(pb, c2);
+  }
+}

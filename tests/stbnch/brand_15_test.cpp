@@ -384,7 +384,7 @@ TEST_F(BrandKern, HochfesterBeton) {
 
 // The core runs the fire resistance check by load level on its own bar layout after the
 // totals: a column 30 x 30 under N = -1000 kN gets a utilisation in fire per row and a
-// safety value, where the check's placeholder used to answer -1.0.
+// safety value (not the -1.0 of a check that cannot be determined).
 TEST_F(BrandKern, LastniveauImKern) {
   Querschnitt(30.0, 30.0, 4.0);
   ASSERT_EQ(Fuellen(41, {{-1000.0, 0.0, 0.0}}), 0);

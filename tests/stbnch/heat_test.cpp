@@ -7,9 +7,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "ui/dbgalloc.h"
 
 namespace {
 
@@ -176,6 +178,27 @@ TEST(Heat, Failures) {
     EXPECT_EQ(BetonHeatTransport(&in), 0) << k;
     EXPECT_EQ(in.profile.status, 0);
     EXPECT_EQ(in.profile.cells, nullptr);
+  }
+}
+
+// A grid that does not fit is refused like the other input faults, before anything is
+// allocated: a square of 655.36 cm with 65536 divisions each way (0.01 cm) has 65537² =
+// 4.3e9 nodes, beyond an int; 460 cm with 46000 divisions has 2.1e9 nodes, within an int, but
+// at more than 56 bytes a node (the node record alone) needs more than 118 GB. The tracked
+// allocation set to fail its next call shows that no allocation was made: the next field,
+// a small one, meets the failure.
+TEST(Heat, GridsThatDoNotFitAreRefusedBeforeAllocating) {
+  for (auto [b, n] : {std::pair{655.36, 65536}, {460.0, 46000}}) {
+    BetonHeatInput& in = Eingabe(0, b, b, n, n, 15, 30);
+    Set_Dbg_Alloc_Fehler(0);
+    EXPECT_EQ(BetonHeatTransport(&in), 0) << b;
+    EXPECT_EQ(in.profile.status, 0);
+    EXPECT_EQ(in.profile.cells, nullptr);
+    BetonHeatInput& klein = Eingabe(0, 20, 20, 10, 10, 15, 5);
+    EXPECT_EQ(BetonHeatTransport(&klein), 0) << "an allocation was made for " << b;
+    Set_Dbg_Alloc_Fehler(-1);
+    EXPECT_EQ(BetonHeatTransport(&klein), 1);
+    Init_BetonHeatProfil(&klein.profile);
   }
 }
 

@@ -181,7 +181,8 @@ TEST(Schwing_Ohne_Querkraftbewehrung, Table) {
 // The driver on a work record: f_cd,fat of the material (German set, gamma_c,fat 1.5) with
 // beta_cc of the concrete's own cement class under the EN rules, whatever rules were set
 // before (class 32.5 N, t0 7: 10.23); the rows raise the bottom; a set of one row gives -3.0;
-// the fatigue check of the stirrups is asked for but not built: cannot be determined.
+// with the shear part on, a member without stirrups under the damage-equivalent method is not
+// verifiable (-1.0, no stirrup area).
 TEST_F(SwingTest, DriverOfTheCore) {
   Btn015_Struct w;
   ASSERT_EQ(Copy_StahlBeton_Struct(&m_, &w.material), 0);
