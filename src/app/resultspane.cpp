@@ -95,7 +95,7 @@ void Buegel_Zeile(int area, int y, double asw, bool bekannt, int red) {
     Label(area, 435, y, "nicht bestimmbar", kNote, red);
     return;
   }
-  const int s = Buegelabstand(a, asw);
+  const int s = Buegelabstand(a, asw, Beam_Results.bem_s_max);
   if (s == 0) {
     // Not even a spacing of 1 cm provides the area with this bar.
     const int d = Stab_Durchmesser[JobData.stab_buegel];

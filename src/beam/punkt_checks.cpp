@@ -1,9 +1,13 @@
 // Steel and reinforced-concrete checks of the beam: the design internal forces of every
 // result point in five combinations, handed point by point to the steel-check interface or
 // to the design of a beam point, and the results collected into Beam_Results.
+#include <algorithm>
+#include <cmath>
+
 #include "beam/checks.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
+#include "nad/nad.h"
 #include "steel/stahl_check.h"
 
 namespace {
@@ -102,7 +106,13 @@ void Check_Stahlbeton() {
   const int stab = JobData.stab_riss;
   pt.d_stab = stab >= 0 && stab < kAnzStabDurchmesser ? r.stab_d[stab] : 0.0;
   pt.wk = JobData.wk;
+  // The compression side's bars bound the shear design's lever arm through their cover; the
+  // side changes with the moment's sign, so the thinner of the two chosen bars (the larger
+  // cover, the shorter lever arm) serves every point.
+  const auto bar = [&r](int s) { return s >= 0 && s < kAnzStabDurchmesser ? r.stab_d[s] : 0.0; };
+  pt.d_druck = std::min(bar(JobData.stab_oben), bar(JobData.stab_unten));
 
+  double V_Ed = -1.0, V_Rd_max = 0.0;  // the largest shear force designed and its strut limit
   for (int i = 0; i < n; ++i) {
     double M[kAnzKombinationen], V[kAnzKombinationen];
     Kombinationen(i, M, V);
@@ -117,6 +127,10 @@ void Check_Stahlbeton() {
       unten = Max(unten, pt.as_unten);
       schub = Max(schub, pt.asw);
       grad = Max(grad, pt.grad);
+      if (std::fabs(pt.V) > V_Ed) {
+        V_Ed = std::fabs(pt.V);
+        V_Rd_max = pt.vrd_max;
+      }
     }
     // A combination that could not be designed leaves the point's reinforcement unknown.
     if (flags & kBemLaengsOffen) oben = unten = grad = -1.0;
@@ -142,5 +156,10 @@ void Check_Stahlbeton() {
     r.bem_as_oben_max = r.bem_as_unten_max = r.bem_grad_max = -1.0;
   }
   if (r.bem_flags_alle & kBemSchubOffen) r.bem_asw_max = -1.0;
+  if (JobData.schubbemessung && V_Ed >= 0.0) {
+    const NAD_EC2_Data* nad = Get_NAD_EC2();
+    r.bem_s_max = Buegelabstand_Max(JobData.h, JobData.h - JobData.r, V_Ed, V_Rd_max,
+                                    nad && nad->annex_code != 0);
+  }
   if (r.bem_flags_alle & BEM_EINGABE) r.bem_as_min = r.bem_asw_min = -1.0;
 }

@@ -96,6 +96,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.bem_as_oben.clear();
   r.bem_as_unten.clear();
   r.bem_asw.clear();
+  r.bem_s_max = 0.0;
   r.schub_fehler = 0;
   r.grad_fehler = 0;
   r.bem_flags_alle = 0;

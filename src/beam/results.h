@@ -113,6 +113,8 @@ struct Beam_Results_Struct {
   std::vector<double> bem_as_oben;   // cm², upper layer
   std::vector<double> bem_as_unten;  // cm², lower layer
   std::vector<double> bem_asw;       // cm²/m
+  double bem_s_max;                  // cm, largest stirrup spacing along the beam (DIN EN
+                                     // 1992-1-1/NA Table NA.9.1, or 0.75 d); 0: not known
 
   // Model and the work arrays of the stiffness analysis.
   int n_knoten;

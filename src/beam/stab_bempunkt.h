@@ -24,6 +24,7 @@ struct Stab_BemPunkt {
   double b;               // section width, cm
   double r;               // axis distance of the reinforcement, cm
   double d_stab;          // bar diameter of the crack check, mm
+  double d_druck;         // diameter of the compression-side bars, mm (0: none given)
   double wk;              // permitted crack width, mm
   double M;               // design moment, kNm, sagging positive
   double V;               // design shear force, kN
@@ -34,5 +35,6 @@ struct Stab_BemPunkt {
   double asw;       // cm²/m, shear reinforcement
   double as_min;    // cm², crack minimum reinforcement
   double asw_min;   // cm²/m, minimum shear reinforcement
+  double vrd_max;   // kN, V_Rd,max of the shear design (0 when none was made)
   double grad;      // reinforcement ratio, % of b x h
 };

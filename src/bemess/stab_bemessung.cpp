@@ -1,6 +1,7 @@
 // Design of one reinforced-concrete beam point.
 #include "bemess/stab_bemessung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +26,7 @@ Bem_Ergebnis ergebnis;
 // The input part of a point, byte for byte, as the key of the cache.
 struct Eingabe {
   int ints[6];
-  double werte[7];
+  double werte[8];
   bool operator==(const Eingabe& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 struct Eingabe_Hash {
@@ -42,7 +43,7 @@ struct Eingabe_Hash {
 };
 struct Ausgabe {
   int flags;
-  double as_oben, as_unten, asw, as_min, asw_min, grad;
+  double as_oben, as_unten, asw, as_min, asw_min, grad, vrd_max;
 };
 std::unordered_map<Eingabe, Ausgabe, Eingabe_Hash> cache;
 bool cache_an = true;
@@ -83,7 +84,7 @@ Eingabe Schluessel(const Stab_BemPunkt& p) {
   std::memset(&e, 0, sizeof e);
   const int i[6] = {p.beton_klasse, p.schubbemessung,  p.rissnachweis,
                     p.reserve,      p.plattenstreifen, p.strebenwinkel_min};
-  const double v[7] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V};
+  const double v[8] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck};
   std::memcpy(e.ints, i, sizeof i);
   std::memcpy(e.werte, v, sizeof v);
   return e;
@@ -97,6 +98,7 @@ void Ausgabe_Setzen(Stab_BemPunkt& p, const Ausgabe& a) {
   p.as_min = a.as_min;
   p.asw_min = a.asw_min;
   p.grad = a.grad;
+  p.vrd_max = a.vrd_max;
 }
 
 // EN 1992-1-1 9.2.1.1 (3) with the German annex: the program flags a total ratio above 8 %.
@@ -174,6 +176,7 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
     if (ergebnis.aswShear >= -0.1 && ergebnis.aswMin >= -0.1) {
       p.asw = ergebnis.aswShear;
       p.asw_min = ergebnis.aswMin;
+      p.vrd_max = std::max(ergebnis.shearValue3, 0.0);
     } else {
       p.asw = p.asw_min = -1.0;
       p.flags |= STAB_BEM_SCHUB;
@@ -203,9 +206,23 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
 
 }  // namespace
 
+double Druckbewehrung_Deckung(const Stab_BemPunkt* p) {
+  return std::max(p->r - 0.05 * p->d_druck, 1.0);
+}
+
+double Buegelabstand_Max(double h, double d, double V_Ed, double V_Rd_max, bool deutsch) {
+  if (!deutsch) return 0.75 * d;  // EN 1992-1-1 (9.6N), vertical stirrups
+  // DIN EN 1992-1-1/NA 9.2.2 (6), Table NA.9.1, up to C50/60; an unknown V_Rd,max takes the
+  // row of the highest utilisation.
+  const double u = V_Rd_max > 0.0 ? V_Ed / V_Rd_max : 1.0;
+  if (u <= 0.3) return std::min(0.7 * h, 30.0);
+  if (u <= 0.6) return std::min(0.5 * h, 30.0);
+  return std::min(0.25 * h, 20.0);
+}
+
 int Check_Stab_BemPunkt(const Stab_BemPunkt* p) {
   int f = 0;
-  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V})
+  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck})
     if (!std::isfinite(v)) f = 1;
   if (!(p->h >= 0.09) || !(p->b >= 0.09)) f = 1;
   if (!(p->r >= 0.09) || !(p->r <= 0.5 * p->h - 0.09)) f = 1;
@@ -231,9 +248,12 @@ int Fill_Stab_BemeOps(const Stab_BemPunkt* p, Stab_BemeOps* o) {
   o->maxRatio = 100.0;
   g.strutAngle = p->strebenwinkel_min ? 0.0 : 40.0;
   g.crackWidth = o->crackWidthEc = p->wk;
+  // A beam's restraint bends it: k_c = 0.4 of a rectangle (EN 1992-1-1 7.3.2 (7.2)) on the
+  // tension zone b h / 2, k from the height; centric restraint would take k_c = 1.0.
+  g.crackMethod = 2;
   g.barDiameter[0] = g.barDiameter[2] = p->d_stab;
   g.barDiameter[1] = g.barDiameter[3] = 0.0;
-  g.compressionCover = 3.0;
+  g.compressionCover = Druckbewehrung_Deckung(p);
   o->taskSetting41 = 2;
   o->taskSetting42 = 1;
   return Check_Stab_BemeOps(o, -1);
@@ -249,7 +269,7 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
     return;
   }
   p.flags = 0;
-  p.as_oben = p.as_unten = p.asw = p.as_min = p.asw_min = p.grad = 0.0;
+  p.as_oben = p.as_unten = p.asw = p.as_min = p.asw_min = p.grad = p.vrd_max = 0.0;
   if (Check_Stab_BemPunkt(&p)) {
     p.flags = STAB_BEM_EINGABE;
     return;
@@ -270,7 +290,8 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   if (!cache_an) return;
   if (cache.size() >= kCacheMax) cache.clear();
   if (cache.empty()) cache.reserve(4096);  // a beam of six spans: about 1,500 designs
-  cache.emplace(key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad});
+  cache.emplace(
+      key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad, p.vrd_max});
 }
 
 void Reset_Stab_Bemessung() {

@@ -31,6 +31,17 @@ int Check_Stab_BemPunkt(const Stab_BemPunkt* punkt);
 // the result of Check_Stab_BemeOps.
 int Fill_Stab_BemeOps(const Stab_BemPunkt* punkt, Stab_BemeOps* ops);
 
+// Concrete cover of the compression-side bars (cm) that bounds the shear design's lever arm
+// (DIN EN 1992-1-1/NA 6.2.3 (1): z <= max(d - c_v,l - 30 mm, d - 2 c_v,l)): the axis
+// distance less half the bar diameter, never below 1 cm.
+double Druckbewehrung_Deckung(const Stab_BemPunkt* punkt);
+
+// Largest longitudinal spacing of the stirrups (cm) for the section height h and the
+// effective depth d (cm) at the shear force V_Ed with its V_Rd,max (kN): with the German
+// annex by DIN EN 1992-1-1/NA Table NA.9.1 (0.7 h <= 30 cm up to 0.3 V_Rd,max, 0.5 h <= 30 cm
+// up to 0.6 V_Rd,max, 0.25 h <= 20 cm above), otherwise 0.75 d (EN 1992-1-1 (9.6N)).
+double Buegelabstand_Max(double h, double d, double V_Ed, double V_Rd_max, bool deutsch);
+
 // Forgets the cached designs, the options and the crack task's result.
 void Reset_Stab_Bemessung();
 

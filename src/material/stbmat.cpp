@@ -189,6 +189,9 @@ int Werte_Bewehrung(const StahlBeton_Struct* r, int norm, Bewehrung_Struct& w) {
       norm == kNormDIN || norm == kNormDINFb || (en && r->ec2 && r->ec2->annex_code != 0);
   w.eps_ud = deutsch ? 25.0 : (en ? 0.9 * w.eps_uk : w.eps_uk);
   if (w.eps_ud > w.eps_uk) w.eps_ud = w.eps_uk;
+  // The German rules end the rising branch of every B500 at f_tk,cal = 525 N/mm² (DIN EN
+  // 1992-1-1/NA NDP 3.2.7(2), DIN 1045-1 9.2.4), not on the steel's own k line.
+  w.ftk_cal = deutsch && (t == kBewehrungB500A || t == kBewehrungB500B) ? 525.0 : 0.0;
 
   // Strain limit: DIN 1045 (1988) 3 per mille; otherwise the strain that a given x/d
   // allows with eps_cu2 of the first concrete item, else the yield strain f_yd / E_s.
@@ -227,6 +230,7 @@ void Werte_Nichtlinear(StahlBeton_Struct* r, int fam) {
     Bewehrung_Struct& w = r->bewehrung[i];
     w.f_yk *= fs;
     w.f_tk *= fs;
+    w.ftk_cal *= fs;
     w.f_yd = w.f_yk / gamma_r;
     w.f_td = w.f_tk / gamma_r;
   }
@@ -236,6 +240,8 @@ void Werte_Nichtlinear(StahlBeton_Struct* r, int fam) {
 }  // namespace
 
 double Get_Bewehrung_ftud(const Bewehrung_Struct& w) {
+  // f_tk,cal scaled as f_yk is (the design and the check levels divide both by gamma_s).
+  if (w.ftk_cal > 0.0 && w.eps_ud >= 0.001 && w.f_yk > 0.0) return w.ftk_cal * w.f_yd / w.f_yk;
   if (w.eps_ud < 0.001 || w.eps_ud >= w.eps_uk) return w.f_td;
   const double eps_yd = w.E_s > 0.0 ? w.f_yd * 1000.0 / w.E_s : 0.0;
   if (!(w.eps_uk > eps_yd) || w.eps_ud <= eps_yd) return w.f_yd;

@@ -97,10 +97,13 @@ struct Bewehrung_Struct {
   double f_yd;                // design yield strength f_yk / gamma_s
   double f_td;                // design tensile strength f_tk / gamma_s
   double eps_ud;              // design ultimate strain, per mille (EN 1992-1-1 3.2.7(2))
+  double ftk_cal;             // tensile strength of the design line at eps_ud (German rules,
+                              // B500: f_tk,cal 525); 0: the steel's own line
 };
 
-// Design stress at eps_ud on the rising branch from (f_yd / E_s, f_yd) to (eps_uk, f_td);
-// f_td for a record whose eps_ud was never derived (below 0.001).
+// Design stress at eps_ud: f_tk,cal / gamma_s where the German rules give f_tk,cal, else on the
+// rising branch from (f_yd / E_s, f_yd) to (eps_uk, f_td); f_td for a record whose eps_ud was
+// never derived (below 0.001).
 double Get_Bewehrung_ftud(const Bewehrung_Struct& w);
 
 // Material record of a design request.

@@ -32,6 +32,8 @@ constexpr int kBetonFrei = 30;     // first number of a user-defined concrete
 // Type numbers of reinforcement: 0-12 built-in types, 13 and above user-defined.
 constexpr int kBewehrungTypen = 13;
 constexpr int kBewehrungFrei = 13;
+constexpr int kBewehrungB500A = 3;
+constexpr int kBewehrungB500B = 4;
 constexpr int kBewehrungGFK = 5;     // glass-fibre bar " GFK-Stab"
 constexpr int kBewehrungGitter = 6;  // lattice girder " Gitterträger"
 

@@ -137,12 +137,14 @@ constexpr Family_Value<double> kValues[] = {
     {&NAD_EC2_Data::lambda_lim_factor, 10.78, 16.0},  // 5.8.3.1: 20 A B C = 20 0.7 1.1 0.7
 };
 
+// nu3_mode: nu_1 of V_Rd,max is reduced by (1 - f_ck/250) in the recommended set (6.6N); the
+// German annex gives it as it stands, 0.75 nu_2 (NDP 6.2.3 (3)).
 constexpr Family_Value<int> kSwitches[] = {
     {&NAD_EC2_Data::mode_93, 2, 2},     {&NAD_EC2_Data::col_as_min_mode, 2, 2},
     {&NAD_EC2_Data::mode_95, 2, 2},     {&NAD_EC2_Data::mode_96, 2, 1},
     {&NAD_EC2_Data::mode_97, 2, 1},     {&NAD_EC2_Data::vmin_mode, 2, 2},
     {&NAD_EC2_Data::nu_mode, 2, 2},     {&NAD_EC2_Data::vmin_mode_lw, 2, 2},
-    {&NAD_EC2_Data::nu_mode_lw, 2, 2},  {&NAD_EC2_Data::nu3_mode, 2, 2},
+    {&NAD_EC2_Data::nu_mode_lw, 2, 2},  {&NAD_EC2_Data::nu3_mode, 2, 1},
     {&NAD_EC2_Data::nu3_mode_lw, 2, 2}, {&NAD_EC2_Data::mode_104, 2, 2},
     {&NAD_EC2_Data::mode_105, 1, 1},    {&NAD_EC2_Data::mode_106, 0, 0},
     {&NAD_EC2_Data::mode_107, 1, 1},    {&NAD_EC2_Data::lambda_mode, 2, 2},

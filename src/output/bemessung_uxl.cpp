@@ -146,10 +146,19 @@ int Stabanzahl(double A, double a) {
   return k;
 }
 
-int Buegelabstand(double a, double asw) {
+int Buegelabstand(double a, double asw, double s_max) {
   if (!(asw > 0.0)) return 0;
-  const double s = 100.0 * a / (0.5 * asw);
+  double s = 100.0 * a / (0.5 * asw);
+  if (s_max > 0.0 && s > s_max) s = s_max;
   return s >= 1.0 ? static_cast<int>(s) : 0;
+}
+
+bool Passt_In_Eine_Lage(int k, double d, double b, double r) {
+  if (k <= 1) return true;
+  // EN 1992-1-1 8.2 (2): clear spacing max(k1 d, 20 mm) with k1 = 1 (the aggregate size is
+  // not known); the axis distance is the distance of the outer bars' axes from the faces.
+  const double abstand = (d + std::max(d, 20.0)) / 10.0;  // cm, axis to axis
+  return (k - 1) * abstand <= b - 2.0 * r + 1e-9;
 }
 
 void Write_Ausnutzung_to_UXL(std::FILE* list) {
@@ -373,7 +382,12 @@ void Write_Lage(std::FILE* list, double y, const char* name, int stab, double A,
   const double a = Stab_Flaeche(stab);
   const int k = Stabanzahl(A, a);
   std::fprintf(list, "2 %f %f " UXL_TEXT("%d \x8C%d mm") "\n", 5.3, y, k, Stab_Durchmesser[stab]);
-  std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²") "\n", 8.0, y, k * a);
+  if (Passt_In_Eine_Lage(k, Stab_Durchmesser[stab], JobData.b, JobData.r)) {
+    std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²") "\n", 8.0, y, k * a);
+  } else {
+    std::fprintf(list, "50 255 0 0\n2 %f %f " UXL_TEXT("passt nicht in eine Lage") "\n50 0 0 0\n",
+                 8.0, y);
+  }
   std::fprintf(list, "2 %f %f " UXL_TEXT("> %.1f cm²") "\n", 11.2, y, A);
 }
 
@@ -386,7 +400,7 @@ void Write_Buegel(std::FILE* list, double y, int stab, double as, bool bekannt) 
   }
   const double a = Stab_Flaeche(stab);
   const int d = Stab_Durchmesser[stab];
-  const int s = Buegelabstand(a, as);
+  const int s = Buegelabstand(a, as, Beam_Results.bem_s_max);
   if (s == 0) {
     // Not even a spacing of 1 cm gives the required area with this bar.
     std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm reichen nicht aus") "\n", 5.3, y, d);

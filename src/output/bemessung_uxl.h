@@ -30,6 +30,10 @@ std::string Ausnutzung_Offen_Text();
 int Stabanzahl(double A, double a);
 
 // Stirrup spacing (cm, whole centimetres rounded down) of two-legged stirrups of bar area
-// a (cm²) for the shear reinforcement asw (cm²/m); 0 when not even a spacing of 1 cm gives
-// asw.
-int Buegelabstand(double a, double asw);
+// a (cm²) for the shear reinforcement asw (cm²/m), at most s_max (cm; 0 or less: no limit);
+// 0 when not even a spacing of 1 cm gives asw.
+int Buegelabstand(double a, double asw, double s_max);
+
+// Whether k bars of diameter d (mm) fit side by side in one layer of a web of width b (cm)
+// with the axis distance r (cm) from its faces (clear spacing of EN 1992-1-1 8.2 (2)).
+bool Passt_In_Eine_Lage(int k, double d, double b, double r);

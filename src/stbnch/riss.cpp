@@ -468,7 +468,10 @@ int32_t Calc_Riss_Mindestbewehrung(Rissbreite_Data* d) {
       } else if (!german) {
         sigs = Riss_Tabelle_Spannung(En_Breite(L[i].w), ds);
       } else {
-        sigs = std::sqrt(L[i].w * 100.0 * 6.0 * 0.01 * Es * kFct0 / ds);  // (7.7.1DE)
+        // Table 7.2DE at the modified diameter of (7.7.1DE); never above f_yk (7.3.2 (2)),
+        // so a thin bar or a wide crack cannot lower A_s below k_c k f_ct,eff A_ct / f_yk.
+        sigs = std::sqrt(L[i].w * 100.0 * 6.0 * 0.01 * Es * kFct0 / ds);
+        sigs = std::min(sigs, s0.f_yk);
       }
       if (sigs < 0.0) {
         ratio[i] = -6.0;
@@ -476,7 +479,7 @@ int32_t Calc_Riss_Mindestbewehrung(Rissbreite_Data* d) {
         ratio[i] = kc * k * f / sigs;
         if (na && zentrisch && act[i] > 0.001) {
           // A_s >= A_c,eff f / sigma_s and k f A_ct / f_yk, at most the general minimum.
-          double A = std::max(aceff * f / sigs, k * f * act[i] / fyd);
+          double A = std::max(aceff * f / sigs, k * f * act[i] / s0.f_yk);
           A = std::min(A, ratio[i] * act[i]);
           ratio[i] = A / act[i];
         }

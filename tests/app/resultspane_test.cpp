@@ -84,6 +84,7 @@ class ResultsPaneTest : public HostTest {
     r.bem_as_oben_max = as_oben;
     r.bem_as_unten_max = 1.5;
     r.bem_asw_max = asw;
+    r.bem_s_max = 0.0;  // made by hand: no largest stirrup spacing
     r.bem_as_min = 0.6;
     r.bem_asw_min = 0.8;
     r.bem_flags_alle = 0;
@@ -226,7 +227,9 @@ TEST_F(ResultsPaneTest, ConcreteRowsBarsAndStirrups) {
 // f_ctm = 0.30 x 30^(2/3) = 2.8965 N/mm² (EN 1992-1-1 Table 3.1), rho_w,min = 0.16 f_ctm /
 // f_yk = 0.16 x 2.8965 / 500 = 9.269e-4 for beams (German national annex, (9.5aDE)),
 // a_sw,min = 9.269e-4 x 30 cm x 100 cm/m = 2.781 cm²/m. With 8 mm stirrups (0.502655 cm²,
-// two legs): s = trunc(100 x 0.502655 / (0.5 x 2.781)) = trunc(36.15) = 36 cm.
+// two legs) the area alone would allow s = trunc(100 x 0.502655 / (0.5 x 2.781)) = 36 cm;
+// DIN EN 1992-1-1/NA Table NA.9.1 caps it at 0.7 h = 42 cm, at most 30 cm (V_Ed far below
+// 0.3 V_Rd,max), providing 200 x 0.502655 / 30 = 3.35 cm²/m.
 TEST_F(ResultsPaneTest, ConcreteStirrupRowFromTheDesignIsTheMinimumShearReinforcement) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.beton_klasse = 4;  // C30/37
@@ -239,7 +242,9 @@ TEST_F(ResultsPaneTest, ConcreteStirrupRowFromTheDesignIsTheMinimumShearReinforc
   EXPECT_NEAR(Beam_Results.bem_asw_min, asw_min, 0.005 * asw_min);
   EXPECT_NEAR(Beam_Results.bem_asw_max, asw_min, 0.005 * asw_min);
   Paint();
-  EXPECT_NE(Text("alle 36 cm"), nullptr);
+  EXPECT_NEAR(Beam_Results.bem_s_max, 30.0, 1e-12);
+  EXPECT_NE(Text("alle 30 cm"), nullptr);
+  EXPECT_NE(Text("mit vorh. As = 3.4 cm²/m"), nullptr);
   EXPECT_NE(Text("> 2.8 cm²/m"), nullptr);
   EXPECT_TRUE(Redraw_Shows("Mindestbewehrung: 2.8 cm²/m"));
 }

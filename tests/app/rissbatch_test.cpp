@@ -31,9 +31,11 @@ class RissBatchTest : public TempDirTest {
 };
 
 // M_Ed = (1.35 · 5 + 1.5 · 3) · 5² / 8 = 35.16 kNm: the bending design needs less than the
-// crack minimum, whose steel stress at 4.12 cm² (about 205 N/mm²) stays below 255 N/mm².
-// Crack minimum for centric restraint (German annex, derived in
-// tests/stbnch/riss_test.cpp): 4.1164 cm² per face, raising both layers at every point.
+// crack minimum. Crack minimum of a bent rectangle (German annex, EN 1992-1-1 (7.1)):
+// k_c 0.4, k 0.8, f_ct,eff = 0.65 · 2.8965 = 1.8827, A_ct = 30 · 25 = 750, phi_s* = 16 · 2.9 /
+// 1.8827 = 24.645, sigma_s = sqrt(0.3 · 3.48e6 / 24.645) = 205.82 (Table 7.2DE):
+// 0.4 · 0.8 · 1.8827 · 750 / 205.82 = 2.1954 cm² per face (the centric restraint gave 4.1164),
+// raising both layers at every point.
 TEST_F(RissBatchTest, CrackMinimumReachesTheList) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.n_felder_m1 = 0;
@@ -57,11 +59,11 @@ TEST_F(RissBatchTest, CrackMinimumReachesTheList) {
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   const Beam_Results_Struct& r = Beam_Results;
   EXPECT_EQ(r.bem_flags_alle, 0);
-  EXPECT_NEAR(r.bem_as_min, 4.1164, 2e-4);
+  EXPECT_NEAR(r.bem_as_min, 2.1954, 2e-4);
   ASSERT_GT(r.bem_n, 2);
   for (int i = 0; i < r.bem_n; ++i) {
-    EXPECT_GE(r.bem_as_oben[i], 4.1164 - 2e-4) << r.bem_x[i];
-    EXPECT_GE(r.bem_as_unten[i], 4.1164 - 2e-4) << r.bem_x[i];
+    EXPECT_GE(r.bem_as_oben[i], 2.1954 - 2e-4) << r.bem_x[i];
+    EXPECT_GE(r.bem_as_unten[i], 2.1954 - 2e-4) << r.bem_x[i];
   }
 
   // The batch run rewrites the list: the minimum band, nothing undetermined.
@@ -69,7 +71,7 @@ TEST_F(RissBatchTest, CrackMinimumReachesTheList) {
   std::string err;
   ASSERT_EQ(Run_Varbx({"RISS", "x", "1", "x", "-refresh"}, &err), 0) << err;
   const std::string list = Read_File("RISS_01.UXL");
-  EXPECT_NE(list.find("Mindestbewehrung: 4.1 cm\xFD"), std::string::npos);
+  EXPECT_NE(list.find("Mindestbewehrung: 2.2 cm\xFD"), std::string::npos);
   EXPECT_EQ(list.find("nicht bestimmbar"), std::string::npos);
 }
 

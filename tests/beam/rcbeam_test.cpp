@@ -34,8 +34,9 @@ Block Rechteck(double M, double b, double d) {
 }
 
 // Stirrups after EN 1992-1-1 6.2.3 with the German annex (cm²/m): z = min(d (1 - k_a xi),
-// d - 2 c_v,l) in mm, V_Rd,cc = 0.24 f_ck^(1/3) b_w z, cot theta = 1.2 / (1 - V_Rd,cc / V_Ed)
-// within 1.0 .. 3.0, a_sw = V_Ed / (z f_ywd cot theta), at least 0.16 f_ctm / f_yk b_w.
+// max(d - c_v,l - 30 mm, d - 2 c_v,l)) in mm, V_Rd,cc = 0.24 f_ck^(1/3) b_w z,
+// cot theta = 1.2 / (1 - V_Rd,cc / V_Ed) within 1.0 .. 3.0, a_sw = V_Ed / (z f_ywd cot theta), at
+// least 0.16 f_ctm / f_yk b_w.
 double Buegel(double V, double z_mm) {
   const double vrdcc = 0.24 * std::cbrt(30.0) * 300.0 * z_mm * 1e-3;
   const double cot = std::clamp(1.2 / (1.0 - vrdcc / V), 1.0, 3.0);
@@ -66,9 +67,13 @@ class StahlbetonTraeger : public BeamTest {
 
 // Field x = 2.4 m: M_Ed = 1.35 g (2.25 x - x²/2) + 1.5 p (2.625 x - x²/2) = 213.30 kNm.
 // Interior support: M_Ed = -(1.35 + 1.5) 25 · 6² / 8 = -320.63 kNm, V_Ed = 5/8 · 71.25 · 6 =
-// 267.19 kN; z = 55 (1 - k_a xi) = 48.31 cm below the cap 55 - 6 = 49 cm.
-// End support: V_Ed = 3/8 · 33.75 · 6 + 7/16 · 37.5 · 6 = 174.38 kN, the design 2.728 cm²/m
-// at cot theta 3 lies below the minimum 2.781.
+// 267.19 kN; the compression bars (Ø12 of the job, axis distance 5) have the cover c_v,l =
+// 5 - 0.6 = 4.4 cm, so z <= max(55 - 4.4 - 3, 55 - 8.8) = 47.6 cm caps z = 55 (1 - k_a xi) =
+// 48.31 cm: cot theta 1.9952, a_sw 6.4706 cm²/m (6.312 with the fixed c_v,l of 3 cm).
+// End support: V_Ed = 3/8 · 33.75 · 6 + 7/16 · 37.5 · 6 = 174.38 kN, z 47.6: the design
+// 2.8086 cm²/m at cot theta 3 lies above the minimum 2.781.
+// Largest stirrup spacing: V_Rd,max = 300 476 0.75 17 / (1.9952 + 1 / 1.9952) = 729.3 kN at
+// the largest V_Ed 267.19 kN: 0.366 V_Rd,max, Table NA.9.1 row 2, min(0.5 · 60, 30) = 30 cm.
 TEST_F(StahlbetonTraeger, TwoSpansEndToEnd) {
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   const Beam_Results_Struct& r = Beam_Results;
@@ -86,17 +91,35 @@ TEST_F(StahlbetonTraeger, TwoSpansEndToEnd) {
   EXPECT_NEAR(At(k, r.bem_as_oben, 6.0), stuetze.As, 2e-3);
   const double z = 550.0 * (1.0 - 99.0 / 238.0 * stuetze.xi);
   EXPECT_NEAR(z, 483.1, 0.1);
-  const double asw_stuetze = Buegel(5.0 / 8.0 * 71.25 * 6.0, z);
-  EXPECT_NEAR(asw_stuetze, 6.312, 2e-3);
+  const double asw_stuetze = Buegel(5.0 / 8.0 * 71.25 * 6.0, std::min(z, 476.0));
+  EXPECT_NEAR(asw_stuetze, 6.4706, 2e-3);
   EXPECT_NEAR(At(k, r.bem_asw, 6.0), asw_stuetze, 2e-3);
-  EXPECT_NEAR(At(k, r.bem_asw, 0.0), Buegel(174.38, 490.0), 2e-3);
-  EXPECT_NEAR(At(k, r.bem_asw, 0.0), 2.781, 1e-3);
+  EXPECT_NEAR(At(k, r.bem_asw, 0.0), Buegel(174.38, 476.0), 2e-3);
+  EXPECT_NEAR(At(k, r.bem_asw, 0.0), 2.8086, 1e-3);
+  EXPECT_NEAR(r.bem_s_max, 30.0, 1e-12);
   EXPECT_NEAR(r.bem_as_oben_max, stuetze.As, 2e-3);
   EXPECT_NEAR(r.bem_as_unten_max, feld.As, 5e-3);
   EXPECT_NEAR(r.bem_asw_max, asw_stuetze, 2e-3);
   EXPECT_NEAR(r.bem_grad_max, stuetze.As / 1800.0 * 100.0, 2e-4);
   EXPECT_NEAR(r.bem_grad_max, 0.836, 1e-3);
   for (int i = 0; i < r.bem_n; ++i) EXPECT_EQ(r.bem_flags[i], 0) << r.bem_x[i];
+}
+
+// The crack check on, Ø16, w_k 0.3: the beam's minimum reinforcement for restraint is that of
+// a bent rectangle with the German annex, EN 1992-1-1 (7.1): k_c 0.4, k 0.8 (min(b, h) = 30),
+// f_ct,eff = 0.65 · 2.8965 = 1.8827, A_ct = 30 · 60 / 2 = 900, phi_s* = 16 · 2.9 / 1.8827 =
+// 24.645 (lower bound of (7.7.1DE)), sigma_s = sqrt(0.3 · 3.48e6 / 24.645) = 205.82 (Table
+// 7.2DE): A_s = 0.4 · 0.8 · 1.8827 · 900 / 205.82 = 2.6345 cm², the list's label "2.6 cm²".
+// The axis distance does not change it (8 cm instead of 5).
+TEST_F(StahlbetonTraeger, CrackMinimumOfTheList) {
+  JobData.rissnachweis = 1;
+  JobData.wk = 0.3;
+  JobData.stab_riss = 5;  // 16 mm
+  for (double r : {5.0, 8.0}) {
+    JobData.r = r;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    EXPECT_NEAR(Beam_Results.bem_as_min, 2.6345, 2e-4) << r;
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class PunktTest : public TempDirTest {
     p_.b = 30.0;
     p_.r = 5.0;
     p_.d_stab = 16.0;
+    p_.d_druck = 16.0;
     p_.wk = 0.3;
     p_.M = 150.0;
     p_.V = 200.0;
@@ -47,23 +48,44 @@ class PunktTest : public TempDirTest {
   Stab_BemPunkt p_{};
 };
 
-// A_s 8.1265 cm² (M 150, eps_s 14.42 per mille on the inclined branch), a_sw 5.541 cm²/m at
-// cot theta 2.1286 (z 39 cm), a_sw,min = 0.16 f_ctm / f_yk b = 2.781 cm²/m, ratio 8.1265 /
-// 1500 = 0.5418 %. A fixed strut angle of 40°: a_sw = 200 000 / (390 · 434.78 · cot 40°) =
-// 9.897 cm²/m.
+// A_s 8.1265 cm² (M 150, eps_s 14.42 per mille on the inclined branch). Shear with the
+// German annex: the compression bars' cover c_v,l = 5 - 1.6 / 2 = 4.2 cm bounds the lever arm,
+// z <= max(d - c_v,l - 30 mm, d - 2 c_v,l) = max(378, 366) = 378 mm (NA 6.2.3 (1));
+// V_Rd,cc = 0.24 30^(1/3) 300 378 = 84.57 kN, cot theta = 1.2 / (1 - 84.57 / 200) = 2.0791,
+// a_sw = 200 000 / (434.78 378 2.0791) = 5.853 cm²/m; a_sw,min = 0.16 f_ctm / f_yk b =
+// 2.781 cm²/m, ratio 8.1265 / 1500 = 0.5418 %. A fixed strut angle of 40°: a_sw = 200 000 /
+// (378 · 434.78 · cot 40°) = 10.211 cm²/m. (A fixed c_v,l of 3 cm gave z 390 and 5.541.)
+// V_Rd,max = 300 378 0.75 17 / (2.0791 + 1 / 2.0791) = 564.8 kN (6.9, NA nu_1 = 0.75).
 TEST_F(PunktTest, WorkedExample) {
   Calc_Stab_Bemessung(&p_);
   EXPECT_EQ(p_.flags, 0);
   EXPECT_NEAR(p_.as_unten, 8.1265, 2e-3);
   EXPECT_NEAR(p_.as_oben, 0.0, 1e-9);
-  EXPECT_NEAR(p_.asw, 5.541, 2e-3);
+  EXPECT_NEAR(p_.asw, 5.853, 2e-3);
+  EXPECT_NEAR(p_.vrd_max, 564.8, 0.05);
   EXPECT_NEAR(p_.asw_min, 0.16 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * 3000.0, 1e-3);
   EXPECT_NEAR(p_.grad, 8.1265 / 1500.0 * 100.0, 2e-4);
   EXPECT_DOUBLE_EQ(p_.as_min, 0.0);
   p_.strebenwinkel_min = 0;
   Calc_Stab_Bemessung(&p_);
   const double cot40 = 1.0 / std::tan(40.0 * std::numbers::pi / 180.0);
-  EXPECT_NEAR(p_.asw, 200000.0 / (390.0 * 500.0 / 1.15 * cot40) * 10.0, 2e-3);
+  EXPECT_NEAR(p_.asw, 200000.0 / (378.0 * 500.0 / 1.15 * cot40) * 10.0, 2e-3);
+  EXPECT_NEAR(p_.asw, 10.211, 2e-3);
+}
+
+// The cover of the compression bars follows the axis distance and their diameter, never
+// below 1 cm: r 5, Ø16 -> 4.2; r 3, Ø25 -> 1.75; r 1.2, Ø28 -> 1.0 (not -0.2); no bar -> r.
+// With r 3 and Ø25 the bound max(450 - 17.5 - 30, 450 - 35) = 415 mm lies above 0.9 d (kernel
+// z about 404 mm), so the kernel's z stays: the larger bound of a thin cover does not bind.
+TEST_F(PunktTest, CompressionCoverFromTheJob) {
+  struct Fall {
+    double r, d, c;
+  } faelle[] = {{5.0, 16.0, 4.2}, {3.0, 25.0, 1.75}, {1.2, 28.0, 1.0}, {4.0, 0.0, 4.0}};
+  for (const Fall& f : faelle) {
+    p_.r = f.r;
+    p_.d_druck = f.d;
+    EXPECT_NEAR(Druckbewehrung_Deckung(&p_), f.c, 1e-12) << f.r << " " << f.d;
+  }
 }
 
 // M 20: the row needs 0.989 cm², the robustness minimum M_cr / (f_yk z) = 1.646 cm² governs.
@@ -147,20 +169,71 @@ TEST_F(PunktTest, RatioAboveEightPercent) {
   EXPECT_NEAR(p_.grad, 8.52, 0.005);
 }
 
-// The crack check on (the job's default): the crack minimum for centric restraint with the
-// German annex, f_ct,eff = 0.65 · 2.8965 = 1.8827, ds* = 16 · 2.9 / 1.8827 = 24.645 mm,
-// sigma_s = sqrt(0.3 · 3.48e6 / 24.645) = 205.82 N/mm², h_c,ef = 3.0 · 5 cm (A_c,eff 450):
-// A_s = max(450 · 1.8827 / 205.82, 0.8 · 1.8827 · 750 / 500) = 4.1164 cm² per face
-// (DIN EN 1992-1-1/NA (7.5.1DE)). It raises the top; the bottom's bending area stays.
+// The crack check on (the job's default): the minimum reinforcement for restraint of a beam,
+// EN 1992-1-1 (7.1) A_s = k_c k f_ct,eff A_ct / sigma_s with DIN EN 1992-1-1/NA: bending of a
+// rectangle, k_c = 0.4 (7.2), A_ct = b h / 2, k = 0.8 up to min(b, h) = 30 cm, 0.52 from
+// 80 cm, linear between (slab strips: h); f_ct,eff = 0.65 f_ctm (the design's factor);
+// sigma_s = sqrt(w_k 3.48e6 / phi_s*) (Table 7.2DE) at phi_s* = phi 2.9 / f_ct,eff, the lower
+// bound of the modified diameter (7.7.1DE), which governs these sections; sigma_s <= f_yk.
+// The axis distance does not enter.
+//   30/50 C30/37 Ø16 w 0.3: f 1.8827, phi* 24.645, sigma 205.82, A_s = 0.4 0.8 1.8827 750 /
+//     205.82 = 2.1954 cm² (centric restraint with A_c,eff from the axis distance gave 4.1164)
+//   30/60 C30/37 Ø16 w 0.3 r 3: A_ct 900, 2.6345
+//   100/20 slab strip C25/30 Ø10 w 0.2: f 1.6672, phi* 17.394, sigma 200.03, A_ct 1000, 2.6671
+//   40/80 C40/50 Ø20 w 0.4: f 2.2807, k = 0.8 (1 - 10 0.007) = 0.744, phi* 25.430, sigma
+//     233.96, A_ct 1600, 4.6418
+//   25/45 C20/25 Ø12 w 0.3 r 4: f 1.4368, phi* 24.221, sigma 207.61, A_ct 562.5, 1.2457
+// The first raises the top; the bottom's bending area stays.
 TEST_F(PunktTest, CrackCheckMinimum) {
   p_.rissnachweis = 1;
   Calc_Stab_Bemessung(&p_);
   EXPECT_EQ(p_.flags, 0);
-  EXPECT_NEAR(p_.as_min, 4.1164, 2e-4);
-  EXPECT_NEAR(p_.as_oben, 4.1164, 2e-4);
-  EXPECT_NEAR(p_.grad, (8.1265 + 4.1164) / 1500.0 * 100.0, 2e-4);
+  EXPECT_NEAR(p_.as_min, 2.1954, 2e-4);
+  EXPECT_NEAR(p_.as_oben, 2.1954, 2e-4);
+  EXPECT_NEAR(p_.grad, (8.1265 + 2.1954) / 1500.0 * 100.0, 2e-4);
   EXPECT_NEAR(p_.as_unten, 8.1265, 2e-3);
-  EXPECT_NEAR(p_.asw, 5.541, 2e-3);
+  EXPECT_NEAR(p_.asw, 5.853, 2e-3);
+  struct Fall {
+    int klasse, platte;
+    double b, h, r, d, wk, as_min;
+  } faelle[] = {
+      {4, 0, 30.0, 60.0, 3.0, 16.0, 0.3, 2.6345}, {3, 1, 100.0, 20.0, 3.0, 10.0, 0.2, 2.6671},
+      {6, 0, 40.0, 80.0, 6.0, 20.0, 0.4, 4.6418}, {2, 0, 25.0, 45.0, 4.0, 12.0, 0.3, 1.2457},
+      {4, 0, 30.0, 60.0, 8.0, 16.0, 0.3, 2.6345},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.as_min);
+    p_.beton_klasse = f.klasse;
+    p_.plattenstreifen = f.platte;
+    p_.b = f.b;
+    p_.h = f.h;
+    p_.r = f.r;
+    p_.d_stab = f.d;
+    p_.wk = f.wk;
+    p_.M = 20.0;
+    p_.V = 20.0;
+    Calc_Stab_Bemessung(&p_);
+    EXPECT_EQ(p_.flags & STAB_BEM_RISS, 0);
+    EXPECT_NEAR(p_.as_min, f.as_min, 2e-4);
+  }
+}
+
+// Largest longitudinal spacing of the stirrups. German annex, Table NA.9.1 (up to C50/60):
+// V_Ed <= 0.3 V_Rd,max: 0.7 h <= 30 cm; <= 0.6: 0.5 h <= 30 cm; above: 0.25 h <= 20 cm.
+// h 60: 30, 30, 15; h 40: 28, 20, 10; h 100: 30, 30, 20. An unknown V_Rd,max takes the last
+// row. Without the annex 0.75 d (EN 1992-1-1 (9.6N)): d 55 -> 41.25.
+TEST(Buegelabstand, LargestSpacing) {
+  struct Fall {
+    double h, V, Vmax, s;
+  } faelle[] = {
+      {60, 100, 500, 30},  {60, 150, 500, 30}, {60, 250, 500, 30}, {60, 301, 500, 15},
+      {40, 100, 500, 28},  {40, 200, 500, 20}, {40, 400, 500, 10}, {100, 100, 500, 30},
+      {100, 400, 500, 20}, {60, 100, 0, 15},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Buegelabstand_Max(f.h, f.h - 5.0, f.V, f.Vmax, true), f.s, 1e-12)
+        << f.h << " " << f.V << " " << f.Vmax;
+  EXPECT_NEAR(Buegelabstand_Max(60.0, 55.0, 300.0, 500.0, false), 41.25, 1e-12);
 }
 
 TEST_F(PunktTest, HostApplications) {

@@ -333,19 +333,28 @@ TEST_F(Material, AlphaCcFromTheRecordsAnnexBlock) {
 // (9.2.4); 0.9 eps_uk, the recommended value, under EN without an annex (annex code 0);
 // never above eps_uk. The record keeps the characteristic eps_uk.
 TEST_F(Material, DesignUltimateStrainByCode) {
+  // Stress at eps_ud. German rules (the annex, DIN 1045-1 9.2.4): every B500 ends its rising
+  // branch at f_tk,cal = 525 N/mm², 525 / 1.15 = 456.52 N/mm², B500B too (its own k = 1.08
+  // line gives only 451.38 at 25 per mille). EN without an annex: on the line from
+  // (f_yd / E_s, f_yd) = (2.1739 per mille, 434.78) to (eps_uk, k f_yk / gamma_s):
+  //   B500B at 45 per mille: 434.78 + (469.57 - 434.78) (45 - 2.1739) / (50 - 2.1739) = 465.93
+  //   B500A at 22.5 per mille: 434.78 + (456.52 - 434.78) (22.5 - 2.1739) / (25 - 2.1739)
+  //     = 454.14
+  // B600B, not a B500, keeps its own line under the German annex: f_yd 521.74, f_td 563.48,
+  //   521.74 + 41.74 (25 - 2.6087) / (50 - 2.6087) = 541.46. BSt 500 (k 1.0, eps_uk 5): 434.78.
   struct Fall {
     const char* name;
     int type;
     bool en, annex;
-    double eps_uk, eps_ud;
+    double eps_uk, eps_ud, sigma;
   } faelle[] = {
-      {"B500B, EN with the German annex", 4, true, true, 50.0, 25.0},
-      {"B500A, EN with the German annex", 3, true, true, 25.0, 25.0},
-      {"B600B, EN with the German annex", 10, true, true, 50.0, 25.0},
-      {"B500B, DIN 1045-1", 4, false, false, 50.0, 25.0},
-      {"B500B, EN recommended", 4, true, false, 50.0, 45.0},
-      {"B500A, EN recommended", 3, true, false, 25.0, 22.5},
-      {"BSt 500, DIN 1045-1", 2, false, false, 5.0, 5.0},
+      {"B500B, EN with the German annex", 4, true, true, 50.0, 25.0, 456.52},
+      {"B500A, EN with the German annex", 3, true, true, 25.0, 25.0, 456.52},
+      {"B600B, EN with the German annex", 10, true, true, 50.0, 25.0, 541.46},
+      {"B500B, DIN 1045-1", 4, false, false, 50.0, 25.0, 456.52},
+      {"B500B, EN recommended", 4, true, false, 50.0, 45.0, 465.93},
+      {"B500A, EN recommended", 3, true, false, 25.0, 22.5, 454.14},
+      {"BSt 500, DIN 1045-1", 2, false, false, 5.0, 5.0, 434.78},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -360,14 +369,8 @@ TEST_F(Material, DesignUltimateStrainByCode) {
     EXPECT_EQ(w().eps_uk, f.eps_uk);
     EXPECT_EQ(w().eps_ud, f.eps_ud);
     EXPECT_LE(w().eps_lim, w().eps_ud);
+    EXPECT_NEAR(Get_Bewehrung_ftud(w()), f.sigma, 0.005);
   }
-  // B500B with eps_ud 25: the stress there lies on the rising branch from
-  // (f_yd / E_s, f_yd) = (2.1739 per mille, 434.78) to (50 per mille, f_tk / gamma_s = 469.57):
-  //   434.78 + (469.57 - 434.78) (25 - 2.1739) / (50 - 2.1739) = 451.38 N/mm²
-  Reset_StahlBeton_Struct(&r_);
-  Din(9, 4);
-  Calc_StahlBeton_Werte(&r_, 0);
-  EXPECT_NEAR(Get_Bewehrung_ftud(w()), 451.38, 0.005);
   w().eps_ud = 0.0;  // not derived: the characteristic end
   EXPECT_DOUBLE_EQ(Get_Bewehrung_ftud(w()), w().f_td);
 }

@@ -29,13 +29,13 @@ TEST(BarProposal, BarCountProvidesAtLeastTheRequiredArea) {
 
 TEST(BarProposal, StirrupSpacing) {
   // Two legs of 8 mm for 5.0 cm²/m: s = 100 * 0.502655 / 2.5 = 20 cm.
-  EXPECT_EQ(Buegelabstand(kA8, 5.0), 20);
+  EXPECT_EQ(Buegelabstand(kA8, 5.0, 0.0), 20);
   EXPECT_NEAR(200.0 * kA8 / 20, 5.0, 0.03);
-  EXPECT_EQ(Buegelabstand(kA8, 7.0), 14);
+  EXPECT_EQ(Buegelabstand(kA8, 7.0, 0.0), 14);
   // More than a spacing of 1 cm can give: no spacing, never 0 cm.
-  EXPECT_EQ(Buegelabstand(kA8, 150.0), 0);
-  EXPECT_EQ(Buegelabstand(kA8, 0.0), 0);
-  EXPECT_EQ(Buegelabstand(kA8, -1.0), 0);
+  EXPECT_EQ(Buegelabstand(kA8, 150.0, 0.0), 0);
+  EXPECT_EQ(Buegelabstand(kA8, 0.0, 0.0), 0);
+  EXPECT_EQ(Buegelabstand(kA8, -1.0, 0.0), 0);
 }
 
 // Check and design results made by hand on a beam of 4 m with five result points.
@@ -63,6 +63,8 @@ class DesignList : public ListTest {
     JobData.plattenstreifen = 0;
     JobData.stab_oben = JobData.stab_unten = 3;  // 12 mm
     JobData.stab_buegel = 1;                     // 8 mm
+    JobData.b = 30.0;                            // a 30 cm web, axis distance 5 cm
+    JobData.r = 5.0;
   }
   static void Design(std::vector<double> oben, std::vector<double> unten,
                      std::vector<double> schub) {
@@ -171,6 +173,53 @@ TEST_F(DesignList, BarProposal) {
                        "B\x81gel (zweischnittig):\xAF"));
   EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAEmit vorh. As = 5.0 cm\xFD/m\xAF"));
   EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 5.0 cm\xFD/m\xAF"));
+}
+
+// Two legs of 8 mm for the minimum 2.781 cm²/m of a 30 cm web would stand 100 0.502655 /
+// 1.3905 = 36.1 cm apart; the largest spacing along the beam (here 30 cm, 0.7 h of a 60 cm
+// beam capped at 30 cm by DIN EN 1992-1-1/NA Table NA.9.1) caps it, and the provided area
+// follows: 200 0.502655 / 30 = 3.35 cm²/m. Without a cap the area's spacing stays.
+TEST_F(DesignList, StirrupSpacingCappedByTheLargestSpacing) {
+  Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {2.781, 2.781, 2.781, 2.781, 2.781});
+  Beam_Results.bem_s_max = 30.0;
+  std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.950000 \xAE\x8C"
+                       "8 mm alle 30 cm\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAEmit vorh. As = 3.4 cm\xFD/m\xAF"));
+  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 2.8 cm\xFD/m\xAF"));
+  Beam_Results.bem_s_max = 0.0;
+  s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.950000 \xAE\x8C"
+                       "8 mm alle 36 cm\xAF"));
+}
+
+// One layer of k bars of diameter d in a web of width b with the axis distance r as edge
+// distance: k bars need (k - 1) (d + max(d, 20 mm)) between the outer axes, b - 2 r is there
+// (EN 1992-1-1 8.2 (2)). 30 cm web, r 5: 20 cm; Ø12 at 32 mm: 7 bars (19.2 cm) fit, 8 (22.4)
+// do not; Ø25 at 50 mm: 5 bars (20.0) fit, 6 do not. 14 Ø12 for 15.1 cm² (15.1 / 1.131 =
+// 13.35) cannot be placed: the row says so in red instead of the provided area.
+TEST_F(DesignList, BarsThatDoNotFitInOneLayer) {
+  EXPECT_TRUE(Passt_In_Eine_Lage(7, 12.0, 30.0, 5.0));
+  EXPECT_FALSE(Passt_In_Eine_Lage(8, 12.0, 30.0, 5.0));
+  EXPECT_TRUE(Passt_In_Eine_Lage(5, 25.0, 30.0, 5.0));
+  EXPECT_FALSE(Passt_In_Eine_Lage(6, 25.0, 30.0, 5.0));
+  EXPECT_TRUE(Passt_In_Eine_Lage(1, 28.0, 10.0, 5.0));
+  EXPECT_TRUE(Passt_In_Eine_Lage(0, 28.0, 10.0, 5.0));
+  JobData.b = 30.0;
+  JobData.r = 5.0;
+  Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, 15.1, 3.0, 2.0}, {0.0, 2.0, 5.0, 2.0, 0.0});
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.650000 \xAE"
+                       "14 \x8C"
+                       "12 mm\xAF"));
+  EXPECT_TRUE(
+      Contains(s, "50 255 0 0\n2 8.000000 0.650000 \xAEpasst nicht in eine Lage\xAF\n50 0 0 0"));
+  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.650000 \xAE> 15.1 cm\xFD\xAF"));
+  // The upper layer (1 Ø12) stays as it was.
+  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.350000 \xAEmit vorh. As = 1.1 cm\xFD\xAF"));
 }
 
 TEST_F(DesignList, NoStirrupLinesWithoutShearReinforcement) {

@@ -103,7 +103,7 @@ TEST_F(DrucklisteTest, ExampleMemberMatchesItsGoldenList) {
 
 // The concrete example member: a two-span beam 30/60, C30/37, g = p = 25 kN/m, crack check
 // off. Its list is a golden file (regenerate as above); every point is designed: the field
-// 9.4 cm² at the bottom, the support 15.1 cm² at the top and 6.3 cm²/m of stirrups
+// 9.4 cm² at the bottom, the support 15.1 cm² at the top and 6.5 cm²/m of stirrups
 // (tests/beam/rcbeam_test.cpp derives these numbers).
 TEST_F(DrucklisteTest, ConcreteExampleMatchesItsGoldenList) {
   for (const char* name : {"BETN_01.INP", "BETN_01.TXT"})
@@ -126,7 +126,7 @@ TEST_F(DrucklisteTest, ConcreteExampleMatchesItsGoldenList) {
                            "\xAE"
                            "15.1 cm\xFD\xAF",
                            "\xAE"
-                           "6.3 cm\xFD/m\xAF"})
+                           "6.5 cm\xFD/m\xAF"})
     EXPECT_TRUE(Contains(list, part)) << part;
 }
 

@@ -161,15 +161,13 @@ TEST(Set_Qm_Geometrie, DerivedMaterialRecord) {
   EXPECT_DOUBLE_EQ(qm.concrete.eps_c2, -0.002);
   EXPECT_DOUBLE_EQ(qm.concrete.eps_cu, -0.0035);
   // B500B under DIN 1045-1: the record keeps eps_uk = 50 per mille; the design line ends
-  // at eps_ud = 25 per mille (DIN 1045-1 9.2.4, DIN EN 1992-1-1/NA NDP 3.2.7(2)) with the
-  // stress of the rising branch there: eps_yd = 434.78 / 200000 = 2.1739 per mille,
-  // k = 1 + 0.08 (25 - 2.1739) / (50 - 2.1739) = 1.038182.
+  // at eps_ud = 25 per mille (DIN 1045-1 9.2.4, DIN EN 1992-1-1/NA NDP 3.2.7(2)) with
+  // f_tk,cal = 525 N/mm² there: k = 525 / 500 = 1.05 (B500B's own line would give 1.038182).
   EXPECT_DOUBLE_EQ(w.r.bewehrung[0].eps_uk, 50.0);
   EXPECT_DOUBLE_EQ(w.r.bewehrung[0].eps_ud, 25.0);
   for (const Qm_Stahllinie& law : qm.steel) {
     EXPECT_NEAR(law.fy_t, 500000.0 / 1.15, 1e-6);
-    EXPECT_NEAR(law.k_t, 1.0 + 0.08 * (25.0 - 2.5 / 1.15) / (50.0 - 2.5 / 1.15), 1e-12);
-    EXPECT_NEAR(law.k_t, 1.038182, 1e-6);
+    EXPECT_NEAR(law.k_t, 1.05, 1e-12);
     EXPECT_DOUBLE_EQ(law.E_t, 2.0e8);
     EXPECT_DOUBLE_EQ(law.eps_u_t, 0.025);
   }

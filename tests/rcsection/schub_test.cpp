@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "material/stbmat.h"
+#include "nad/nad.h"
 #include "nad/nadec2.h"
 #include "rcsection/sectionhelpers.h"
 #include "schubfixture.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -890,3 +892,58 @@ TEST(Schub, OenormConcreteShare) {
   EXPECT_NEAR(s.vRes[0], 300.0 * 450.0 * tau * (1.2 + 40.0 * 10.0 / 1350.0) / 1000.0, 1e-9);
   EXPECT_NEAR(s.vRes[0], 56.5, 0.05);
 }
+
+namespace {
+
+class StrutLimitGerman : public TempDirTest {};
+
+// V_Rd,max = b_w z nu_1 f_cd / (cot theta + tan theta), EN 1992-1-1 (6.9) with alpha_cw 1.
+// German annex NDP 6.2.3 (3): nu_1 = 0.75 nu_2, nu_2 = 1.0 up to C50/60, 1.1 - f_ck/500
+// above; no (1 - f_ck/250). f_cd = 0.85 f_ck / 1.5; b_w 300, z 390 mm (d 450, c_v,l 30),
+// theta 40° (cot 1.19175, tan 0.83910, sum 2.03085):
+//   C20/25: 300 390 0.75 11.333 / 2.03085 = 489.7 kN
+//   C30/37: 300 390 0.75 17.0   / 2.03085 = 734.5 kN
+//   C50/60: 300 390 0.75 28.333 / 2.03085 = 1224.2 kN
+//   C70/85: nu_2 = 0.96, 300 390 0.72 39.667 / 2.03085 = 1645.4 kN
+// The recommended set keeps nu_1 = 0.6 (1 - f_ck/250): C30/37 300 390 0.528 20 / 2.03085 =
+// 608.4 kN (alpha_cc 1.0). Both the shipped annex file and the German column of the annex
+// defaults give the German value.
+TEST_F(StrutLimitGerman, ShippedAnnexAndGermanColumn) {
+  struct Fall {
+    double fck, vrdmax;
+  } faelle[] = {{20.0, 489.7}, {30.0, 734.5}, {50.0, 1224.2}, {70.0, 1645.4}};
+  Reset_NAD_Module();
+  const NAD_EC2_Data* shipped = Get_NAD_EC2();
+  ASSERT_EQ(NAD_Not_Loaded(), nullptr);
+  ASSERT_NE(shipped->annex_code, 0);
+  NAD_EC2_Data german_column{};
+  Init_NAD_EC2(1, &german_column);
+  german_column.annex_code = 1;
+  for (const NAD_EC2_Data* block : {shipped, static_cast<const NAD_EC2_Data*>(&german_column)}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(f.fck);
+      Werkstoff w;
+      Beton_Normal(&w.r, f.fck, true);
+      *w.r.ec2 = *block;
+      w.r.beton[0].f_cd = 0.85 * f.fck / 1.5;
+      Schub_Data s;
+      Rechteck(&s, &w.r, 30.0, 50.0, 45.0, 0.919, 200.0);
+      s.asl = 8.1265;
+      s.cvl = 3.0;
+      s.thetaDeg = 40.0;
+      Schubbemessung(1, &s);
+      EXPECT_NEAR(s.z, 39.0, 1e-9);
+      EXPECT_NEAR(s.strutLimit, f.vrdmax, 0.05);
+    }
+  }
+  Werkstoff en;
+  Beton_Normal(&en.r, 30.0, false);
+  Schub_Data s;
+  Rechteck(&s, &en.r, 30.0, 50.0, 45.0, 0.866667, 200.0);
+  s.thetaDeg = 40.0;
+  Schubbemessung(1, &s);
+  EXPECT_NEAR(s.z, 39.0, 1e-4);
+  EXPECT_NEAR(s.strutLimit, 608.4, 0.05);
+}
+
+}  // namespace

@@ -67,7 +67,13 @@ double Kurve_3_14(double eps) {  // EN 1992-1-1 (3.14): f_cm 38, eps_c1 -2.162, 
 //     doubled 20), A_c,eff 450: max(450 · 1.8827 / 205.82, 0.8 · 1.8827 · 750 / 500) = 4.1164
 //     (7.5.1DE), below 0.8 · 1.8827 · 750 / 205.82 = 5.488;
 //   EN, slab h 20, d1 3, Ø10, bending: (7.6N) ds* = 10 · 2 · 3 / (0.4 · 10) = 15 mm ->
-//     sigma_s = 280 - 40 · 3 / 4 = 250: 0.4 · 1.0 · 2.9 · (100 · 10) / 250 = 4.64.
+//     sigma_s = 280 - 40 · 3 / 4 = 250: 0.4 · 1.0 · 2.9 · (100 · 10) / 250 = 4.64;
+//   German, sigma_s never above f_yk = 500 (EN 1992-1-1 7.3.2 (2)), so a thin bar or a wide
+//     crack never gives less than k_c k f_ct,eff A_ct / f_yk:
+//     bending, Ø6, w 1.0: sqrt(3.48e6 · 1.0 / 6) = 761.6 -> 500: 0.4 · 0.8 · 2.9 · 750 / 500
+//     = 1.392;
+//     centric, Ø6, w 1.0, f_ct,eff 1.8827: ds* 9.242, sqrt(3.48e6 / 9.242) = 613.6 -> 500:
+//     max(450 · 1.8827 / 500, 0.8 · 1.8827 · 750 / 500) = 2.2592 = k f_ct,eff A_ct / f_yk.
 TEST_F(RissTest, MinimumReinforcement) {
   struct Fall {
     const char* name;
@@ -83,6 +89,9 @@ TEST_F(RissTest, MinimumReinforcement) {
       {"German bending", true, 0, 50, 30, 5, 16, 0.3, 2.9, 1.0, 2.7247, 0.8, 0.4, 750, 255.44},
       {"German centric", true, 1, 50, 30, 5, 16, 0.3, 2.8965, 0.65, 4.1164, 0.8, 1.0, 750, 205.82},
       {"EN slab, (7.6N)", false, 0, 20, 100, 3, 10, 0.3, 2.9, 1.0, 4.64, 1.0, 0.4, 1000, 250},
+      {"German bending, f_yk", true, 0, 50, 30, 5, 6, 1.0, 2.9, 1.0, 1.392, 0.8, 0.4, 750, 500},
+      {"German centric, f_yk", true, 1, 50, 30, 5, 6, 1.0, 2.8965, 0.65, 2.2592, 0.8, 1.0, 750,
+       500},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
