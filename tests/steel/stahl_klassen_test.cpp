@@ -144,8 +144,8 @@ TEST_F(SectionClassTest, CheckFlagsOfTheInterfaceOptions) {
   }
   Beam_Options(1, 0);
   def = Stahl_Profile_Def;
-  Make_Stahl_Section(&def, 0.0, &s, 1);  // IPE300: three plates
-  EXPECT_EQ(Get_TSV_Plate_Word(s.d), kTSV_Model_Valid | 0x10 | 3);
+  Make_Stahl_Section(&def, 0.0, &s, 1);  // IPE300: three plates, shear after EN 1993-1-1 6.2.8
+  EXPECT_EQ(Get_TSV_Plate_Word(s.d), kTSV_Model_Valid | kTSV_EN_Shear | 0x10 | 3);
   EXPECT_EQ(Make_Stahl_Check_Flags(&mode, &s, s.name, s.d, 0), 0x300000);
   ASSERT_EQ(Set_Stahl_Profile(0, "L100X10"), 1);
   Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);
