@@ -21,12 +21,17 @@ constexpr int kAnzGueten = 12;
 // profiles and the closed-form values of shapes in place of computed ones.
 constexpr int32_t kCheckValueMode = 0x1e01e;
 
+// The plate model of the plastic check: the beam's options (angles and Z rejected) with the
+// resistances of EN 1993-1-1 6.2 (equivalent plates of rolled I sections, every plate model
+// bounded by the section's own W_pl and A_v, shear after 6.2.8).
+constexpr int kThreePlate = kTSV_Option_Strict | kTSV_Option_Equivalent;
+
 constexpr Stahl_Check_Options kInitial = {1,       {1, 1, 1, 0, 1, 1, 0},
                                           0,       1,
                                           1.1,     {5, 6, 7, 32, 8, 10, 33, 12, 9, 11, 34, 13},
                                           0,       0,
                                           nullptr, 3,
-                                          0,       1};
+                                          0,       kThreePlate};
 
 Choice_Entry grade_list[kAnzGueten];
 

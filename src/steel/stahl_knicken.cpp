@@ -157,7 +157,10 @@ int Calc_Stahl_Buckling(const Stahl_Mode* mode, int flags, double N, double gamm
     const double L_cr = beta * 100.0 * L;  // cm
     const double i = std::sqrt(I / A);
     const double lambda = L_cr / (i * lambda_1);  // EN 1993-1-1 (6.50)
-    const int about_weak = k == 0 ? axes_turned : !axes_turned;
+    // In the plane the member buckles about the profile's strong axis, out of it about the
+    // weak one; a profile turned in the beam the other way round (Table 6.2 by the profile's
+    // own axis). Principal axes at an angle buckle about the weaker one.
+    const int about_weak = axes_turned || (k == 0) == turned;
     const int curve = Select_Buckling_Curve(about_weak, h_b, t, 0, 0, material, kind, table_code);
     const double alpha = Get_Imperfection_Factor(curve);
     const double phi = 0.5 * (1.0 + alpha * (lambda - 0.2) + lambda * lambda);  // (6.49)

@@ -43,6 +43,18 @@ double Plate_Shear_Utilisation(double b, double t, double V, double T, double ta
   return (tau_T + std::sqrt(tau_T * tau_T + tau_V * tau_V)) / tau_R;
 }
 
+// Factor of the yield strength of a plate under the shear utilisation u = tau / tau_R <= 1:
+// von Mises sqrt(1 - u²).
+double Shear_Reduction_Von_Mises(double u) { return std::sqrt(1.0 - u * u); }
+
+// EN 1993-1-1 6.2.8 (2), (3): 1 - rho with rho = (2 V_Ed / V_pl,Rd - 1)² above half the
+// plastic shear resistance, 1 below it.
+double Shear_Reduction_EN(double u) {
+  if (u <= 0.5) return 1.0;
+  const double rho = (2.0 * u - 1.0) * (2.0 * u - 1.0);
+  return 1.0 - rho;
+}
+
 // In-plane bending of a flange with the plastic normal force N_pl and moment M_pl = b N_pl / 4,
 // its centre eta = 2 dy / b off the web: the utilisation |m| / (1 + eta²) with m = M_Sa / M_pl
 // and the range of normal forces it carries together with M_Sa.
@@ -139,16 +151,20 @@ void Three_Plates(const Reference_Forces& F, double fy, const TSV_Input& in, TSV
   r.tau_R = tau_R;
   r.U_tau_o = upper ? Plate_Shear_Utilisation(in.bo, in.to, r.V_o, r.Mxp_o, tau_R) : 0.0;
   r.U_tau_u = lower ? Plate_Shear_Utilisation(in.bu, in.tu, r.V_u, r.Mxp_u, tau_R) : 0.0;
-  r.U_tau_s = Plate_Shear_Utilisation(in.hw, in.tw, r.V_s, r.Mxp_s, tau_R);
+  // A web with a given shear area (rolled I: A_v of EN 1993-1-1 6.2.6 (3) (a), the fillets
+  // included) carries V_z over that area.
+  const double web_b = in.Av > 0.0 ? in.Av / in.tw : in.hw;
+  r.U_tau_s = Plate_Shear_Utilisation(web_b, in.tw, r.V_s, r.Mxp_s, tau_R);
   r.U_tau = std::max({r.U_tau_o, r.U_tau_u, r.U_tau_s});
   if (r.U_tau > 1.0) return;
   r.flags |= kTSV_Shear;
   double U_max = r.U_tau;
 
-  // Yield strengths reduced by the shear (von Mises): rho = sqrt(1 - U_tau²).
-  r.rho_o = std::sqrt(1.0 - r.U_tau_o * r.U_tau_o);
-  r.rho_u = std::sqrt(1.0 - r.U_tau_u * r.U_tau_u);
-  r.rho_s = std::sqrt(1.0 - r.U_tau_s * r.U_tau_s);
+  // Yield strengths reduced by the shear: von Mises, or (1 - rho) of EN 1993-1-1 6.2.8.
+  const auto Reduction = in.en_shear ? Shear_Reduction_EN : Shear_Reduction_Von_Mises;
+  r.rho_o = Reduction(r.U_tau_o);
+  r.rho_u = Reduction(r.U_tau_u);
+  r.rho_s = Reduction(r.U_tau_s);
   const double Npo = upper ? in.bo * in.to * fy * r.rho_o : 0.0;
   const double Npu = lower ? in.bu * in.tu * fy * r.rho_u : 0.0;
   const double Npw = in.hw * in.tw * fy * r.rho_s;

@@ -27,12 +27,19 @@ constexpr int kTSV_Plate_Values = 16;
 constexpr int kTSV_Shape_Factor_Y = 14;  // index of alpha_pl,y among the 16 values
 constexpr int kTSV_Shape_Factor_Z = 15;
 constexpr int32_t kTSV_Model_Valid = 0x1000000;
+constexpr int32_t kTSV_EN_Shear = 0x2000000;   // flag word: shear reduces f_y after EN 1993-1-1
+                                               // 6.2.8 instead of von Mises
+constexpr int kTSV_Shear_Area_Slot = 58;       // shear area of the web, cm² (0: h_w t_w)
+constexpr int kTSV_Strength_Factor_Slot = 59;  // factor of f_y bounding the plates by the
+                                               // section's own resistances (0 or 1: none)
 
 // Option bits of Make_TSV_Plates.
 constexpr int kTSV_Option_Strict = 1;      // reject L and Z; take U only turned, T only
                                            // unturned; take hollow rectangles
-constexpr int kTSV_Option_Equivalent = 2;  // rolled I: equivalent plates holding the table's
-                                           // area and plastic moduli (fillets included)
+constexpr int kTSV_Option_Equivalent = 2;  // the resistances of EN 1993-1-1 6.2: rolled I as
+                                           // equivalent plates holding the table's A, W_pl
+                                           // and A_v; other rolled profiles never above the
+                                           // table's W_pl and A_v; shear after 6.2.8
 
 // Results of Make_TSV_Plates.
 constexpr int kTSV_Not_Covered = 2;

@@ -38,6 +38,9 @@ struct TSV_Input {
   double yu, zu, bu, tu;  // lower flange
   double yw, zw, hw, tw;  // web: centre, height, thickness (classes 1, 14, 15: the section's
                           // two dimensions, see steel/tsv_plates.h)
+  double Av;              // shear area of the web (rolled I: A_v with the fillets); 0: h_w t_w
+  int32_t en_shear;       // nonzero: shear reduces the yield strength by (1 - rho) of
+                          // EN 1993-1-1 6.2.8 (3) instead of von Mises
 };
 
 // Result of the core for one set of forces, with the utilisation of the iteration.

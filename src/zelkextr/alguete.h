@@ -5,10 +5,8 @@
 // 92-96 forgings, Table 3.3) and the user alloy list (empty in this program). The steel
 // check's material values and plate classes find an alloy by its id.
 //
-// The built-in table carries the values of the alloys 3004 H14, 5005 O/H111,
-// 5083 O/H111 > 50, 6082 T6/T651 <= 6 and 6082 T6 (T); the other ids carry their
-// designation and the common elastic constants, and -1.0 (not determined) for thickness
-// range, strengths and exponent, with the buckling class "?".
+// Every built-in alloy carries the values of its table row; the forgings of Table 3.3 have
+// 0 for the HAZ factors and the exponent, which that table does not give.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +38,7 @@ const AlGuete* Get_AlGuete(int32_t id);
 
 // E [N/mm^2]; G into *G when given.
 double Get_AlGuete_E_G(int32_t id, double* G);
-// f0 [N/mm^2]; -1.0 for a built-in alloy without values.
+// f0 [N/mm^2].
 double Get_AlGuete_f0(int32_t id);
 // 1 when the buckling class of the alloy begins with 'B' or 'b'.
 int Is_AlGuete_Class_B(int32_t id);

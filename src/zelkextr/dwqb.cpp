@@ -1,5 +1,6 @@
 #include "zelkextr/dwqb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,29 +35,50 @@ void Reset_DWQB_Control() {
   for (int32_t& v : DWQB_Control.ident) v = -1;
 }
 
+// The section integrals; a wall whose outline encloses a negative or no finite area (fillet
+// radii larger than the wall leaves room for) is no wall: refused with the thickness code.
 int Run_Section_Integrals() {
   _Calc_Section_Integrals();
+  for (const DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
+    if (line->kind != kDWQB_Wall || !line->result) continue;
+    const double A = line->result->values.v[kRV_A];
+    if (!std::isfinite(A) || A < 0.0) return kDWQB_Error_Thickness;
+  }
   return 0;
 }
 
-// Validation: a pending model error, an empty model, a line of length <= 0 or of mean
-// thickness <= 0 (also NaN); stores every line's chord length.
+// Validation: a pending model error, an empty model or one of weld seams only (no wall
+// carries anything), a line of length <= 0 or not finite (a coordinate or arc rise that is
+// no number), of mean thickness <= 0 (also NaN), or with fillet radii that are negative, not
+// finite or longer together than the wall; stores every line's chord length.
 int Check_DWQB_Model() {
   if (DWQB_Error) return DWQB_Error;
   if (!Get_DWQB_First_Node() || !Get_DWQB_First_Line()) {
     DWQB_Error = kDWQB_Error_No_Model;
     return DWQB_Error;
   }
+  bool wall = false;
   for (DWQB_LINE* line = Get_DWQB_First_Line(); line; line = line->next) {
     const double dy = line->end->y - line->start->y, dz = line->end->z - line->start->z;
     line->length = std::sqrt(dy * dy + dz * dz);
-    if (!(line->length > 0.0)) {
+    // Fillets need room on their face: the radii at the two ends of a face together no
+    // longer than the wall.
+    bool radii = true;
+    for (const double r : line->radius) radii = radii && std::isfinite(r) && r >= 0.0;
+    const double room = std::max(line->length, line->geometry.length);
+    if (line->radius[0] + line->radius[2] > room || line->radius[1] + line->radius[3] > room) {
+      radii = false;
+    }
+    if (!(line->length > 0.0) || !std::isfinite(line->length) ||
+        !std::isfinite(line->geometry.rise)) {
       DWQB_Error = kDWQB_Error_Length;
-    } else if (!(line->t > 0.0)) {
+    } else if (!(line->t > 0.0) || !std::isfinite(line->t) || !radii) {
       DWQB_Error = kDWQB_Error_Thickness;
     }
     if (DWQB_Error) break;
+    if (line->kind == kDWQB_Wall) wall = true;
   }
+  if (!DWQB_Error && !wall) DWQB_Error = kDWQB_Error_No_Model;
   return DWQB_Error;
 }
 

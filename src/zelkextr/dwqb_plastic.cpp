@@ -95,6 +95,53 @@ void Free_DWQB_LINE_PLASTIC_CONSTANTS(DWQB_LINE_PLASTIC_CONSTANTS* record) {
   record->sub = nullptr;
 }
 
+namespace {
+
+// The shear and warping-torsion forces of a split arc shared among its straight sub-lines:
+// a straight wall carries a shear force only along its own direction d_k, so each piece takes
+// f_k = L_k (d_k . x) along d_k, with x from sum L_k d_k d_k^T x = R so that the pieces
+// together carry the arc's resultant R. This is the flow that varies as the projection of
+// the wall's direction (the tube's q = V sin(theta) / (pi r)); one mean stress per whole
+// arc would let a piece across the force carry it as well.
+void Share_Along_Sub_Lines(DWQB_LINE_PLASTIC_CONSTANTS& r) {
+  const int n = r.sub->count;
+  DWQB_LINE_PLASTIC_CONSTANTS* s = r.sub->items;
+  double myy = 0.0, myz = 0.0, mzz = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const double c = std::cos(s[k].phi), si = std::sin(s[k].phi);
+    myy += s[k].L * c * c;
+    myz += s[k].L * c * si;
+    mzz += s[k].L * si * si;
+  }
+  const double det = myy * mzz - myz * myz;
+  const double scale = (myy + mzz) * (myy + mzz);
+  struct Column {
+    double DWQB_LINE_PLASTIC_CONSTANTS::*Fy;
+    double DWQB_LINE_PLASTIC_CONSTANTS::*Fz;
+  };
+  const Column columns[3] = {
+      {&DWQB_LINE_PLASTIC_CONSTANTS::Fy_Vy, &DWQB_LINE_PLASTIC_CONSTANTS::Fz_Vy},
+      {&DWQB_LINE_PLASTIC_CONSTANTS::Fy_Vz, &DWQB_LINE_PLASTIC_CONSTANTS::Fz_Vz},
+      {&DWQB_LINE_PLASTIC_CONSTANTS::Fy_Tw, &DWQB_LINE_PLASTIC_CONSTANTS::Fz_Tw}};
+  for (const Column& col : columns) {
+    const double Ry = r.*col.Fy, Rz = r.*col.Fz;
+    if (!(std::fabs(det) > 1e-12 * scale)) {
+      // Pieces all in one direction (cannot happen for an arc that is split): even shares.
+      for (int k = 0; k < n; ++k) s[k].*col.Fy = Ry / n, s[k].*col.Fz = Rz / n;
+      continue;
+    }
+    const double xy = (mzz * Ry - myz * Rz) / det, xz = (myy * Rz - myz * Ry) / det;
+    for (int k = 0; k < n; ++k) {
+      const double c = std::cos(s[k].phi), si = std::sin(s[k].phi);
+      const double f = s[k].L * (c * xy + si * xz);
+      s[k].*col.Fy = f * c;
+      s[k].*col.Fz = f * si;
+    }
+  }
+}
+
+}  // namespace
+
 int Fill_DWQB_LINE_PLASTIC_CONSTANTS(const DWQB_LINE* line, DWQB_LINE_PLASTIC_CONSTANTS* r) {
   if (!line || !r) return 0;
   std::memset(r, 0, sizeof *r);
@@ -177,12 +224,6 @@ int Fill_DWQB_LINE_PLASTIC_CONSTANTS(const DWQB_LINE* line, DWQB_LINE_PLASTIC_CO
         s.A = r->A / n;
         s.L = r->L / n;
         s.t = r->t;
-        s.Fy_Vy = r->Fy_Vy / n;
-        s.Fy_Vz = r->Fy_Vz / n;
-        s.Fz_Vy = r->Fz_Vy / n;
-        s.Fz_Vz = r->Fz_Vz / n;
-        s.Fy_Tw = r->Fy_Tw / n;
-        s.Fz_Tw = r->Fz_Tw / n;
         s.Fy_Tt = q * s.L * std::cos(s.phi);
         s.Fz_Tt = q * s.L * std::sin(s.phi);
         s.inv_A_y = s.inv_A_z = A > 0.0 ? n / A : 0.0;
@@ -190,6 +231,7 @@ int Fill_DWQB_LINE_PLASTIC_CONSTANTS(const DWQB_LINE* line, DWQB_LINE_PLASTIC_CO
         s.inv_WT = n * r->inv_WT;
         s.own = r->own / n;
       }
+      Share_Along_Sub_Lines(*r);
     }
   }
   return 1;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/jobdata.h"
 #include "steel/stahl_flags.h"
@@ -105,6 +106,113 @@ TEST(Alloys, TableRowsAndDefaults) {
   EXPECT_EQ(Find_User_AlGuete(0x8005), -1);
 }
 
+// Rows of the published tables of EN 1999-1-1:2007 (characteristic values, N/mm² and %).
+TEST(Alloys, PublishedTableValues) {
+  struct Row {
+    int32_t id;
+    const char* source;
+    double t_min, t_max, f0, fu, A, f0_haz, fu_haz, rho0, rhou;
+    const char* cls;
+    double n;
+  };
+  const Row rows[] = {
+      {3, "Table 3.2a, EN AW-3004 H26/H36, t <= 3", 0, 3, 190, 240, 3, 75, 155, 0.39, 0.65, "B",
+       20},
+      {10, "Table 3.2a, EN AW-3103 H16, t <= 4", 0, 4, 145, 160, 1, 40, 90, 0.28, 0.56, "B", 48},
+      {21, "Table 3.2a, EN AW-5049 O/H111, t <= 100", 0, 100, 80, 190, 12, 80, 190, 1, 1, "B", 6},
+      {30, "Table 3.2a, EN AW-5083 O/H111, t <= 50", 0, 50, 125, 275, 11, 125, 275, 1, 1, "B", 6},
+      {34, "Table 3.2a, EN AW-5083 H14, t <= 25", 0, 25, 280, 340, 2, 155, 275, 0.55, 0.81, "A",
+       22},
+      {37, "Table 3.2a, EN AW-6061 T6/T651, t <= 12.5", 0, 12.5, 240, 290, 6, 115, 175, 0.48, 0.60,
+       "A", 23},
+      {43, "Table 3.2a, EN AW-6082 T6/T651, 6 < t <= 12.5", 6.001, 12.5, 255, 300, 9, 125, 185,
+       0.49, 0.62, "A", 27},
+      {46, "Table 3.2a, EN AW-7020 T651, t <= 40", 0, 40, 280, 350, 9, 205, 280, 0.73, 0.80, "A",
+       19},
+      {52, "Table 3.2b, EN AW-5083 H12/22/32 DT, t <= 10", 0, 10, 200, 280, 6, 135, 270, 0.68, 0.96,
+       "B", 14},
+      {58, "Table 3.2b, EN AW-6060 T5 EP, 5 < t <= 25", 5.001, 25, 100, 140, 8, 50, 80, 0.50, 0.57,
+       "B", 14},
+      {66, "Table 3.2b, EN AW-6061 T6 EP/ET/ER/B, t <= 25", 0, 25, 240, 260, 8, 115, 175, 0.48,
+       0.67, "A", 55},
+      {71, "Table 3.2b, EN AW-6063 T6 DT, t <= 20", 0, 20, 190, 220, 10, 65, 110, 0.34, 0.50, "A",
+       31},
+      {78, "Table 3.2b, EN AW-6005A T6 EP/H ET, t <= 5", 0, 5, 215, 255, 8, 115, 165, 0.53, 0.65,
+       "A", 26},
+      {83, "Table 3.2b, EN AW-6082 T6 EP/O, t <= 5", 0, 5, 250, 290, 8, 125, 185, 0.50, 0.64, "A",
+       32},
+      {86, "Table 3.2b, EN AW-6082 T6 ER/B, 20 < t <= 150", 20.001, 150, 260, 310, 8, 125, 185,
+       0.48, 0.60, "A", 25},
+      {90, "Table 3.2b, EN AW-7020 T6 EP/ET/ER/B, 15 < t <= 40", 15.001, 40, 275, 350, 10, 205, 280,
+       0.75, 0.80, "A", 19},
+      // Table 3.3 gives neither HAZ factors nor an exponent: 0.
+      {92, "Table 3.3, EN AW-5754 H112 forging, L, t <= 150", 0, 150, 80, 180, 15, 80, 180, 0, 0,
+       "B", 0},
+      {94, "Table 3.3, EN AW-5083 H112 forging, T, t <= 150", 0, 150, 110, 260, 10, 110, 260, 0, 0,
+       "B", 0},
+      {95, "Table 3.3, EN AW-6082 T6 forging, L, t <= 100", 0, 100, 260, 310, 6, 125, 185, 0, 0,
+       "A", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.source);
+    const AlGuete* a = Get_AlGuete(r.id);
+    EXPECT_EQ(a->id, r.id);
+    EXPECT_DOUBLE_EQ(a->t_min, r.t_min);
+    EXPECT_DOUBLE_EQ(a->t_max, r.t_max);
+    EXPECT_EQ(a->f0, r.f0);
+    EXPECT_EQ(a->fu, r.fu);
+    EXPECT_EQ(a->A, r.A);
+    EXPECT_EQ(a->f0_haz, r.f0_haz);
+    EXPECT_EQ(a->fu_haz, r.fu_haz);
+    EXPECT_DOUBLE_EQ(a->rho0_haz, r.rho0);
+    EXPECT_DOUBLE_EQ(a->rhou_haz, r.rhou);
+    EXPECT_STREQ(a->buckling_class, r.cls);
+    EXPECT_EQ(a->n, r.n);
+    EXPECT_EQ(a->E, 70000.0);
+    EXPECT_EQ(a->G, 27000.0);
+  }
+}
+
+// Every record against the rules its table follows: rho_o,haz and rho_u,haz are the strength
+// ratios f_o,haz / f_o and f_u,haz / f_u rounded to two places (Tables 3.2a and 3.2b; 0 for the
+// forgings of Table 3.3), f_o <= f_u, the HAZ strengths do not exceed the parent ones, a
+// thickness range that continues the previous row of its alloy starts 0.001 mm above that
+// row's end, and 41 of the 97 rows are of buckling class A.
+TEST(Alloys, EveryRecordFollowsItsTable) {
+  int class_a = 0;
+  for (int32_t id = 0; id < kAlGueteRows; ++id) {
+    SCOPED_TRACE(Get_AlGuete(id)->name);
+    const AlGuete* a = Get_AlGuete(id);
+    EXPECT_GT(a->f0, 0.0);
+    EXPECT_LE(a->f0, a->fu);
+    EXPECT_GT(a->A, 0.0);
+    EXPECT_GT(a->f0_haz, 0.0);
+    EXPECT_LE(a->f0_haz, a->f0);
+    EXPECT_LE(a->fu_haz, a->fu);
+    EXPECT_GE(a->t_min, 0.0);
+    EXPECT_LT(a->t_min, a->t_max);
+    if (id < 92) {
+      EXPECT_NEAR(a->rho0_haz, a->f0_haz / a->f0, 0.005 + 1e-12);
+      EXPECT_NEAR(a->rhou_haz, a->fu_haz / a->fu, 0.005 + 1e-12);
+      EXPECT_GT(a->n, 0.0);
+    } else {
+      EXPECT_EQ(a->rho0_haz, 0.0);
+      EXPECT_EQ(a->rhou_haz, 0.0);
+      EXPECT_EQ(a->n, 0.0);
+    }
+    if (a->t_min > 0.0) {
+      const AlGuete* previous = Get_AlGuete(id - 1);
+      EXPECT_STREQ(previous->alloy, a->alloy);
+      EXPECT_DOUBLE_EQ(a->t_min, previous->t_max + 0.001);
+    }
+    const bool is_a = std::string(a->buckling_class) == "A";
+    EXPECT_TRUE(is_a || std::string(a->buckling_class) == "B");
+    EXPECT_EQ(Is_AlGuete_Class_B(id), is_a ? 0 : 1);
+    class_a += is_a;
+  }
+  EXPECT_EQ(class_a, 41);
+}
+
 class SectionClassTest : public SteelTest {};
 
 // Whole sections at the design strength (eps' = eps): the largest c/t of each group against
@@ -144,8 +252,8 @@ TEST_F(SectionClassTest, CheckFlagsOfTheInterfaceOptions) {
   }
   Beam_Options(1, 0);
   def = Stahl_Profile_Def;
-  Make_Stahl_Section(&def, 0.0, &s, 1);  // IPE300: three plates
-  EXPECT_EQ(Get_TSV_Plate_Word(s.d), kTSV_Model_Valid | 0x10 | 3);
+  Make_Stahl_Section(&def, 0.0, &s, 1);  // IPE300: three plates, shear after EN 1993-1-1 6.2.8
+  EXPECT_EQ(Get_TSV_Plate_Word(s.d), kTSV_Model_Valid | kTSV_EN_Shear | 0x10 | 3);
   EXPECT_EQ(Make_Stahl_Check_Flags(&mode, &s, s.name, s.d, 0), 0x300000);
   ASSERT_EQ(Set_Stahl_Profile(0, "L100X10"), 1);
   Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);

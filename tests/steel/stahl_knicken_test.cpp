@@ -86,6 +86,21 @@ TEST_F(BucklingTest, SlendernessCurveAndReductionFactor) {
   EXPECT_NEAR(chi, 0.5450, 2e-4);
 }
 
+// A rolled I turned in the beam by 90 degrees buckles in the plane about its own z-z axis and
+// out of the plane about its y-y axis, each on that axis' curve of Table 6.2 (h/b > 1.2, t_f
+// <= 40 mm: y-y curve a, z-z curve b). Turned IPE 300, S235: in the plane 3 m, i_z 3.3498,
+// lambda 0.9536, curve b: chi 0.6267, N -300: 300 / (0.6267 x 1264.5) = 0.3786 (curve a would
+// give phi 0.5 (1 + 0.21 x 0.7536 + 0.9094) = 1.0338, chi 0.6978, 0.3400). Out of the plane
+// 6 m, i_y 12.461, lambda 0.5127, curve a: chi 0.9203, N -1000: 0.8594 (curve b: phi 0.6846,
+// chi 0.8786, 0.9000).
+TEST_F(BucklingTest, TurnedProfileBucklesOnTheCurvesOfItsOwnAxes) {
+  Stahl_Section turned =
+      Member("IPE300", 0x10005, 53.81, 603.8, 8356.0, 15.0, 30.0, 1.07, 3.0, 6.0);
+  turned.name[0] = '-';
+  EXPECT_NEAR(Buckle(turned, kCheck_Buckling_1, -300.0), 300.0 / (0.6267 * 53.81 * 23.5), 3e-4);
+  EXPECT_NEAR(Buckle(turned, kCheck_Buckling_2, -1000.0), 1000.0 / (0.9203 * 53.81 * 23.5), 3e-4);
+}
+
 TEST_F(BucklingTest, EdgeCases) {
   const Stahl_Section ipe =
       Member("IPE300", 0x10005, 53.81, 8356.0, 603.8, 30.0, 15.0, 1.07, 6.0, 3.0);

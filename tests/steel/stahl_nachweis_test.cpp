@@ -153,29 +153,29 @@ TEST_F(StahlNachweisTest, AluminiumAlloyWithItsProofStrength) {
   EXPECT_NEAR(run.u, steel * 235.0 / (260.0 * std::sqrt(1.2)), 1e-9);
 }
 
-// An alloy whose strengths are not entered has no utilisation: -1, never the 0 of stresses
-// divided by its undetermined strength.
-TEST_F(StahlNachweisTest, AlloyWithoutStrengthCannotBeChecked) {
+// Every built-in alloy has its strengths: the check is determined for each id. The same
+// stresses against f_0 / gamma_M give utilisations in the inverse ratio of the proof strengths:
+// 3004 H24/H34 (EN 1999-1-1 Table 3.2a, t <= 3: f_0 = 170) against 6082 T6/T651 (f_0 = 260).
+TEST_F(StahlNachweisTest, EveryBuiltInAlloyCanBeChecked) {
   Beam_Options(2, 1);
   ASSERT_EQ(Set_Stahl_Profile(0, "IPE300"), 1);
   Stahl_Section s{};
   Make_Stahl_Section(&Stahl_Profile_Def, 0.0, &s, 1);
-  s.grade = 1;  // 3004 H24/H34: values not entered
-  ASSERT_LT(Get_AlGuete_f0(s.grade), 0.0);
   const Stahl_Mode mode = {kCode_EC9, 0};
+  s.grade = 42;
+  const Run reference = Check_Section(mode, &s, 80.0, 60.0);
+  ASSERT_TRUE(reference.status & kStatus_Utilisation);
+  s.grade = 1;
   const Run run = Check_Section(mode, &s, 80.0, 60.0);
-  EXPECT_FALSE(run.status & kStatus_Utilisation);
-  EXPECT_FALSE(run.status & kStatus_Classes);
-  EXPECT_EQ(run.u, -1.0);
-  // The stresses do not depend on the material and are there.
-  EXPECT_TRUE(run.status & kStatus_Comparison);
-  Stahl_Check_Result record;
-  const double forces[8] = {0.0, 0.0, 60.0, 0.0, 80.0, 0.0, 0.0, 0.0};
-  _Check_Stahl_Section(&mode, forces, &s, s.name, s.d, 1.0, 1.0, nullptr, nullptr, &record, 0, 0,
-                       nullptr, nullptr);
-  EXPECT_GT(record.extremes[6].sigma, 0.0);
-  EXPECT_EQ(record.utilisation, -1.0);
-  EXPECT_EQ(record.overall, -1.0);
+  EXPECT_TRUE(run.status & kStatus_Utilisation);
+  EXPECT_TRUE(run.status & kStatus_Classes);
+  EXPECT_NEAR(run.u, reference.u * 260.0 / 170.0, 1e-9);
+  for (int32_t id = 0; id < kAlGueteRows; ++id) {
+    s.grade = id;
+    const Run r = Check_Section(mode, &s, 80.0, 60.0);
+    EXPECT_TRUE(r.status & kStatus_Utilisation) << "alloy " << id;
+    EXPECT_NEAR(r.u, reference.u * 260.0 / Get_AlGuete_f0(id), 1e-9) << "alloy " << id;
+  }
 }
 
 }  // namespace

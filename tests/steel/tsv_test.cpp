@@ -539,9 +539,14 @@ TEST_F(TsvTest, ReportOfATSectionHasNoLowerFlange) {
   EXPECT_NE(s.find("Gurtbiegung M\xCE\\Sa\xCEr:   U\xCE\\MS,o\xCEr"), std::string::npos) << s;
 }
 
-// The beam's plastic method through its interface (plastic default, partial factor 1.0).
-// HE 220 B (b 220, t_f 16, t_w 9.5, h 220): M_pl = 2 x 827.2 x 10.2 + 20.4 x 455.43 / 4 =
-// 19,197.6 kNcm; M 100 kNm: 0.5209 ... 0.5235.
+// The beam's plastic method through its interface (plastic default, partial factor 1.0) gives
+// the resistances of EN 1993-1-1 6.2 with the fillets (the plain plates above gave M_pl
+// 144.03 kNm for the IPE 300, 0.6943 and 0.8019, and 191.98 kNm for the HE 220 B).
+// IPE 300: M_pl = 628.4 x 23.5 = 147.67 kNm, M 100: 0.6772. With V 200: V_pl = 25.68 x 23.5 /
+// sqrt3 = 348.4 kN; the load increase meets (6.30) at lambda with rho = (400 lambda / 348.4 -
+// 1)² and 100 lambda = (628.4 - rho x 27.86² x 0.71 / 4) x 0.235: lambda 1.3701, U 0.7299;
+// the limit moment under V 200 (rho 0.0218): 147.67 - 0.0218 x 137.77 x 0.235 = 146.97 kNm.
+// HE 220 B: W_pl,y 827 cm³, M_pl 194.35 kNm, M 100: 0.5145.
 TEST_F(TsvTest, BeamInterfaceGivesThePlasticUtilisation) {
   const struct {
     const char* profile;
@@ -549,10 +554,10 @@ TEST_F(TsvTest, BeamInterfaceGivesThePlasticUtilisation) {
     Band u;
     double M_limit;  // kNm
   } kCases[] = {
-      {"IPE300", 100.0, 0.0, Of(0.6943), 144.03},
-      {"IPE300", 100.0, 200.0, Of(0.8019), 133.43},
-      {"IPE300", -100.0, 200.0, Of(0.8019), 133.43},
-      {"HE220B", 100.0, 0.0, Of(0.5209), 191.98},
+      {"IPE300", 100.0, 0.0, Of(0.6772), 147.67},
+      {"IPE300", 100.0, 200.0, Of(0.7299), 146.97},
+      {"IPE300", -100.0, 200.0, Of(0.7299), 146.97},
+      {"HE220B", 100.0, 0.0, Of(0.5145), 194.35},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.profile) + " M " + std::to_string(c.M) + " V " +
@@ -565,7 +570,7 @@ TEST_F(TsvTest, BeamInterfaceGivesThePlasticUtilisation) {
     const Point p = Check(c.M, c.V);
     EXPECT_TRUE(p.status & kStatus_Limit_Moment);
     EXPECT_FALSE(p.status & kStatus_Plastic_Failed);
-    EXPECT_NEAR(p.r[kResult_M_Limit], c.M_limit, 0.01);
+    EXPECT_NEAR(p.r[kResult_M_Limit], c.M_limit, 0.005 * c.M_limit);
     EXPECT_EQ(p.r[kResult_Utilisation], u);
   }
 }

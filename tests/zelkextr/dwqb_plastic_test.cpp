@@ -137,6 +137,41 @@ TEST_F(DwqbPlasticTest, ClosedCellFlowOfSplitArcsRunsAlongTheirChords) {
   EXPECT_NEAR(c->check[3][3], 1.0, 0.01);
 }
 
+// Plastic shear of curved walls: CHS 168.3 x 5 of two half circles under V_z. A straight
+// piece carries shear only along its own direction, so the pieces of a split arc take the
+// flow q = V sin(theta) / (pi r): over 8 pieces per half circle the steepest piece (middle at
+// 7 pi / 16) has tau = 2 V sin(7 pi / 16) / A = 1.96157 V / A, with A = pi (8.415² - 7.915²)
+// = 25.651 cm²: V_pl = 25.651 x 13.568 / 1.96157 = 177.4 kN (one mean stress per whole arc
+// gave V / A, 348 kN). The same tube of 16 straight walls agrees, and both stay below
+// EN 1993-1-1 6.2.6 (3) (g): A_v = 2 A / pi = 16.33 cm², V_pl,Rd = 221.6 kN.
+TEST_F(DwqbPlasticTest, CurvedWallsCarryShearAlongTheirDirection) {
+  const double D = 16.83, t = 0.5, fy = 23.5, tau_R = fy / std::sqrt(3.0);
+  const Stahl_PLO_Forces F = {0, 0, 100.0, 0, 0, 0, 0, 0};
+  const auto V_pl = [&]() {
+    Delete_DWQB_PLASTIC_CONSTANTS(C);
+    C = nullptr;
+    Constants();
+    EXPECT_EQ(Get_DWQB_PLASTIC_TSG(&F, C, fy, &P, 0, 1), 1);
+    EXPECT_NEAR(P->Rz, 0.0, 1e-9);
+    return P->eta_max > 0.0 ? 100.0 / P->eta_max : 0.0;
+  };
+  Build_Tube(D, t);
+  Compute();
+  const double arcs = V_pl();
+  const double A = pi * (0.25 * D * D - (0.5 * D - t) * (0.5 * D - t));
+  EXPECT_NEAR(arcs, A * tau_R / (2.0 * std::sin(7.0 * pi / 16.0)), 0.005 * arcs);
+  EXPECT_LT(arcs, 2.0 * A / pi * tau_R);
+  Reset_DWQB();
+  const double rm = 0.5 * (D - t);
+  for (int i = 0; i < 16; ++i) {
+    Add_DWQB_Node(i + 1, rm * std::cos(i * pi / 8.0), rm * std::sin(i * pi / 8.0));
+  }
+  for (int i = 0; i < 16; ++i) Add_Wall(i + 1, i + 1, (i + 1) % 16 + 1, t);
+  Compute();
+  const double walls = V_pl();
+  EXPECT_NEAR(arcs, walls, 0.02 * walls);
+}
+
 // Sorting by line id; a single record or a null array do nothing.
 TEST_F(DwqbPlasticTest, SortingByLineId) {
   EXPECT_EQ(Sort_DWQB_PLASTIC_CONSTANTS(nullptr), 0);

@@ -83,23 +83,28 @@ TEST_F(DwqbTriangulationTest, TrianglesCoverTheSection) {
 }
 
 // Weld seams are triangulated only with option flag 0x1; on the older path there is no
-// triangulation.
+// triangulation. (A section of weld seams alone is no section: a wall carries the seam.)
 TEST_F(DwqbTriangulationTest, WeldSeamsAndOlderPath) {
-  Solve_Outline([] {
-    Add_DWQB_Node(1, 0, 0);
-    Add_DWQB_Node(2, 10, 0);
-    Add_Wall(1, 1, 2, 0.5, 0, 0, 0, 0, 0.0, kDWQB_Weld_Seam);
-  });
+  Solve_Outline(Straight_Wall);
   DWQB_OUTLINE_TRIANGULATION* tri = Triangulate();
   ASSERT_NE(tri, nullptr);
-  EXPECT_EQ(tri->node_count, 0);
-  EXPECT_EQ(tri->triangle_count, 0);
+  const int wall_nodes = tri->node_count, wall_triangles = tri->triangle_count;
+  Delete_DWQB_OUTLINE_TRIANGULATION(tri);
+  Solve_Outline([] {
+    Straight_Wall();
+    Add_DWQB_Node(3, 10, 10);
+    Add_Wall(2, 2, 3, 0.5, 0, 0, 0, 0, 0.0, kDWQB_Weld_Seam);
+  });
+  tri = Triangulate();
+  ASSERT_NE(tri, nullptr);
+  EXPECT_EQ(tri->node_count, wall_nodes);
+  EXPECT_EQ(tri->triangle_count, wall_triangles);
   Delete_DWQB_OUTLINE_TRIANGULATION(tri);
   DWQB_TRI_OPTIONS options;
   options.flags = kDWQB_Tri_Weld_Seams;
   tri = Triangulate(&options);
   ASSERT_NE(tri, nullptr);
-  EXPECT_EQ(tri->triangle_count, 40);
+  EXPECT_GT(tri->triangle_count, wall_triangles);
   Delete_DWQB_OUTLINE_TRIANGULATION(tri);
 
   Reset_DWQB();
