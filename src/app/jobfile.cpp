@@ -20,10 +20,21 @@
 #include "ui/textfile.h"
 #include "zelkextr/profil.h"
 
-std::string Job_File_Name() {
-  std::string title = Job_Files.title_file_name;
-  std::string stem = title.substr(0, title.find_last_of('.'));
-  if (stem.size() > 8) return stem + ".INP";
+namespace {
+
+// The title file's name without ".TXT": the member's BASE_NN.
+std::string Member_Stem() {
+  const std::string title = Job_Files.title_file_name;
+  return title.substr(0, title.find_last_of('.'));
+}
+
+}  // namespace
+
+std::string Job_File_Name() { return Member_Stem() + ".INP"; }
+
+std::string Legacy_Job_File_Name() {
+  const std::string title = Job_Files.title_file_name;
+  if (Member_Stem().size() > 8) return Job_File_Name();
   return title.substr(0, 8) + "INP";
 }
 
@@ -476,21 +487,37 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode) {
 
 int Read_Job_File(int mode) {
   g_refused_file.clear();
-  const std::string file = Job_File_Name();
+  const std::string name = Job_File_Name();
+  std::string file = name;
   std::string bytes, error;
   int found = Read_Regular_File(file, &bytes, &error, 16u << 20);
+  // A member saved under the name of the eight-character cut keeps its job: read from the
+  // old name, written under the new one.
+  if (found == 0 && Legacy_Job_File_Name() != name) {
+    file = Legacy_Job_File_Name();
+    found = Read_Regular_File(file, &bytes, &error, 16u << 20);
+    if (found != 0)
+      std::fprintf(stderr, "varbx: job file %s read under its old name %s; it is saved as %s\n",
+                   name.c_str(), file.c_str(), name.c_str());
+  }
   if (found == 0) {
     if (mode == JOB_READ_BATCH)
-      std::fprintf(stderr, "varbx: %s does not exist: a new member with the default job\n",
-                   file.c_str());
+      std::fprintf(stderr,
+                   "varbx: no job file %s in %s: a new member with the default job is created "
+                   "there\n",
+                   name.c_str(), Current_Folder().c_str());
     return 0;
   }
+  int result = -1;
   if (found < 0) {
     g_refused_file = file;
     Report_Refusal(mode, file + ": " + error + "; the job file is left unchanged");
-    return -1;
+  } else {
+    result = Read_Job_Bytes(bytes, file, mode);
   }
-  return Read_Job_Bytes(bytes, file, mode);
+  // A refused job under the old name is never replaced by one under the new name either.
+  if (result < 0) g_refused_file = name;
+  return result;
 }
 
 void Set_Member_Lock_Wait(int wait_ms) { g_lock_wait_ms = wait_ms; }

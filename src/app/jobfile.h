@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-// The job file's name: the first eight characters of the title file name and "INP"
-// ("ABCD_07.TXT" gives "ABCD_07.INP"). Where that cut would drop digits of the position
-// number (base names of 6 or 7 characters, or positions of three digits after a base name
-// of 5), positions would share one job file: the name then keeps the whole member name
-// and position ("ABCDEF_07.INP").
+// The job file's name: the member's BASE_NN and ".INP" ("ABCD_07.TXT" gives "ABCD_07.INP",
+// "M_01.TXT" gives "M_01.INP").
 std::string Job_File_Name();
+
+// The name earlier saves gave the job file: the first eight characters of the title file
+// name and "INP" ("M_01.TXINP", "ABCDE_07INP"), or Job_File_Name where that cut would drop
+// digits of the position. Read_Job_File reads it when only it exists.
+std::string Legacy_Job_File_Name();
 
 // How the reader treats an index outside its list (a support type, a class, a bar choice):
 // the batch mode refuses the job file; the window gives the field its default with a
@@ -23,7 +25,10 @@ enum Job_Read_Mode { JOB_READ_BATCH = 0, JOB_READ_WINDOW = 1 };
 // number where a number belongs, the counts and texts within their tables and every value
 // within its bounds (Check_Job_Bounds). A UTF-8 file (with or without byte-order mark) is
 // read as such; CR-only and CRLF line ends read as LF.
-// 1 read; 0 no job file (the defaults stand; the batch mode says so on stderr); -1 refused:
+// Where only the file under Legacy_Job_File_Name exists, that one is read (one stderr
+// line says so) and the job is saved under Job_File_Name.
+// 1 read; 0 no job file (the defaults stand; the batch mode says on stderr that a new member
+// is created, with the file and folder); -1 refused:
 // nothing of the job changes, one line names the file, the line and what is wrong (stderr
 // in the batch mode, a message box in the window), and Write_Job_File then never replaces
 // that file.

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "app/usage.h"
 #include "beam/analysis.h"
 #include "beam/results.h"
+#include "nad/nad.h"
 #include "output/ergebnis_uxl.h"
 #include "output/uxlgraf.h"
 #include "platform/codepage.h"
@@ -122,6 +124,9 @@ int Run_Batch() {
   if (Read_Job_File(JOB_READ_BATCH) < 0) return 1;
   Calc_Durchlauftraeger();
   if (!Write_Job_File(0)) return 1;
+  // Designed with the Eurocode's recommended values instead of the annex asked for: the
+  // list says so, and so does the status (the annex module has said why on stderr).
+  if (NAD_Not_Loaded()) return 3;
   if (const char* grund = Undetermined_Results()) {
     std::fprintf(stderr, "varbx: %s: the list has no complete results: %s\n",
                  Job_Files.list_file_name, Cp850_To_Utf8(grund).c_str());
@@ -169,6 +174,19 @@ int Varbx_Main(int argc, char** argv) {
   if (argc <= 4 || argc > 6) {
     Print_Usage(stderr);
     return VARBX_EXIT_USAGE;
+  }
+  // A switch in the place of the name, a placeholder or the number ("TRAE x 1 -refresh",
+  // one "x" short) is a batch call that lost an argument, never a reason to open the window.
+  for (int k = 1; k <= 4; ++k) {
+    if (argv[k][0] == '-' && std::isalpha(static_cast<unsigned char>(argv[k][1]))) {
+      std::fprintf(stderr, "varbx: \"%s\" stands in place %d, where BASE x POSITION x expects %s\n",
+                   argv[k], k,
+                   k == 1   ? "the base name"
+                   : k == 3 ? "the position number"
+                            : "an x");
+      Print_Usage(stderr);
+      return VARBX_EXIT_USAGE;
+    }
   }
   if (argc == 6 && std::strcmp(argv[5], "-refresh") != 0) {
     std::fprintf(stderr, "varbx: unknown switch \"%s\"\n", argv[5]);

@@ -28,7 +28,9 @@ void Print_Usage(std::FILE* stream) {
       "  0  done\n"
       "  1  the job file or the list was refused or could not be written\n"
       "  2  wrong command line (with this text on stderr)\n"
-      "  3  computed, but results could not be determined (the list says why)\n",
+      "  3  computed, but results could not be determined, or designed with the\n"
+      "     Eurocode's recommended values because the national annex could not be\n"
+      "     loaded (the list says why)\n",
       stream);
 }
 

@@ -191,12 +191,17 @@ int Solve_Beam_System() {
   return 1;
 }
 
+bool Querkraft_Abgemindert() {
+  return JobData.material == MATERIAL_STAHLBETON && JobData.schubbemessung &&
+         JobData.schubreduktion;
+}
+
 void Calc_Element_Forces() {
   Beam_Results_Struct& r = Beam_Results;
   const int m = Anz_Spalten();
   const bool beton = JobData.material == MATERIAL_STAHLBETON;
   const bool ausrunden = beton && m - 1 > 1 && JobData.auflagerbreite > 0.0;
-  const bool schub_reduziert = beton && JobData.schubbemessung && JobData.schubreduktion;
+  const bool schub_reduziert = Querkraft_Abgemindert();
   const double a_m = 0.01 * JobData.auflagerbreite;
   // Distance of the design section from the support axis: half the support width plus the
   // effective depth, m.

@@ -25,5 +25,10 @@ int Solve_Beam_System();
 // End forces of every element and the curve set of every load column.
 void Calc_Element_Forces();
 
+// True when the curves hold the shear force near the supports at its value in the design
+// section (a concrete beam with shear design and the job's reduction switch on): the shear
+// extremes shown are then not the extreme shear forces.
+bool Querkraft_Abgemindert();
+
 // Place of the entry (i, j) in the band matrix: 4 min(i, j) + |i - j|; -1 when |i - j| >= 4.
 int Band_Index(int i, int j);

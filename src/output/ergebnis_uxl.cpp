@@ -1,11 +1,13 @@
 #include "output/ergebnis_uxl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/jobdata.h"
+#include "beam/analysis.h"
 #include "beam/envelopes.h"
 #include "beam/results.h"
 #include "output/extremum.h"
@@ -115,6 +117,48 @@ void Write_Kurvenpunkt(std::FILE* list, double X, double Ymin, double Ymax, doub
   }
 }
 
+// A value label of a diagram: the point it marks and where its text stands.
+struct Marke {
+  int i;         // point
+  bool minimum;  // label of the minimum curve
+  double wert;   // printed value
+  double x, y;   // baseline point of the text, cm
+  bool zeigen;   // false: dropped, it would cover a larger label
+};
+
+// Places the labels of the extremes: the largest values first at their usual place; a
+// label that would cover one already placed moves beside it or away from the curve, and
+// where every place is taken it is left out (the larger extremes stay readable).
+void Marken_Setzen(std::vector<Marke>* marken, const char* einheit) {
+  std::vector<Marke*> reihe;
+  for (Marke& m : *marken) reihe.push_back(&m);
+  std::stable_sort(reihe.begin(), reihe.end(), [](const Marke* a, const Marke* b) {
+    return std::fabs(a->wert) > std::fabs(b->wert);
+  });
+  std::vector<Uxl_Text_Box> gesetzt;
+  char text[48];
+  for (Marke* m : reihe) {
+    std::snprintf(text, sizeof text, "%.2f %s", m->wert, einheit);
+    const Uxl_Text_Box box = Uxl_Figure_Text_Box(m->x, m->y, 2, text);
+    const double w = box.x2 - box.x1, h = box.y2 - box.y1;
+    const double weg = m->minimum ? -h : h;  // away from the curve
+    const double versatz[][2] = {{0.0, 0.0}, {0.5 * w + 0.1, 0.0}, {-0.5 * w - 0.1, 0.0},
+                                 {0.0, weg}, {0.5 * w + 0.1, weg}, {-0.5 * w - 0.1, weg}};
+    m->zeigen = false;
+    for (const auto& v : versatz) {
+      const Uxl_Text_Box b = {box.x1 + v[0], box.y1 + v[1], box.x2 + v[0], box.y2 + v[1]};
+      bool frei = true;
+      for (const Uxl_Text_Box& g : gesetzt) frei = frei && !Uxl_Boxes_Overlap(b, g);
+      if (!frei) continue;
+      m->x += v[0];
+      m->y += v[1];
+      m->zeigen = true;
+      gesetzt.push_back(b);
+      break;
+    }
+  }
+}
+
 void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
                         const Beam_Curve_Set& mn, const Beam_Curve_Set& mx) {
   Uxl_Diagram_Flags(list);
@@ -146,16 +190,31 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
   Uxl_Begin_Grafic(list, 17.5, d.hoehe);
   std::fprintf(list, "7 4\n2 0.01 1.0 " UXL_TEXT("extremale") "\n");
   std::fprintf(list, "2 0.01 1.35 " UXL_TEXT("%s") "\n", d.titel);
+  // Shear forces held at the design section near the supports are not the extremes: the
+  // title says so.
   std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(%s)") "\n", art);
+  if (d.kind == EXTR_QUERKRAEFTE && Querkraft_Abgemindert())
+    std::fprintf(list, "2 0.01 1.85 " UXL_TEXT("im Auflagerbereich") "\n2 0.01 2.1 " UXL_TEXT(
+                           "abgemindert") "\n");
   std::fprintf(list, "6 0.01\n");
+  std::vector<Marke> marken;
+  for (int i = 0; i < n; ++i) {
+    const double X = a.X(x[i]);
+    if (d.labels_minimum && Is_Extremum(d.kind, 0, i))
+      marken.push_back({i, true, d.faktor * vmin[i], X - 0.4, y0 + ys * vmin[i] - 0.1, true});
+    if (Is_Extremum(d.kind, 1, i))
+      marken.push_back({i, false, d.faktor * vmax[i], X - 0.4, y0 + ys * vmax[i] + 0.27, true});
+  }
+  Marken_Setzen(&marken, d.einheit);
+  size_t marke = 0;
   for (int i = 0; i < n; ++i) {
     const double X = a.X(x[i]), Ymin = y0 + ys * vmin[i], Ymax = y0 + ys * vmax[i];
     Write_Kurvenpunkt(list, X, Ymin, Ymax, y0, vmin[i], vmax[i]);
     std::fprintf(list, "6 0.02\n50 0 0 0\n7 2\n");
-    if (d.labels_minimum && Is_Extremum(d.kind, 0, i))
-      std::fprintf(list, d.label, X - 0.4, Ymin - 0.1, d.faktor * vmin[i]);
-    if (Is_Extremum(d.kind, 1, i))
-      std::fprintf(list, d.label, X - 0.4, Ymax + 0.27, d.faktor * vmax[i]);
+    for (; marke < marken.size() && marken[marke].i == i; ++marke) {
+      const Marke& m = marken[marke];
+      if (m.zeigen) std::fprintf(list, d.label, m.x, m.y, m.wert);
+    }
     if (i == n - 1) continue;
     const double X1 = a.X(x[i + 1]), Ymin1 = y0 + ys * vmin[i + 1], Ymax1 = y0 + ys * vmax[i + 1];
     Uxl_Line(list, X, Ymin, X1, Ymin1);

@@ -152,7 +152,7 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
     vmin = std::min(vmin, lo[i]);
     vmax = std::max(vmax, hi[i]);
   }
-  Screen_Draw_State keep;
+  Screen_Pen_State keep;
   const int black = _BLACK_CI;
   if (!(vmax - vmin > 0.0)) {
     // Equal extremes everywhere: the axis at mid-height and one label for the whole beam.
@@ -380,7 +380,7 @@ int Draw_System(int x1, int, int x2, int y2, void*) {
   for (int k = 1; k <= felder; ++k) x_ende[k] = x_ende[k - 1] + JobData.L[k - 1];
   const int yb = y2 - 45;
   const Farben f = Sketch_Farben();
-  Screen_Draw_State keep;
+  Screen_Pen_State keep;
 
   Linienlasten(a, f, yb, x_ende, felder);
   pxFgc_(f.black);
@@ -466,7 +466,7 @@ int Draw_Ausnutzung(int x1, int y1, int x2, int y2, void*) {
   auto offen = [&](int i) { return !Bestimmt(u[i]); };
   // The scale from the points that were checked only: a -1.0 never turns it over.
   const double umax = Max_Bestimmt(u, nullptr, 0, n);
-  Screen_Draw_State keep;
+  Screen_Pen_State keep;
   if (umax >= kNullwert) {
     const double ys = (y2 - y1) / umax;
     auto Y = [&](double v) { return static_cast<int>(y2 - ys * v); };
@@ -536,7 +536,7 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
       A1max = std::max(A1max, r.bem_as_oben[i]);
       A2max = std::max(A2max, r.bem_as_unten[i]);
     }
-  Screen_Draw_State keep;
+  Screen_Pen_State keep;
   const int y_mitte = (y1 + y2) / 2;
   if (std::fabs(A1max + A2max) < kNullwert) {
     Markiere_Laeufe(a, x, n, offen, y1, y2, y_mitte, false);
@@ -614,7 +614,7 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
   const std::vector<double>& asw = r.bem_asw;
   auto offen = [&](int i) { return Punkt_Offen(asw, &r.bem_flags, kBemSchubOffen, i); };
   const double amax = Max_Bestimmt(asw, &r.bem_flags, kBemSchubOffen, n);
-  Screen_Draw_State keep;
+  Screen_Pen_State keep;
   auto marken = [&]() {
     Markiere_Laeufe(
         a, x, n, [&](int i) { return offen(i) || (r.bem_flags[i] & BEM_SCHUB); }, y1, y2, y2, true);

@@ -28,8 +28,26 @@ void Write_Lager(std::FILE* list, double X, const char* symbol) {
   std::fprintf(list, "35 %f %f %f %f %s\n", X, kAchseY, 0.5, 0.0, symbol);
 }
 
+constexpr double kBuchstabeY = 2.2;  // baseline of the support letters
+constexpr int kBuchstabeStufe = 4;   // their text size step (that of the title)
+constexpr double kFeldnummerY = 2.05;
+
 void Write_Lager_Buchstabe(std::FILE* list, double X, char letter) {
-  std::fprintf(list, "2 %f %f " UXL_TEXT("%c") "\n", X, 2.2, letter);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%c") "\n", X, kBuchstabeY, letter);
+}
+
+// True when the text at (x, y) of step 2 would cover a support letter (every support has
+// its letter 0.3 cm right of its axis).
+bool Deckt_Lagerbuchstaben(const Uxl_Beam_Axis& a, const double* x_ende, double x, double y,
+                           const char* text) {
+  const Uxl_Text_Box box = Uxl_Figure_Text_Box(x, y, 2, text);
+  for (int k = 0; k <= a.felder; ++k) {
+    const char letter[2] = {static_cast<char>('A' + k), '\0'};
+    const Uxl_Text_Box b =
+        Uxl_Figure_Text_Box(a.X(x_ende[k]) + 0.3, kBuchstabeY, kBuchstabeStufe, letter);
+    if (Uxl_Boxes_Overlap(box, b)) return true;
+  }
+  return false;
 }
 
 void Write_Lager_Symbole(std::FILE* list, const Uxl_Beam_Axis& a, const double* x_ende) {
@@ -60,7 +78,12 @@ void Write_Feld_Bemassung(std::FILE* list, const Uxl_Beam_Axis& a, const double*
     Uxl_Dot(list, Xe, 2.6);
     std::fprintf(list, "20 0\n7 3\n23 1 15\n");
     Uxl_Box_Value(list, Xm - 0.4, 2.4, Xm + 0.4, 2.8, l);
-    std::fprintf(list, "7 2\n2 %f %f " UXL_TEXT("(%d)") "\n", Xm - 0.15, 2.05, k);
+    // A short span's number would cover a support letter: the letter stays, the span is
+    // known by its place between two letters.
+    char nummer[8];
+    std::snprintf(nummer, sizeof nummer, "(%d)", k);
+    if (!Deckt_Lagerbuchstaben(a, x_ende, Xm - 0.15, kFeldnummerY, nummer))
+      std::fprintf(list, "7 2\n2 %f %f " UXL_TEXT("%s") "\n", Xm - 0.15, kFeldnummerY, nummer);
   }
 }
 
@@ -286,9 +309,7 @@ void Write_Material_Stahl(std::FILE* list) {
 void Write_Material_Stahlbeton(std::FILE* list) {
   const JobData_Struct& j = JobData;
   const bool klasse_ok = j.beton_klasse >= 0 && j.beton_klasse < kAnzBetonklassen;
-  UxlPrintf(list,
-            "Stahlbeton: %s, B500A, Rechteckquerschnitt: h/b = %.1f / %.1f cm (Bemessung nach "
-            "EC2)\n",
+  UxlPrintf(list, "Stahlbeton: %s, B500A, Rechteckquerschnitt: h/b = %.1f / %.1f cm\n",
             klasse_ok ? Betonklassen_Namen[j.beton_klasse] : "???", j.h, j.b);
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
@@ -318,6 +339,25 @@ void Write_Material_Stahlbeton(std::FILE* list) {
                                       : ", Druckstrebenwinkel \xB0 = 40\xF8\n");
 }
 
+}  // namespace
+
+std::string Bemessungsgrundlage(int material) {
+  const char* norm = material == MATERIAL_HOLZ    ? "EN 1995-1-1"
+                     : material == MATERIAL_STAHL ? "EN 1993-1-1"
+                                                  : "EN 1992-1-1";
+  // The design values come from the national annex; where it could not be loaded the
+  // recommended values of the Eurocode stand in, and the list says so.
+  if (NAD_Not_Loaded())
+    return std::string("Bemessung nach ") + norm +
+           ": Eurocode-Standardwerte (kein Nationaler Anhang geladen)";
+  const std::string anhang = Get_NAD_Active()->name;
+  // The German annex comes with the DIN edition of the Eurocode.
+  const char* ausgabe = anhang == kNadShippedName ? "DIN " : "";
+  return std::string("Bemessung nach ") + ausgabe + norm + " mit NA " + anhang;
+}
+
+namespace {
+
 void Write_Material(std::FILE* list) {
   UxlAddVSpace(0.1);
   UxlSetIndent(0.0);
@@ -329,12 +369,9 @@ void Write_Material(std::FILE* list) {
     case MATERIAL_STAHLBETON: Write_Material_Stahlbeton(list); break;
     default: UxlPrintf(list, "???\n"); break;
   }
-  // The design values come from the national annex: one that could not be loaded is named.
-  if (const char* name = NAD_Not_Loaded()) {
-    UxlSetIndent(Druckliste_Options.links);
-    UxlSetParaFormat(3);
-    UxlPrintf(list, "Nationaler Anhang: Eurocode-Standardwerte, %s nicht geladen\n", name);
-  }
+  UxlSetIndent(Druckliste_Options.links);
+  UxlSetParaFormat(3);
+  UxlPrintf(list, "%s\n", Bemessungsgrundlage(JobData.material).c_str());
 }
 
 // Every number of the job that the section prints or draws is a finite number.

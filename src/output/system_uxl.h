@@ -4,6 +4,12 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Writes the section; nothing when the beam has no positive total length.
 void Write_System_to_UXL(std::FILE* list);
+
+// The code basis the list names for the material (MATERIAL_HOLZ, _STAHL, _STAHLBETON):
+// "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland" with the annex loaded, or the
+// Eurocode standard values where the annex asked for could not be loaded.
+std::string Bemessungsgrundlage(int material);

@@ -8,6 +8,7 @@
 
 #include "app/jobdata.h"
 #include "beam/results.h"
+#include "platform/uxl_layout.h"
 #include "ui/uxltext.h"
 
 bool Get_Uxl_Beam_Axis(Uxl_Beam_Axis* axis) {
@@ -168,4 +169,31 @@ bool All_Finite(const double* values, int n) {
   for (int i = 0; i < n; ++i)
     if (!std::isfinite(values[i])) return false;
   return true;
+}
+
+namespace {
+
+// Advance of a character of the list's sans face in em, rounded up (DejaVu Sans: digits
+// 0.64, "m" 0.97, capitals up to 0.84), so that a box is never narrower than its text; the
+// batch mode measures without loading a font library.
+double Zeichenbreite(unsigned char c) {
+  if (c == ' ' || c == '.' || c == ',' || c == ':') return 0.34;
+  if (c == '(' || c == ')' || c == '-' || c == 'i' || c == 'l') return 0.4;
+  if (c == 'm' || c == 'M' || c == 'W' || c == 'w') return 1.0;
+  if (c >= 'A' && c <= 'Z') return 0.84;
+  return 0.66;
+}
+
+}  // namespace
+
+Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text) {
+  const double size = Uxl_Figure_Text_Size(step);
+  double w = 0.0;
+  for (const char* p = text; *p; ++p) w += Zeichenbreite(static_cast<unsigned char>(*p)) * size;
+  // Ascent and descent as the list viewer draws a text's background.
+  return {x, y - 0.78 * size, x + w, y + 0.2 * size};
+}
+
+bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b) {
+  return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }

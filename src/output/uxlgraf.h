@@ -56,6 +56,15 @@ void Uxl_Polygon(std::FILE* list, int corners, const double* xy);
 // Command 50 in a "61" ... "60" pair: a line and text colour.
 void Uxl_Colour_Group(std::FILE* list, int r, int g, int b);
 
+// The box a figure text takes with its baseline point at (x, y) and the text size step of
+// command 7, in the figure's cm (y down); texts of code page 850 without markup.
+struct Uxl_Text_Box {
+  double x1, y1, x2, y2;
+};
+Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text);
+// True when the two boxes share more than a touching edge.
+bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b);
+
 // A note in place of a diagram: one plain paragraph of the print-list text layer.
 void Uxl_Note(std::FILE* list, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -347,3 +347,8 @@ void File_Lock::Release() {
   fd_ = -1;
   path_.clear();
 }
+
+std::string Current_Folder() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}

@@ -61,6 +61,9 @@ void Seed_Temp_Names(unsigned long long seed);
 int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
                       size_t max_size = 64u << 20);
 
+// The absolute path of the current folder, "." when it cannot be told.
+std::string Current_Folder();
+
 // Advisory lock of a member: flock on a lock file of its own (the job file's inode changes
 // with every replacement, so a lock on the job file itself would not keep a second run
 // out). Acquire waits up to wait_ms for a run that holds the lock; a lock the process

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
+
 #ifndef VARBX_SHIPPED_DATA
 #define VARBX_SHIPPED_DATA "data"
 #endif
@@ -58,8 +60,7 @@ namespace {
 std::string Value_Or_Folder(const char* name, bool parent) {
   const char* value = std::getenv(name);
   if (value && *value) return value;
-  char buffer[4096];
-  std::string folder = getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+  const std::string folder = Current_Folder();
   size_t slash = folder.find_last_of('/');
   if (slash == std::string::npos) return folder;
   if (parent) return slash == 0 ? std::string("/") : folder.substr(0, slash);

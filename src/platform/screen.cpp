@@ -381,14 +381,15 @@ const uint32_t* Screen_Data(int* stride_words) {
   return Row(0);
 }
 
-Screen_Draw_State::Screen_Draw_State() {
+Screen_Pen_State::Screen_Pen_State() {
   colour = pxQFgc_();
   pattern = pxLPat_(0xFFFFFFFFu);
   pxQVwPt_(&x1, &y1, &x2, &y2);
-  pxFullVwPt_();
 }
 
-Screen_Draw_State::~Screen_Draw_State() {
+Screen_Draw_State::Screen_Draw_State() { pxFullVwPt_(); }
+
+Screen_Pen_State::~Screen_Pen_State() {
   pxFgc_(colour);
   pxLPat_(pattern);
   pxVwPt_(x1, y1, x2, y2);

@@ -105,15 +105,21 @@ void Screen_3D_Frame(int x1, int y1, int x2, int y2, int raised, int thickness);
 // Outline of a rectangle in the current colour and pattern.
 void Screen_Frame(int x1, int y1, int x2, int y2);
 
-// Keeps the program's colour, line pattern and viewport while the host draws its own
-// parts (whole screen, solid lines) and gives them back at the end of the scope.
-struct Screen_Draw_State {
-  Screen_Draw_State();
-  ~Screen_Draw_State();
-  Screen_Draw_State(const Screen_Draw_State&) = delete;
-  Screen_Draw_State& operator=(const Screen_Draw_State&) = delete;
+// Keeps colour, line pattern and viewport for a painter that draws inside the viewport it
+// was given (a view area's picture stays inside the area) and gives them back at the end of
+// the scope; inside, lines are solid.
+struct Screen_Pen_State {
+  Screen_Pen_State();
+  ~Screen_Pen_State();
+  Screen_Pen_State(const Screen_Pen_State&) = delete;
+  Screen_Pen_State& operator=(const Screen_Pen_State&) = delete;
   int colour, x1, y1, x2, y2;
   unsigned pattern;
+};
+
+// The same while the host draws its own parts: the whole screen is its viewport.
+struct Screen_Draw_State : Screen_Pen_State {
+  Screen_Draw_State();
 };
 
 // Back to the start state: colour black, solid lines, whole-screen viewport, empty stack.

@@ -474,6 +474,13 @@ void Add_Choice_List(int area, int x, int y, const Choice_Entry* entries, int fo
   Pop_RFont_(0x1000);
   item.box_width = (_RFONT_WIDTH + _RFONT_SPACE) * width_chars;
   Push_RFont_();
+  // The box holds its longest entry whole: the shown text is cut 6 pixels right of the box.
+  for (int k = 0; k < item.count; ++k) {
+    const char* text = entries[k].text ? entries[k].text : "";
+    const int w = RFont_Text_Width(item.font, text, static_cast<int>(std::strlen(text))) +
+                  (item.style == 1 ? 1 : 0) - 4;
+    item.box_width = std::max(item.box_width, w);
+  }
   // A list without entries leaves the caller's index alone: there is no entry 0 to show.
   if (index && item.count > 0 && (*index < 0 || *index >= item.count)) *index = 0;
   Grow(*a, x + item.box_width + kExtentMargin, y + kExtentMargin);

@@ -225,7 +225,8 @@ TEST_F(BatchRefusalTest, MissingJobFileMakesANewMember) {
   std::string err;
   EXPECT_EQ(Run(&err), 0);
   EXPECT_EQ(Read_File(kJobName), kJob);
-  EXPECT_EQ(err, "varbx: ABCD_01.INP does not exist: a new member with the default job\n");
+  EXPECT_EQ(err, "varbx: no job file ABCD_01.INP in " + std::filesystem::current_path().string() +
+                     ": a new member with the default job is created there\n");
 }
 
 // The title file is read before the member is computed: a FIFO or a folder at its name

@@ -280,12 +280,13 @@ TEST_F(JobFileDocTest, TablesAreTheProgramsOwn) {
 // The annotated example of the document (the first ```text block after "## Example") is a
 // 3-span steel beam in S355, IPE 300, written by hand from the tables alone: the job reader
 // takes every field as the document says, with no complaint, and the beam is checked.
-TEST_F(JobFileDocTest, ExampleReadsAsDocumented) {
-  const std::string doc = Read_Doc();
+// The example's job file as the document shows it, annotations taken off (UTF-8); empty
+// when the document has no example.
+std::string Example_Job(const std::string& doc) {
   const size_t section = doc.find("## Example");
-  ASSERT_NE(section, std::string::npos);
+  if (section == std::string::npos) return std::string();
   const size_t open = doc.find("```text\n", section);
-  ASSERT_NE(open, std::string::npos);
+  if (open == std::string::npos) return std::string();
   const size_t from = open + 8, close = doc.find("```\n", from);
   std::string job;
   std::istringstream lines(doc.substr(from, close - from));
@@ -293,6 +294,22 @@ TEST_F(JobFileDocTest, ExampleReadsAsDocumented) {
     const size_t note = line.find("   <- ");  // annotations stand right of the data
     job += (note == std::string::npos ? line : line.substr(0, note)) + "\n";
   }
+  return job;
+}
+
+// The next text in backticks from at on; from moves past it. Empty when there is none.
+std::string Next_Quoted(const std::string& doc, size_t* at) {
+  const size_t open = doc.find('`', *at);
+  if (open == std::string::npos) return std::string();
+  const size_t close = doc.find('`', open + 1);
+  if (close == std::string::npos) return std::string();
+  *at = close + 1;
+  return doc.substr(open + 1, close - open - 1);
+}
+
+TEST_F(JobFileDocTest, ExampleReadsAsDocumented) {
+  const std::string job = Example_Job(Read_Doc());
+  ASSERT_FALSE(job.empty());
   ASSERT_TRUE(Set_Job_Files("STEEL", 3));
   Write_File(Job_File_Name(), Utf8_To_Cp850(job));
   testing::internal::CaptureStderr();
@@ -324,6 +341,38 @@ TEST_F(JobFileDocTest, ExampleReadsAsDocumented) {
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   EXPECT_GT(Beam_Results.ausn_max, 0.0);  // checked: a utilisation, not "cannot be determined"
   EXPECT_LT(Beam_Results.ausn_max, 1.0);
+}
+
+// The example run exactly as the document tells it: the job file under the name it gives,
+// the title file beside it, the command it shows. The run reads the example (no new member,
+// no complaint) and writes the list of the steel beam it describes.
+TEST_F(JobFileDocTest, ExampleRunsAsDocumented) {
+  const std::string doc = Read_Doc();
+  const std::string job = Example_Job(doc);
+  ASSERT_FALSE(job.empty());
+  size_t at = doc.find("Save it as `", doc.find("## Example"));
+  ASSERT_NE(at, std::string::npos);
+  const std::string job_name = Next_Quoted(doc, &at);
+  const std::string title_name = Next_Quoted(doc, &at);
+  const std::string command = Next_Quoted(doc, &at);
+  const std::string list_name = Next_Quoted(doc, &at);
+  EXPECT_EQ(job_name, "UZ_01.INP");
+  EXPECT_EQ(command, "varbx UZ x 1 x -refresh");
+  Write_File(job_name, Utf8_To_Cp850(job));
+  Write_File(title_name, "Unterzug Achse B\n");
+  std::vector<std::string> args;
+  std::istringstream words(command);
+  for (std::string word; words >> word;) args.push_back(word);
+  ASSERT_EQ(args.front(), "varbx");
+  args.erase(args.begin());
+  std::string err;
+  ASSERT_EQ(Run_Varbx(args, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  const std::string list = Read_File(list_name);
+  EXPECT_NE(list.find("IPE300"), std::string::npos) << list_name;
+  EXPECT_NE(list.find("S355"), std::string::npos) << list_name;
+  EXPECT_NE(list.find("Unterzug Achse B, drei Felder"), std::string::npos) << list_name;
+  EXPECT_NE(Read_File(job_name).find("\xAEIPE300\xAF"), std::string::npos);  // saved back
 }
 
 }  // namespace

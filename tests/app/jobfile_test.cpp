@@ -30,23 +30,59 @@ TEST_F(JobFileTest, BatchModeWritesTheDefaultJobInAnEmptyFolder) {
   EXPECT_NE(list.find("#CONTENTS\n Pos. \n"), std::string::npos);
 }
 
+// The job file is BASE_NN.INP for every base name; the name of the eight-character cut
+// that earlier saves used stays known for reading.
 TEST_F(JobFileTest, JobFileNameKeepsEveryPositionApart) {
   struct Case {
     const char* base;
     int position;
     const char* name;
+    const char* legacy;
   } cases[] = {
-      {"ABCD", 7, "ABCD_07.INP"},    // the usual name
-      {"ABCD", 123, "ABCD_123INP"},  // eight characters and INP
-      {"ABCDE", 7, "ABCDE_07INP"},     {"AB", 7, "AB_07.TXINP"},
-      {"ABCDEF", 7, "ABCDEF_07.INP"},  // the cut would drop the position's last digit
-      {"ABCDEF", 8, "ABCDEF_08.INP"},  {"ABCDEFG", 1, "ABCDEFG_01.INP"},
-      {"ABCDE", 123, "ABCDE_123.INP"},
+      {"M", 1, "M_01.INP", "M_01.TXTINP"},
+      {"UZ", 1, "UZ_01.INP", "UZ_01.TXINP"},
+      {"ABC", 7, "ABC_07.INP", "ABC_07.TINP"},
+      {"ABCD", 7, "ABCD_07.INP", "ABCD_07.INP"},
+      {"ABCD", 123, "ABCD_123.INP", "ABCD_123INP"},
+      {"ABCDE", 7, "ABCDE_07.INP", "ABCDE_07INP"},
+      {"ABCDEF", 7, "ABCDEF_07.INP", "ABCDEF_07.INP"},
+      {"ABCDEFG", 1, "ABCDEFG_01.INP", "ABCDEFG_01.INP"},
+      {"ABCDE", 123, "ABCDE_123.INP", "ABCDE_123.INP"},
   };
   for (const Case& c : cases) {
     Use_Member(c.base, c.position);
     EXPECT_EQ(Job_File_Name(), c.name) << c.base << " " << c.position;
+    EXPECT_EQ(Legacy_Job_File_Name(), c.legacy) << c.base << " " << c.position;
   }
+}
+
+// A member saved under the old name of a short base name is read from it, saved under the
+// new name, and stderr says so once; the next run reads the new file and says nothing.
+TEST_F(JobFileTest, JobUnderTheOldNameIsReadAndSavedUnderTheNewOne) {
+  std::string job = kDefaultJob;
+  job.replace(job.find(" 26.000 18.000"), 14, " 28.000 18.000");  // h 28 cm
+  Write_File("UZ_01.TXINP", job);
+  std::string err;
+  ASSERT_EQ(Run_Varbx({"UZ", "x", "1", "x", "-refresh"}, &err), 0) << err;
+  EXPECT_EQ(err,
+            "varbx: job file UZ_01.INP read under its old name UZ_01.TXINP; it is saved as "
+            "UZ_01.INP\n");
+  const std::string saved = Read_File("UZ_01.INP");
+  EXPECT_NE(saved.find("\n 28.000 18.000"), std::string::npos);  // the old job, not a default
+  EXPECT_EQ(Read_File("UZ_01.TXINP"), job);                      // the old file is left as it was
+  ASSERT_EQ(Run_Varbx({"UZ", "x", "1", "x", "-refresh"}, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(Read_File("UZ_01.INP"), saved);
+}
+
+// A refused job under the old name is not replaced by a default job under the new one.
+TEST_F(JobFileTest, RefusedJobUnderTheOldNameIsNotSavedOver) {
+  Write_File("UZ_01.TXINP", "VARBX 8\n 1 1 1\n");
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"UZ", "x", "1", "x", "-refresh"}, &err), 1);
+  EXPECT_NE(err.find("UZ_01.TXINP"), std::string::npos) << err;
+  EXPECT_FALSE(File_Exists("UZ_01.INP"));
+  EXPECT_FALSE(File_Exists("UZ_01.UXL"));
 }
 
 // A job with every field away from its default.
@@ -323,7 +359,9 @@ TEST_F(JobFileTest, MissingJobFileKeepsTheDefaults) {
   Use_Member("NONE", 1);
   testing::internal::CaptureStderr();
   EXPECT_EQ(Read_Job_File(), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("NONE_01.INP does not exist"),
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                "no job file NONE_01.INP in " + std::filesystem::current_path().string() +
+                ": a new member with the default job is created there\n"),
             std::string::npos);
   EXPECT_EQ(JobData.n_felder_m1, 1);
 }

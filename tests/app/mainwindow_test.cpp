@@ -221,4 +221,29 @@ TEST_F(MainWindowProgramTest, SteelScenarioWithTheProfileChooserAndAResize) {
   EXPECT_EQ(Read_File(Job_File_Name()), saved);
 }
 
+// The concrete example needs the pane's slider: wheel steps down and back up scroll the
+// results, and the input panel above them (rows 0..134 of the window) stays pixel for
+// pixel as it was; the pane itself does move.
+TEST_F(MainWindowProgramTest, ScrollingThePaneNeverPaintsOverThePanel) {
+  Write_File("BETN_01.INP", Read_File(Source_Path("examples/BETON/BETN_01.INP")));
+  Write_File("BETN_01.TXT", Read_File(Source_Path("examples/BETON/BETN_01.TXT")));
+  const std::string script =
+      "shot s0.png\nmove 640 500\nwheel -1\nshot s1.png\nwheel -1\nshot s2.png\n"
+      "wheel -3\nshot s3.png\nwheel 1\nshot s4.png\nwheel 5\nshot s5.png\nclose\n";
+  std::string err;
+  ASSERT_EQ(Run(script, &err, "BETN"), 0) << err;
+  const Png_Image first("s0.png");
+  ASSERT_EQ(first.w, kScreenW);
+  const char* shots[] = {"s1.png", "s2.png", "s3.png", "s4.png", "s5.png"};
+  for (const char* shot : shots) {
+    const Png_Image png(shot);
+    EXPECT_TRUE(Same_Region(first, png, 0, 0, kScreenW - 1, 134)) << shot << ": panel overdrawn";
+    Keep_Shot(shot, std::string("scroll_") + shot);
+  }
+  EXPECT_FALSE(Same_Region(first, Png_Image("s1.png"), 3, 137, kScreenW - 24, kScreenH - 6))
+      << "the wheel did not scroll the pane";
+  EXPECT_TRUE(Same_Region(first, Png_Image("s5.png"), 3, 137, kScreenW - 24, kScreenH - 6))
+      << "back at the top the pane is as before";
+}
+
 }  // namespace

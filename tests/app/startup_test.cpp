@@ -61,7 +61,7 @@ TEST_F(StartupTest, ModesByArgumentCount) {
   } cases[] = {
       {{"M", "x", "1"}, 2, "usage"},
       {{}, 2, "usage"},
-      {{"M", "x", "1", "-refresh"}, 1, "EXEC"},
+      {{"M", "x", "1", "-refresh"}, 2, "usage"},  // one "x" short: not the window
       {{"M", "x", "1", "x"}, 1, "EXEC"},
       {{"M", "x", "1", "x", "-refresh", "y"}, 2, "usage"},
       {{"M", "x", "1", "x", "-REFRESH"}, 2, "unknown switch \"-REFRESH\""},
@@ -90,8 +90,7 @@ TEST_F(StartupTest, ModesByArgumentCount) {
       EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
   }
-  // "M_01.TXT" is eight characters long: the job file takes all of them.
-  EXPECT_TRUE(File_Exists("M_01.TXTINP"));
+  EXPECT_TRUE(File_Exists("M_01.INP"));
   EXPECT_TRUE(File_Exists("M_01.UXL"));
 }
 
@@ -109,7 +108,7 @@ TEST_F(StartupTest, UnwritableListIsAFailure) {
   EXPECT_NE(err.find("Drucklistendatei"), std::string::npos) << err;
   EXPECT_NE(err.find("L_01.UXL"), std::string::npos) << err;        // the file
   EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;  // and the reason
-  EXPECT_TRUE(File_Exists("L_01.TXTINP"));
+  EXPECT_TRUE(File_Exists("L_01.INP"));
 }
 
 TEST_F(StartupTest, StdioTableOrder) {

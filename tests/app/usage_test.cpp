@@ -48,6 +48,22 @@ TEST_F(CommandLineTest, HelpAndBareCallPrintTheUsage) {
   EXPECT_EQ(status, 2);
 }
 
+// A batch call one argument short ("x" left out before -refresh, or a switch in any other
+// place) gets the usage and status 2; it neither opens the window nor asks for its folders.
+TEST_F(CommandLineTest, BatchCallMissingAPlaceholderGetsTheUsage) {
+  int status = -1;
+  const std::string usage = Stdout_Of("--help", &status);
+  for (const char* args :
+       {"TRAE x 1 -refresh", "TRAE 1 x -refresh", "-refresh TRAE x 1", "TRAE x -refresh x"}) {
+    EXPECT_EQ(Stdout_Of(args, &status, "env -u DRAM -u TEMP -u EXEC"), "") << args;
+    EXPECT_EQ(status, 2) << args;
+    EXPECT_NE(err_.find("\"-refresh\" stands in place"), std::string::npos) << args << err_;
+    EXPECT_NE(err_.find(usage), std::string::npos) << args << err_;
+    EXPECT_EQ(err_.find("is not set"), std::string::npos) << args << err_;
+  }
+  EXPECT_FALSE(File_Exists("TRAE_01.INP"));
+}
+
 // A batch run writes its files and says nothing on stdout, which belongs to the caller
 // (a script, a benchmark's JSON); without DRAM there is no annex store to convert and
 // nothing to report either.
@@ -60,6 +76,28 @@ TEST_F(CommandLineTest, BatchRunOfTheExampleIsSilent) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(err_, "");
   EXPECT_TRUE(File_Exists("TRAE_01.UXL"));
+}
+
+// Without the annex file the member is designed with the Eurocode's recommended values:
+// the list says so in the material paragraph, stderr names the annex, and the status is 3,
+// not 0. With the annex the same run ends 0 and the list names it.
+TEST_F(CommandLineTest, BatchRunWithoutItsAnnexEndsWithStatus3) {
+  for (const char* name : {"TRAE_01.INP", "TRAE_01.TXT"}) {
+    std::filesystem::copy_file(Source_Path(std::string("examples/TRAEGER/") + name), name);
+  }
+  std::filesystem::create_directory("nodata");
+  int status = -1;
+  Stdout_Of("TRAE x 1 x -refresh", &status, "DATA=nodata");
+  EXPECT_EQ(status, 3);
+  EXPECT_NE(err_.find("national annex \"Deutschland\""), std::string::npos) << err_;
+  EXPECT_NE(Read_File("TRAE_01.UXL")
+                .find("Bemessung nach EN 1995-1-1: Eurocode-Standardwerte "
+                      "(kein Nationaler Anhang geladen)"),
+            std::string::npos);
+  Stdout_Of("TRAE x 1 x -refresh", &status);
+  EXPECT_EQ(status, 0) << err_;
+  EXPECT_NE(Read_File("TRAE_01.UXL").find("Bemessung nach DIN EN 1995-1-1 mit NA Deutschland"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ struct Material_Case {
   const char* app = nullptr;  // host application number (VARBX_APP); null: the default 99
 };
 
+void PrintTo(const Material_Case& c, std::ostream* os) { *os << c.name; }
+
 class DrucklisteMaterial : public DrucklisteTest,
                            public ::testing::WithParamInterface<Material_Case> {};
 
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"L\x84ngsbewehrung", "Mindestbewehrung:", "Schub-",
                                      "B\x81gel (zweischnittig):"},
                                     {"nicht bestimmbar", "Ausnutzungen"}}),
-    [](const ::testing::TestParamInfo<Material_Case>& info) { return std::to_string(info.index); });
+    Case_Name<Material_Case>);
 
 TEST_F(DrucklisteTest, SteelBeamListIsComplete) {
   JobData.material = MATERIAL_STAHL;

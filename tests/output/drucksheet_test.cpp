@@ -170,8 +170,7 @@ TEST_F(DruckSheetTest, ATypedCommentReachesTheViewersPdfAndTheSwitchesTheJobFile
   EXPECT_NE(Read_File("DRUCK_01.txt").find(U8(u8"Geprüft von Herrn Maier")), std::string::npos);
   // The next save writes the switches: the fifth of "PROPTS" is 0.
   ASSERT_EQ(Write_Job_File(0), 1);
-  // The job file: eight characters of "DRUCK_01.TXT" and "INP".
-  const std::string job = Read_File("DRUCK_01INP");
+  const std::string job = Read_File("DRUCK_01.INP");
   const size_t at = job.find("PROPTS\n");
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(job.substr(at + 7, 10), " 1 1 1 1 0");

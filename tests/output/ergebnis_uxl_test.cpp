@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "beam/envelopes.h"
 #include "list_support.h"
+#include "output/uxlgraf.h"
 
 namespace {
 
@@ -94,6 +96,80 @@ TEST_F(ResultList, ShearCurveIsClosedAtTheEndsAndAtJumps) {
             labels.end());
 }
 
+// With the shear force reduced near the supports the diagram's extremes are those of the
+// design sections, and the title says so; without the switch, or for another material,
+// nothing is added. Two spans of 4 m, g + p = 6 kN/m: the support shear 5/8 q L = 15 kN
+// at B, reduced to q (5/8 L - c) with c = a/2 + d = 0.12 + 0.23 = 0.35 m: 12.90 kN.
+TEST_F(ResultList, ReducedShearSaysSoBesideTheTitle) {
+  Spans({4.0, 4.0});
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.h = 26.0;
+  JobData.r = 3.0;
+  JobData.auflagerbreite = 24.0;
+  JobData.schubbemessung = 1;
+  struct Fall {
+    int material, reduktion;
+    bool gesagt;
+    double extrem;  // kN, the largest label
+  } faelle[] = {{MATERIAL_STAHLBETON, 1, true, 6.0 * (2.5 - 0.35)},
+                {MATERIAL_STAHLBETON, 0, false, 15.0},
+                {MATERIAL_HOLZ, 1, false, 15.0}};
+  for (const Fall& f : faelle) {
+    JobData.material = f.material;
+    JobData.schubreduktion = f.reduktion;
+    Analyse();
+    const std::string s = Capture([](std::FILE* out) { Write_Querkraefte_to_UXL(out, 1); });
+    EXPECT_EQ(Has_Line(s, "2 0.01 1.85 \xAEim Auflagerbereich\xAF"), f.gesagt) << f.material;
+    EXPECT_EQ(Has_Line(s,
+                       "2 0.01 2.1 \xAE"
+                       "abgemindert\xAF"),
+              f.gesagt)
+        << f.material;
+    const std::vector<double> labels = Labels(s, " kN");
+    ASSERT_FALSE(labels.empty());
+    double extrem = 0.0;
+    for (double v : labels) extrem = std::max(extrem, std::fabs(v));
+    EXPECT_NEAR(extrem, f.extrem, 0.01) << f.material << " " << f.reduktion;
+  }
+}
+
+// The value labels of a diagram never cover one another: a four-span beam with point
+// loads beside the supports has extremes close together; every label drawn keeps clear of
+// the others, and the largest values of both curves are among them.
+TEST_F(ResultList, LabelsOfAFourSpanBeamNeverCoverEachOther) {
+  Spans({5.0, 1.2, 5.0, 4.0});
+  Point(0, 0, 4.6, 30.0, 20.0);
+  Point(1, 1, 0.6, 25.0, 15.0);
+  Point(2, 2, 0.4, 30.0, 20.0);
+  Point(3, 3, 3.8, 20.0, 10.0);
+  Analyse();
+  for (int art : {1, 2}) {
+    for (auto write : {Write_Momente_to_UXL, Write_Querkraefte_to_UXL}) {
+      const std::string s = Capture([&](std::FILE* out) { write(out, art); });
+      std::vector<Uxl_Text_Box> boxes;
+      double groesste = 0.0, kleinste = 0.0;
+      for (const std::string& l : Lines(s)) {
+        const size_t open = l.find('\xAE'), close = l.find('\xAF');
+        if (l.rfind("2 ", 0) != 0 || open == std::string::npos || !Contains(l, " kN")) continue;
+        double x = 0.0, y = 0.0;
+        ASSERT_EQ(std::sscanf(l.c_str(), "2 %lf %lf", &x, &y), 2) << l;
+        const std::string text = l.substr(open + 1, close - open - 1);
+        const Uxl_Text_Box b = Uxl_Figure_Text_Box(x, y, 2, text.c_str());
+        for (const Uxl_Text_Box& o : boxes) EXPECT_FALSE(Uxl_Boxes_Overlap(b, o)) << l;
+        boxes.push_back(b);
+        groesste = std::max(groesste, std::atof(text.c_str()));
+        kleinste = std::min(kleinste, std::atof(text.c_str()));
+      }
+      EXPECT_GE(boxes.size(), 4u);
+      const bool moment = write == Write_Momente_to_UXL;
+      const Beam_Curve_Set& mn = art == 1 ? Beam_Envelopes.k_min : Beam_Envelopes.d_min;
+      const Beam_Curve_Set& mx = art == 1 ? Beam_Envelopes.k_max : Beam_Envelopes.d_max;
+      EXPECT_NEAR(groesste, moment ? mx.M_max : mx.Q_max, 0.006);
+      EXPECT_NEAR(kleinste, moment ? mn.M_min : mn.Q_min, 0.006);
+    }
+  }
+}
+
 TEST_F(ResultList, DeflectionsLabelTheMaximumCurveOnly) {
   Spans({5.0});
   Analyse();
@@ -177,6 +253,8 @@ struct Reaction_Case {
   std::vector<double> staendig, maximal;
 };
 
+void PrintTo(const Reaction_Case& c, std::ostream* os) { *os << c.name; }
+
 class ReactionTable : public ResultList, public ::testing::WithParamInterface<Reaction_Case> {};
 
 TEST_P(ReactionTable, ColumnsAndValues) {
@@ -237,6 +315,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "B\xCEr    ",
                       {-12.0, 12.0, 12.0, -12.0},
                       {-12.0, 18.0, 18.0, -12.0}}),
-    [](const ::testing::TestParamInfo<Reaction_Case>& info) { return std::to_string(info.index); });
+    Case_Name<Reaction_Case>);
 
 }  // namespace

@@ -25,6 +25,8 @@ struct Extremum_Case {
   std::vector<int> labelled;  // the points that get a label
 };
 
+void PrintTo(const Extremum_Case& c, std::ostream* os) { *os << c.name; }
+
 class ExtremumRule : public ::testing::TestWithParam<Extremum_Case> {};
 
 TEST_P(ExtremumRule, LabelsExactlyTheseExtremes) {
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Extremum_Case{"single positive point", {2}, {}, 1, {0}},
         Extremum_Case{"single positive point, minima", {2}, {}, 0, {}},
         Extremum_Case{"single negative point, minima", {-2}, {}, 0, {0}},
-        Extremum_Case{"two points", {1, 2}, {}, 1, {1}}));
+        Extremum_Case{"two points", {1, 2}, {}, 1, {1}}),
+    Case_Name<Extremum_Case>);
 
 TEST(ExtremumRuleBounds, PointsOutsideTheCurveAreNeverLabelled) {
   const double v[] = {1, 5, 1}, x[] = {0, 1, 2};

@@ -4,6 +4,7 @@
 
 #include "list_support.h"
 #include "nad/nad.h"
+#include "output/uxlgraf.h"
 
 namespace {
 
@@ -36,6 +37,29 @@ TEST_F(SystemList, SingleSpanPinnedAtBothEnds) {
   EXPECT_EQ(Count_Line(s, "34 16.500000 2.600000 ML_DOT"), 1);
 }
 
+// A span number never covers a support letter: in a four-span beam with a short second
+// span the number "(2)" would stand on the letter B and is left out; the other numbers and
+// every letter stay.
+TEST_F(SystemList, SpanNumbersNeverCoverASupportLetter) {
+  for (double kurz : {1.2, 0.6, 4.0}) {
+    Spans({5.0, kurz, 5.0, 4.0});
+    const std::string s = System();
+    std::vector<Uxl_Text_Box> buchstaben, nummern;
+    for (const std::string& l : Lines(s)) {
+      double x = 0.0, y = 0.0;
+      char text[16] = "";
+      if (std::sscanf(l.c_str(), "2 %lf %lf \xAE%15[^\xAF]", &x, &y, text) != 3) continue;
+      if (y == 2.2) buchstaben.push_back(Uxl_Figure_Text_Box(x, y, 4, text));
+      if (y == 2.05) nummern.push_back(Uxl_Figure_Text_Box(x, y, 2, text));
+    }
+    EXPECT_EQ(buchstaben.size(), 5u) << kurz;
+    for (const Uxl_Text_Box& n : nummern)
+      for (const Uxl_Text_Box& b : buchstaben) EXPECT_FALSE(Uxl_Boxes_Overlap(n, b)) << kurz;
+    EXPECT_EQ(nummern.size(), kurz == 4.0 ? 4u : 3u) << kurz;
+    EXPECT_EQ(Contains(s, "\xAE(2)\xAF"), kurz == 4.0) << kurz;
+  }
+}
+
 TEST_F(SystemList, CantileverEndHasNoSymbolButItsLetter) {
   Spans({4.0, 2.0});
   JobData.lager_links = LAGER_EINGESPANNT;
@@ -57,6 +81,14 @@ struct Block_Case {
   double g, p;
   std::vector<std::string> blocks;  // the filled rectangles, permanent first
 };
+
+// "g 4 p 2": the loads of the case, kN/m.
+std::string Block_Name(const Block_Case& c) {
+  char text[64];
+  std::snprintf(text, sizeof text, "g %g p %g", c.g, c.p);
+  return text;
+}
+void PrintTo(const Block_Case& c, std::ostream* os) { *os << Block_Name(c); }
 
 class SystemLoadBlocks : public SystemList, public ::testing::WithParamInterface<Block_Case> {};
 
@@ -84,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Uniform, SystemLoadBlocks,
                                         {"24 2.350000 0.917073 16.450000 1.600000",
                                          "24 2.350000 0.717073 16.450000 0.817073"}},
                              Block_Case{0.0, 2.0, {"24 2.350000 0.900000 16.450000 1.600000"}},
-                             Block_Case{0.0, 0.0, {}}));
+                             Block_Case{0.0, 0.0, {}}),
+                         [](const ::testing::TestParamInfo<Block_Case>& info) {
+                           return Readable_Name(Block_Name(info.param));
+                         });
 
 TEST_F(SystemList, PerSpanLoadsSkipTheUnloadedSpan) {
   Spans({4.0, 4.0, 4.0});
@@ -150,20 +185,40 @@ TEST_F(SystemList, LoadOutsideItsSpanIsListedAsNotActing) {
   EXPECT_EQ(Count_Line(s, "7 2"), 2 + 1);  // span numbers and the one load number
 }
 
-// An annex that could not be loaded is named with the material; a loaded one is not.
-TEST_F(SystemList, AnnexThatCouldNotBeLoadedIsNamed) {
-  const char kNote[] = "Nationaler Anhang: Eurocode-Standardwerte, Deutschland nicht geladen";
-  for (int material : {MATERIAL_HOLZ, MATERIAL_STAHL, MATERIAL_STAHLBETON}) {
-    JobData.material = material;
-    Reset_NAD_Module();
-    EXPECT_FALSE(Contains(System(), kNote)) << material;
-    Reset_NAD_Module();
-    setenv("DATA", dir_.c_str(), 1);  // a folder without the annex files
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(Contains(System(), kNote)) << material;
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("national annex \"Deutschland\""),
-              std::string::npos);
-    setenv("DATA", Source_Path("data").c_str(), 1);
+// The material paragraph names the code basis of every material: the material's Eurocode
+// part in its DIN edition with the German annex, or the recommended values where the annex
+// could not be loaded (stderr names the annex).
+TEST_F(SystemList, MaterialParagraphNamesTheCodeBasis) {
+  struct Fall {
+    int material;
+    const char* mit_anhang;
+    const char* ohne_anhang;
+  } faelle[] = {
+      {MATERIAL_HOLZ, "Bemessung nach DIN EN 1995-1-1 mit NA Deutschland\n",
+       "Bemessung nach EN 1995-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+      {MATERIAL_STAHL, "Bemessung nach DIN EN 1993-1-1 mit NA Deutschland\n",
+       "Bemessung nach EN 1993-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+      {MATERIAL_STAHLBETON, "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland\n",
+       "Bemessung nach EN 1992-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+  };
+  for (const Fall& f : faelle) {
+    JobData.material = f.material;
+    for (int biegung : {1, 0}) {  // with and without the timber checks' line
+      JobData.holz_biegung = JobData.holz_schub = biegung;
+      Reset_NAD_Module();
+      std::string s = System();
+      EXPECT_TRUE(Contains(s, f.mit_anhang)) << f.material << s;
+      EXPECT_FALSE(Contains(s, "Eurocode-Standardwerte")) << f.material;
+      Reset_NAD_Module();
+      setenv("DATA", dir_.c_str(), 1);  // a folder without the annex files
+      testing::internal::CaptureStderr();
+      s = System();
+      EXPECT_TRUE(Contains(s, f.ohne_anhang)) << f.material << s;
+      EXPECT_FALSE(Contains(s, "NA Deutschland")) << f.material;
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("national annex \"Deutschland\""),
+                std::string::npos);
+      setenv("DATA", Source_Path("data").c_str(), 1);
+    }
   }
   Reset_NAD_Module();
 }
@@ -201,7 +256,7 @@ TEST_F(SystemList, TimberWithoutChecksEndsAfterTheSection) {
   const std::string s = System();
   EXPECT_TRUE(Contains(s,
                        " Material:           Nadelholz: C24,    Rechteckquerschnitt: h/b = "
-                       "26.0 / 18.0 cm\n#END_OF_TEXT"));
+                       "26.0 / 18.0 cm\n"));
   EXPECT_FALSE(Contains(s, "Nutzungsklasse"));
   JobData.holz_schub = 1;
   EXPECT_TRUE(Contains(System(), "Ausnutzung aus Schubspannungen nach EC5"));
@@ -240,9 +295,8 @@ TEST_F(SystemList, ConcreteTexts) {
   JobData.strebenwinkel_min = 0;
   JobData.plattenstreifen = 0;
   std::string s = System();
-  EXPECT_TRUE(Contains(s,
-                       "Stahlbeton: C25/30, B500A, Rechteckquerschnitt: h/b = 26.0 / 18.0 cm "
-                       "(Bemessung nach EC2)\n"));
+  EXPECT_TRUE(
+      Contains(s, "Stahlbeton: C25/30, B500A, Rechteckquerschnitt: h/b = 26.0 / 18.0 cm\n"));
   EXPECT_TRUE(Contains(s,
                        " Biegebemessung (Stahlrandabstand r=3.0 cm, Auflagerbreite der "
                        "Innenlager a=24.0 cm) inklusive Schubbemessung\n"));
@@ -259,7 +313,7 @@ TEST_F(SystemList, ConcreteTexts) {
   JobData.rissnachweis = 0;
   s = System();
   // The line feed that ends the crack-check line stands alone without it.
-  EXPECT_TRUE(Contains(s, "a=24.0 cm) ohne Schubbemessung\n \n#END_OF_TEXT"));
+  EXPECT_TRUE(Contains(s, "a=24.0 cm) ohne Schubbemessung\n \n")) << s;
 }
 
 TEST_F(SystemList, NoPositiveLengthWritesNothing) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,18 @@
 #include "bemess/stab_bemessung.h"
 #include "output/userblocks.h"
 #include "platform/messages.h"
+
+std::string Readable_Name(const std::string& description) {
+  std::string name;
+  for (char c : description) {
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      name += c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name.empty() ? std::string("unnamed") : name;
+}
 
 void Reset_Program_State() {
   Reset_JobData();

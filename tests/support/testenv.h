@@ -34,6 +34,16 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = n
 // given (-1 when it did not end normally).
 std::string Command_Output(const std::string& command, int* status = nullptr);
 
+// A parameterised case's name for the test list: the description's letters and digits,
+// every run of other characters one '_' ("zero curve, minima" gives "zero_curve_minima").
+std::string Readable_Name(const std::string& description);
+
+// The test-name generator of a suite whose cases carry their description in `name`.
+template <typename Case>
+std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
+  return Readable_Name(info.param.name);
+}
+
 // Resets the global records of the program (job data, list switches, comment, messages).
 void Reset_Program_State();
 
