@@ -5,6 +5,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadfile.h"
+#include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
 #include "ui/textfile.h"
@@ -60,7 +61,12 @@ void Safeguard_Proper_Version() {
                  folder.c_str());
     return;
   }
-  std::FILE* store = std::fopen(Host_Path_Format("%s\\NADs-EC2.DEF", dram).c_str(), "rb");
+  const std::string store_path = Host_Path_Format("%s\\NADs-EC2.DEF", dram);
+  std::string refused;
+  std::FILE* store = Open_Regular_File(store_path, &refused, 16u << 20);
+  if (!store && !refused.empty())
+    std::fprintf(stderr, "varbx: old annex store %s: %s; it is not converted\n", store_path.c_str(),
+                 refused.c_str());
   if (!store) return;  // nothing to convert; the empty folder marks the installation done
   const int converted = Convert_NAD_Store(store);
   std::fclose(store);

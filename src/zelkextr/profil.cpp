@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/messages.h"
 #include "platform/path.h"
@@ -57,6 +59,19 @@ void Report_Damaged(bool* reported, const std::string& path) {
   Fill_Message_(path.c_str());
   Fill_Message_("Ihre Profile werden nicht verwendet.");
   Draw_Message_();
+}
+
+// Opens a profile table without blocking: a FIFO, device or folder at its name, or a table
+// beyond any real size (16 MB), is refused with one message; a missing table gives null.
+std::FILE* Open_Profile_Table(const std::string& path, bool* reported) {
+  std::string refused;
+  std::FILE* f = Open_Regular_File(path, &refused, 16u << 20);
+  if (!f && !refused.empty() && !*reported) {
+    *reported = true;
+    std::fprintf(stderr, "varbx: profile table %s: %s; its profiles are not used\n", path.c_str(),
+                 refused.c_str());
+  }
+  return f;
 }
 
 float Read_Float(const unsigned char* p) {
@@ -143,7 +158,7 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   const char* data = KRVGetEnv_("DATA");
   if (!name || !data) return nullptr;
   std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(path, &g_reported_data);
   if (!f) return nullptr;
   long size = File_Size(f);
   const long count = size > 0 ? size / kProfilDataSatz : 0;
@@ -196,7 +211,7 @@ std::vector<std::string> Profil_Namen(const char* formen) {
   std::vector<std::string> names;
   const char* data = KRVGetEnv_("DATA");
   if (!data || !formen) return names;
-  std::FILE* f = std::fopen(Host_Path_Format("%s\\ProfilData.bin", data).c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(Host_Path_Format("%s\\ProfilData.bin", data), &g_reported_data);
   if (!f) return names;
   ProfilData_Struct p{};
   while (Read_ProfilData_Record(f, &p) == 1)
@@ -309,7 +324,7 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   const char* data = KRVGetEnv_("DATA");
   if (!data) return 0;
   std::string path = Host_Path_Format("%s\\PROFIL", data);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(path, &g_reported_table);
   if (!f) return 0;
   // The record count follows from the file's size; a partial record means a damaged file.
   long size = File_Size(f);
