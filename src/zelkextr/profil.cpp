@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/files.h"
@@ -59,6 +61,24 @@ void Report_Damaged(bool* reported, const std::string& path) {
   Fill_Message_(path.c_str());
   Fill_Message_("Ihre Profile werden nicht verwendet.");
   Draw_Message_();
+}
+
+// The first section value of a record that no section can have: one that is not finite,
+// or one of the named values (height, area, second moments) that is zero or negative; -1
+// when the record is sound.
+int Bad_Section_Value(const float* werte, int count, std::initializer_list<int> positive) {
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(werte[i])) return i;
+  for (int i : positive)
+    if (!(werte[i] > 0.0f)) return i;
+  return -1;
+}
+
+void Report_Bad_Profile(const std::string& path, const char* name, int index, float value) {
+  std::fprintf(stderr,
+               "varbx: profile table %s: profile %s has section value %d = %g; the profile is "
+               "not used\n",
+               path.c_str(), name, index, static_cast<double>(value));
 }
 
 // Opens a profile table without blocking: a FIFO, device or folder at its name, or a table
@@ -203,6 +223,13 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
     Free_ProfilData(p);
     return nullptr;
   }
+  const int bad =
+      Bad_Section_Value(p->werte, kProfilDataWerte, {0, kProfilA, kProfilIy, kProfilIz});
+  if (bad >= 0) {
+    Report_Bad_Profile(path, name, bad, p->werte[bad]);
+    Free_ProfilData(p);
+    return nullptr;
+  }
   p->next = nullptr;
   return p;
 }
@@ -335,6 +362,13 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   }
   int result = Search_PROFIL(name, f, static_cast<int>(size / kProfilSatz), werte, code);
   std::fclose(f);
+  // h, A and Iy of this table's layout (values 0, 4 and 13).
+  const int bad = result > 0 ? Bad_Section_Value(werte, kProfilWerte, {0, kProfilA, 13}) : -1;
+  if (bad >= 0) {
+    Report_Bad_Profile(path, name, bad, werte[bad]);
+    Set_Not_Found(werte, code);
+    return 0;
+  }
   return result;
 }
 

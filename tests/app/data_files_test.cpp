@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -89,6 +91,58 @@ TEST_F(DataFilesTest, FifoDeviceOrFolderAtADataFileNeverHoldsTheRun) {
       EXPECT_NE(err.find(file), std::string::npos) << file << "\n" << err;
     EXPECT_NE(err.find("varbx: "), std::string::npos) << err;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A profile record with a section value no section can have (area -1, Iy not finite, h 0)
+// is refused for that profile with a message naming the table and the profile; its
+// neighbours stay usable.
+TEST_F(DataFilesTest, ProfileWithImpossibleSectionValuesIsRefused) {
+  const std::string shipped = Read_File(Source_Path("data/ProfilData.bin"));
+  ASSERT_EQ(shipped.size() % kProfilDataSatz, 0u);
+  // The record of HE220B, found by reading the table record by record.
+  long record = -1;
+  {
+    std::FILE* f = std::fopen(Source_Path("data/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ProfilData_Struct p{};
+    for (long i = 0; record < 0 && Read_ProfilData_Record(f, &p) == 1; ++i)
+      if (p.name && std::string(p.name) == "HE220B") record = i;
+    std::fclose(f);
+  }
+  ASSERT_GE(record, 0);
+  const float nan = std::nanf("");
+  struct Case {
+    int value;
+    float bad;
+  } const cases[] = {{kProfilA, -1.0f}, {kProfilIy, nan}, {0, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string table = shipped;
+    std::memcpy(
+        &table[static_cast<size_t>(record) * kProfilDataSatz + 5 + kProfilDataNamen + 4 * c.value],
+        &c.bad, 4);
+    std::filesystem::create_directories("data-bad");
+    Write_File("data-bad/ProfilData.bin", table);
+    setenv("DATA", (dir_ + "/data-bad").c_str(), 1);
+    Reset_Profil_State();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("varbx: profile table " + dir_ +
+                       "/data-bad/ProfilData.bin: profile HE220B "
+                       "has section value " +
+                       std::to_string(c.value)),
+              std::string::npos)
+        << err;
+    const ProfilData_Struct* neighbour = Find_Profil("HE240B");
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_GT(neighbour->werte[kProfilA], 100.0f);  // HE 240 B: A = 106 cm²
+  }
+  Reset_Profil_State();
 }
 
 }  // namespace
