@@ -11,16 +11,26 @@
 #include <filesystem>
 #include <string>
 
-// Makes a new temporary folder (under TMPDIR) the working folder and removes it, with what
-// the run wrote there, when the run ends; stderr goes nowhere. The folder's path.
-inline const char* Enter_Fuzz_Folder() {
+// The run's temporary folder (empty before Enter_Fuzz_Folder).
+inline std::string& Fuzz_Folder() {
   static std::string dir;
+  return dir;
+}
+
+// A file of the run's folder, by its absolute path. The working folder never changes, so the
+// fuzzer's relative corpus and artifact paths keep their meaning.
+inline std::string Fuzz_Path(const char* name) { return Fuzz_Folder() + "/" + name; }
+
+// Makes a new temporary folder (under TMPDIR) for the run and removes it, with what the run
+// wrote there, when the run ends. The folder's path.
+inline const char* Enter_Fuzz_Folder() {
+  std::string& dir = Fuzz_Folder();
   std::error_code ec;
   dir = (std::filesystem::temp_directory_path(ec) / "varbx-fuzz-XXXXXX").string();
-  if (ec || !mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) std::abort();
+  if (ec || !mkdtemp(dir.data())) std::abort();
   std::atexit([] {
     std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::remove_all(Fuzz_Folder(), ignored);
   });
   return dir.c_str();
 }
@@ -35,7 +45,7 @@ inline bool Enter_Fuzz_Data_Folder() {
 
 // Writes the input as the named file of the folder; false when it cannot be written.
 inline bool Write_Fuzz_File(const char* name, const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(name, "wb");
+  std::FILE* f = std::fopen(Fuzz_Path(name).c_str(), "wb");
   if (!f) return false;
   if (size > 0) std::fwrite(data, 1, size, f);
   return std::fclose(f) == 0;

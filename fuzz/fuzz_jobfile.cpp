@@ -1,25 +1,19 @@
-// Fuzz target of the job-file reader: any bytes as a member's job file.
+// Fuzz target of the job-file reader: any bytes as a member's job file, read in memory (the
+// working folder stays where the fuzzer started, with its relative corpus).
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "app/jobdata.h"
 #include "app/jobfile.h"
 #include "app/startup.h"
-#include "fuzz_folder.h"
 #include "output/userblocks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = [] {
-    Enter_Fuzz_Folder();
-    return Set_Job_Files("FZ", 1) == 1;
-  }();
+  static bool ready = Set_Job_Files("FZ", 1) == 1;
   if (!ready) return 0;
-  std::FILE* f = std::fopen(Job_File_Name().c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
   Reset_JobData();
   Reset_UserBlocks();
-  Read_Job_File();
+  Read_Job_Bytes(std::string_view(reinterpret_cast<const char*>(data), size), Job_File_Name());
   return 0;
 }

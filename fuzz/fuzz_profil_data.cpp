@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   char code[5];
   Get_Profil_Werte("IPE300", werte, code);
   Get_Profil_Art("RO168.3X5");
-  std::FILE* f = std::fopen("ProfilData.bin", "rb");
+  std::FILE* f = std::fopen(Fuzz_Path("ProfilData.bin").c_str(), "rb");
   if (!f) return 0;
   ProfilData_Struct* p = static_cast<ProfilData_Struct*>(std::calloc(1, sizeof(ProfilData_Struct)));
   while (Read_ProfilData_Record(f, p) != 0) {

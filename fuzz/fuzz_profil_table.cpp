@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Get_Profil_Werte(name, werte, code);
     Get_Profil_Werte(name, werte, code);
   }
-  std::FILE* f = std::fopen("PROFIL", "rb");
+  std::FILE* f = std::fopen(Fuzz_Path("PROFIL").c_str(), "rb");
   if (!f) return 0;
   const int count = static_cast<int>(size / kProfilSatz);
   for (int n : {1, count, count + 3, 2364}) Search_PROFIL(own.c_str(), f, n, werte, code);

@@ -15,9 +15,9 @@ namespace {
 bool Install_Sibling() {
   Enter_Fuzz_Data_Folder();
   std::error_code ec;
-  std::filesystem::create_directory("Q7-SKAV", ec);
+  std::filesystem::create_directory(Fuzz_Path("Q7-SKAV"), ec);
   for (const char* name : {"Q7-SKAV/S.EXE", "Q7-SKAV/SkavWin.exe"}) {
-    std::FILE* f = std::fopen(name, "w");
+    std::FILE* f = std::fopen(Fuzz_Path(name).c_str(), "w");
     if (!f) return false;
     std::fclose(f);
   }

@@ -1,6 +1,7 @@
 #include "app/jobfile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "app/jobdata.h"
 #include "app/startup.h"
@@ -83,146 +85,222 @@ std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
   return cp850;
 }
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f'; }
+bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-// Strict reading of the job text: every field must be there and be what it claims to be.
-// The first failure stops the reading and is kept with its line.
+// A number as the job file writes it: decimal digits with an optional sign, decimal point
+// and exponent ("4.500", "-2", "1e3"); never hexadecimal, "inf" or "nan".
+bool Is_Decimal(const std::string& token, bool whole) {
+  size_t i = 0, digits = 0;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+  for (; i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])); ++i) ++digits;
+  if (!whole && i < token.size() && token[i] == '.')
+    for (++i; i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])); ++i) ++digits;
+  if (digits == 0) return false;
+  if (!whole && i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+    ++i;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+    size_t exponent = 0;
+    for (; i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])); ++i) ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == token.size();
+}
+
+// The value as the job file keeps it: three decimals (" %.3f").
+double As_Written(double v) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::strtod(text, nullptr);
+}
+
+// Strict reading of the job text line by line: each line holds exactly the fields its
+// version has, every field is what it claims to be. The first failure stops the reading
+// and is kept with its line.
 class Job_Reader {
  public:
   explicit Job_Reader(std::string_view text) : text_(text) {}
 
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
-  size_t Pos() const { return pos_; }
-  void Seek(size_t pos) { pos_ = pos; }
-  std::string_view Text() const { return text_; }
-
-  int Line(size_t at) const {
-    at = std::min(at, text_.size());
-    return static_cast<int>(std::count(text_.begin(), text_.begin() + at, '\n')) + 1;
-  }
+  int Line() const { return line_; }
   // Line of a field read earlier, or 0.
   int Line_Of(const void* field) const {
-    auto it = lines_.find(field);
-    return it == lines_.end() ? 0 : it->second;
+    auto it = lines_of_.find(field);
+    return it == lines_of_.end() ? 0 : it->second;
   }
 
   void Fail_At(int line, const std::string& what) {
     if (error_.empty()) error_ = "line " + std::to_string(line) + ": " + what;
   }
-  void Fail(const std::string& what) { Fail_At(Line(pos_), what); }
+  void Fail(const std::string& what) { Fail_At(line_, what); }
+
+  // Takes the next line, whose first field is named first; false at the end of the file.
+  bool Next_Line(const char* first) {
+    if (!Ok()) return false;
+    if (next_ >= text_.size()) {
+      Fail_At(line_ + 1, std::string("the file ends before the ") + first);
+      return false;
+    }
+    size_t end = text_.find('\n', next_);
+    if (end == std::string_view::npos) end = text_.size();
+    rest_ = text_.substr(next_, end - next_);
+    next_ = end + 1;
+    ++line_;
+    fields_ = 0;
+    return true;
+  }
+  // Skips lines that hold nothing but blanks; true when a line with text follows.
+  bool Skip_Empty_Lines() {
+    while (next_ < text_.size()) {
+      size_t end = text_.find('\n', next_);
+      if (end == std::string_view::npos) end = text_.size();
+      std::string_view line = text_.substr(next_, end - next_);
+      if (line.find_first_not_of(" \t\v\f") != std::string_view::npos) return true;
+      next_ = end + 1;
+      ++line_;
+    }
+    return false;
+  }
+  // The rest of the current line with blanks at its end removed.
+  std::string_view Rest() const {
+    std::string_view r = rest_;
+    while (!r.empty() && Is_Blank(r.back())) r.remove_suffix(1);
+    return r;
+  }
 
   bool Int(const char* field, int* out) {
     std::string token;
     if (!Token(field, &token)) return false;
     errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(token.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) {
-      Fail_At(token_line_, std::string(field) + " \"" + token + "\" is not a whole number");
+    long v = Is_Decimal(token, true) ? std::strtol(token.c_str(), nullptr, 10) : 0;
+    if (!Is_Decimal(token, true) || errno != 0 || v < INT_MIN || v > INT_MAX) {
+      Fail(std::string(field) + " \"" + token + "\" is not a whole number");
       return false;
     }
     *out = static_cast<int>(v);
-    lines_[out] = token_line_;
+    lines_of_[out] = line_;
     return true;
   }
 
+  // A number with at most the three decimals the job file keeps; one with more is rounded
+  // to them on reading, so the job computed is the job written back (noted once).
   bool Real(const char* field, double* out) {
     std::string token;
     if (!Token(field, &token)) return false;
-    char* end = nullptr;
-    double v = std::strtod(token.c_str(), &end);
-    if (*end != '\0' || end == token.c_str()) {
-      Fail_At(token_line_, std::string(field) + " \"" + token + "\" is not a number");
+    if (!Is_Decimal(token, false)) {
+      const bool word = token.find_first_of("0123456789") == std::string::npos;
+      Fail(std::string(field) + " \"" + token + "\" is not " +
+           (word && token.find_first_of("iInN") != std::string::npos ? "a finite number"
+                                                                     : "a number"));
       return false;
     }
-    if (!std::isfinite(v)) {
-      Fail_At(token_line_, std::string(field) + " \"" + token + "\" is not a finite number");
+    double v = std::strtod(token.c_str(), nullptr);
+    if (!std::isfinite(v) || !std::isfinite(As_Written(v))) {
+      Fail(std::string(field) + " \"" + token + "\" is not a finite number");
       return false;
+    }
+    const double kept = As_Written(v);
+    if (kept != v && !(v == 0.0 && kept == 0.0)) {
+      if (rounded_ == 0) {
+        char note[300];
+        std::snprintf(note, sizeof note,
+                      "line %d: %s %s has more decimals than the job file keeps: %.3f", line_,
+                      field, token.c_str(), kept);
+        rounded_note_ = note;
+      }
+      ++rounded_;
+      v = kept;
     }
     *out = v;
-    lines_[out] = token_line_;
+    lines_of_[out] = line_;
     return true;
   }
 
-  // A text between the bytes 0xAE and 0xAF of at most max_chars characters. A chunk of the
-  // comment block ends only at a 0xAF followed by a line end or the end of the file, so a
-  // "»" (0xAF) inside the comment stays text (chunk_end).
-  bool Quoted(const char* field, size_t max_chars, std::string* out, bool chunk_end = false) {
+  // A text between the bytes 0xAE and 0xAF at the end of the line, of at most max_chars
+  // characters, without control bytes.
+  bool Quoted(const char* field, size_t max_chars, std::string* out) {
     Skip_Blanks();
-    if (pos_ >= text_.size()) {
-      Fail(std::string("the file ends before the ") + field);
+    if (rest_.empty() || static_cast<unsigned char>(rest_[0]) != kQuoteOpen) {
+      Fail(rest_.empty() ? std::string("the line ends before the ") + field
+                         : std::string("the ") + field + " is not a quoted text");
       return false;
     }
-    if (static_cast<unsigned char>(text_[pos_]) != kQuoteOpen) {
-      Fail(std::string("the ") + field + " is not a quoted text");
-      return false;
-    }
-    size_t open = pos_++;
-    size_t close = text_.find(static_cast<char>(kQuoteClose), pos_);
-    while (chunk_end && close != std::string_view::npos && close + 1 < text_.size() &&
-           text_[close + 1] != '\n' && text_[close + 1] != '\r')
-      close = text_.find(static_cast<char>(kQuoteClose), close + 1);
+    size_t close = rest_.find(static_cast<char>(kQuoteClose), 1);
     if (close == std::string_view::npos) {
-      Fail_At(Line(open), std::string("the file ends inside the ") + field);
+      Fail(std::string(next_ >= text_.size() ? "the file" : "the line") + " ends inside the " +
+           field);
       return false;
     }
-    if (close - pos_ > max_chars) {
-      Fail_At(Line(open), std::string("the ") + field + " of " + std::to_string(close - pos_) +
-                              " characters is longer than " + std::to_string(max_chars));
+    if (close - 1 > max_chars) {
+      Fail(std::string("the ") + field + " of " + std::to_string(close - 1) +
+           " characters is longer than " + std::to_string(max_chars));
       return false;
     }
-    out->assign(text_.substr(pos_, close - pos_));
-    pos_ = close + 1;
+    out->assign(rest_.substr(1, close - 1));
+    for (char c : *out)
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+        Fail(std::string("the ") + field + " holds the control byte " + std::to_string(c & 0xFF));
+        return false;
+      }
+    rest_.remove_prefix(close + 1);
+    ++fields_;
     return true;
   }
 
-  // Places the reader behind the first line from the current place on that begins with
-  // the keyword; false when there is none.
-  bool Find_Line(std::string_view keyword) {
-    size_t at = pos_;
-    while (at < text_.size()) {
-      size_t line_start = at == 0 || text_[at - 1] == '\n' ? at : text_.find('\n', at);
-      if (line_start == std::string_view::npos) return false;
-      if (line_start != at) line_start += 1;
-      size_t line_end = text_.find('\n', line_start);
-      if (line_end == std::string_view::npos) line_end = text_.size();
-      if (text_.substr(line_start, keyword.size()) == keyword) {
-        keyword_rest_ =
-            text_.substr(line_start + keyword.size(), line_end - line_start - keyword.size());
-        pos_ = line_end;
-        return true;
-      }
-      at = line_end + 1;
-    }
+  // The line is complete: nothing but blanks after its last field.
+  bool End(const char* expected) {
+    if (!Ok()) return false;
+    Skip_Blanks();
+    if (rest_.empty()) return true;
+    size_t length = std::min<size_t>(rest_.find_first_of(" \t"), 20);
+    Fail("\"" + std::string(rest_.substr(0, length)) + "\" after the last field; expected " +
+         expected);
     return false;
   }
-  std::string_view Keyword_Rest() const { return keyword_rest_; }
 
-  void Skip_Blanks() {
-    while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
+  // The next line with text holds exactly the keyword line (blanks at its end aside).
+  bool Keyword_Line(std::string_view keyword) {
+    if (!Ok()) return false;
+    Skip_Empty_Lines();
+    if (!Next_Line(std::string("\"").append(keyword).append("\" line").c_str())) return false;
+    const bool ok = Rest() == keyword;
+    if (!ok) Fail("expected the line \"" + std::string(keyword) + "\"");
+    return ok;
   }
+
+  bool At_End() { return !Skip_Empty_Lines(); }
+  void Skip_Blanks() {
+    while (!rest_.empty() && Is_Blank(rest_.front())) rest_.remove_prefix(1);
+  }
+  int Rounded() const { return rounded_; }
+  const std::string& Rounded_Note() const { return rounded_note_; }
 
  private:
   bool Token(const char* field, std::string* token) {
+    if (!Ok()) return false;
     Skip_Blanks();
-    if (pos_ >= text_.size()) {
-      Fail(std::string("the file ends before the ") + field);
+    if (rest_.empty()) {
+      Fail("the line ends before the " + std::string(field) + " (field " +
+           std::to_string(fields_ + 1) + ")");
       return false;
     }
-    token_line_ = Line(pos_);
-    size_t start = pos_;
-    while (pos_ < text_.size() && !Is_Blank(text_[pos_])) ++pos_;
-    token->assign(text_.substr(start, pos_ - start));
+    size_t length = 0;
+    while (length < rest_.size() && !Is_Blank(rest_[length])) ++length;
+    token->assign(rest_.substr(0, length));
+    rest_.remove_prefix(length);
+    ++fields_;
     return true;
   }
 
   std::string_view text_;
-  size_t pos_ = 0;
-  int token_line_ = 1;
+  size_t next_ = 0;        // where the next line starts
+  int line_ = 0;           // number of the current line
+  std::string_view rest_;  // what the current line holds after the fields read
+  int fields_ = 0;
+  int rounded_ = 0;
+  std::string rounded_note_;
   std::string error_;
-  std::string_view keyword_rest_;
-  std::map<const void*, int> lines_;
+  std::map<const void*, int> lines_of_;
 };
 
 // Shape class of a profile from its letter and second moments (job files before 6).
@@ -233,8 +311,17 @@ void Derive_Profil_Klasse(JobData_Struct& j) {
 
 constexpr int kJobVersion = 8;  // the version this program writes
 
-// The beam data of the job file behind its version line.
+// One line of reals, one per span.
+bool Read_Span_Line(Job_Reader& in, const char* field, const char* expected, int felder,
+                    double* row) {
+  if (!in.Next_Line(field)) return false;
+  for (int k = 0; k < felder && in.Ok(); ++k) in.Real(field, &row[k]);
+  return in.End(expected);
+}
+
+// The beam data of the job file behind its version line, line by line.
 bool Read_Job_Body(Job_Reader& in, int version, JobData_Struct& j) {
+  if (!in.Next_Line("left support")) return false;
   in.Int("left support", &j.lager_links) && in.Int("span count - 1", &j.n_felder_m1) &&
       in.Int("right support", &j.lager_rechts) && in.Int("material", &j.material) &&
       in.Int("timber group", &j.holz_gruppe) && in.Int("timber class", &j.holz_klasse) &&
@@ -243,7 +330,7 @@ bool Read_Job_Body(Job_Reader& in, int version, JobData_Struct& j) {
       in.Int("timber bending switch", &j.holz_biegung) &&
       in.Int("timber shear switch", &j.holz_schub) && in.Int("service class", &j.nutzungsklasse) &&
       in.Int("load duration", &j.kled) && in.Int("steel method", &j.stahl_methode) &&
-      in.Int("c/t switch", &j.stahl_ct);
+      in.Int("c/t switch", &j.stahl_ct) && in.End("15 whole numbers");
   if (!in.Ok()) return false;
   // The counts size the rows that follow: a count outside its table would shift every
   // later field into the wrong place.
@@ -257,17 +344,21 @@ bool Read_Job_Body(Job_Reader& in, int version, JobData_Struct& j) {
                "point-load count " + std::to_string(j.n_einzellasten) + " outside 0..6");
     return false;
   }
-  in.Real("h", &j.h) && in.Real("b", &j.b) && in.Real("g", &j.g) && in.Real("p", &j.p);
+  in.Next_Line("h") && in.Real("h", &j.h) && in.Real("b", &j.b) && in.Real("g", &j.g) &&
+      in.Real("p", &j.p) && in.End("h, b, g and p");
   const int felder = Anz_Felder(j);
-  for (int k = 0; k < felder && in.Ok(); ++k) in.Real("span length", &j.L[k]);
-  for (int k = 0; k < felder && in.Ok(); ++k) in.Real("span g", &j.g_feld[k]);
-  for (int k = 0; k < felder && in.Ok(); ++k) in.Real("span p", &j.p_feld[k]);
+  const std::string per_span = "one number per span (" + std::to_string(felder) + ")";
+  Read_Span_Line(in, "span length", per_span.c_str(), felder, j.L) &&
+      Read_Span_Line(in, "span g", per_span.c_str(), felder, j.g_feld) &&
+      Read_Span_Line(in, "span p", per_span.c_str(), felder, j.p_feld);
   for (int k = 0; k < j.n_einzellasten && in.Ok(); ++k) {
     Point_Load& l = j.last[k];
-    in.Int("point-load span", &l.feld) && in.Real("point-load distance", &l.a) &&
-        in.Real("point load G", &l.G) && in.Real("point load P", &l.P);
+    in.Next_Line("point-load span") && in.Int("point-load span", &l.feld) &&
+        in.Real("point-load distance", &l.a) && in.Real("point load G", &l.G) &&
+        in.Real("point load P", &l.P) && in.End("span, distance, G and P of a point load");
   }
-  if (version >= 2 && in.Ok()) {
+  if (!in.Next_Line(version >= 2 ? "concrete class" : "profile name")) return false;
+  if (version >= 2) {
     in.Int("concrete class", &j.beton_klasse) && in.Int("shear design switch", &j.schubbemessung) &&
         in.Int("crack check switch", &j.rissnachweis) && in.Int("reserved switch", &j.reserve) &&
         in.Int("crack bar", &j.stab_riss) && in.Real("axis distance", &j.r) &&
@@ -281,52 +372,72 @@ bool Read_Job_Body(Job_Reader& in, int version, JobData_Struct& j) {
   if (version >= 6 && in.Ok())
     in.Int("shape class", &j.profil_klasse) && in.Int("turned profile switch", &j.profil_gedreht);
   std::string name;
-  if (!in.Ok() || !in.Quoted("profile name", kProfilNameSize - 1, &name)) return false;
+  if (!in.Ok() || !in.Quoted("profile name", kProfilNameSize - 1, &name) ||
+      !in.End("the profile name as the line's last field"))
+    return false;
   std::memcpy(j.profil, name.c_str(), name.size() + 1);
   if (version < 6) Derive_Profil_Klasse(j);
   if (version >= 7) {
-    in.Int("self-weight switch", &j.eigengewicht_auto);
+    in.Next_Line("self-weight switch") && in.Int("self-weight switch", &j.eigengewicht_auto);
     for (Wichten_Row& row : j.wichten) {
       if (!in.Ok()) break;
       in.Int("unit-weight switch", &row.use_standard) && in.Real("unit weight", &row.wichte);
     }
+    in.End("the self-weight switch and five pairs of switch and unit weight");
   }
   if (version >= 8 && in.Ok())
-    in.Int("top bar", &j.stab_oben) && in.Int("bottom bar", &j.stab_unten) &&
-        in.Int("stirrup bar", &j.stab_buegel);
+    in.Next_Line("top bar") && in.Int("top bar", &j.stab_oben) &&
+        in.Int("bottom bar", &j.stab_unten) && in.Int("stirrup bar", &j.stab_buegel) &&
+        in.End("the three bar choices");
   return in.Ok();
 }
 
-// The comment block: flag, "TXB<length>" and quoted chunks of the text; absent, the
-// comment keeps its initial state.
+// The comment block: keyword line, flag, "TXB<length>" and the text in quoted chunks, one
+// a line.
 constexpr long kMaxCommentLength = 1000000;
 
-bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text, bool* present) {
-  *present = false;
-  if (!in.Find_Line("GLOBALUSERTEXT")) return true;
-  *present = true;
-  if (!in.Int("comment switch", flag)) return false;
-  in.Skip_Blanks();
-  std::string_view rest = in.Text().substr(in.Pos());
-  if (rest.substr(0, 3) != "TXB") {
-    in.Fail(rest.empty() ? "the file ends before the comment" : "the comment has no TXB length");
+bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text) {
+  if (!in.Keyword_Line("GLOBALUSERTEXT 1")) return false;
+  if (!in.Next_Line("comment switch") || !in.Int("comment switch", flag) ||
+      !in.End("the comment switch alone"))
+    return false;
+  if (!in.Next_Line("comment")) return false;
+  std::string_view txb = in.Rest();
+  long length = -1;
+  // "TXB" and the length as written: digits without a leading zero.
+  if (txb.size() > 3 && txb.size() <= 10 && txb.substr(0, 3) == "TXB" &&
+      txb.find_first_not_of("0123456789", 3) == std::string_view::npos &&
+      (txb[3] != '0' || txb.size() == 4))
+    length = std::strtol(std::string(txb.substr(3)).c_str(), nullptr, 10);
+  if (length < 0) {
+    in.Fail("the comment has no TXB length (expected the line \"TXBn\")");
     return false;
   }
-  in.Seek(in.Pos() + 3);
-  int length = 0;
-  if (!in.Int("comment length", &length)) return false;
-  if (length < 0 || length > kMaxCommentLength) {
-    in.Fail_At(in.Line_Of(&length), "comment length " + std::to_string(length) + " outside 0.." +
-                                        std::to_string(kMaxCommentLength));
+  if (length > kMaxCommentLength) {
+    in.Fail("comment length " + std::to_string(length) + " outside 0.." +
+            std::to_string(kMaxCommentLength));
     return false;
   }
   text->clear();
-  while (static_cast<int>(text->size()) < length) {
+  while (static_cast<long>(text->size()) < length) {
     std::string chunk;
-    if (!in.Quoted("comment", 255, &chunk, true)) return false;
-    text->append(chunk);
+    if (!in.Next_Line("comment")) return false;
+    // A chunk ends at the last 0xAF of its line: a "»" inside the comment stays text.
+    in.Skip_Blanks();
+    std::string_view line = in.Rest();
+    if (line.size() < 2 || static_cast<unsigned char>(line.front()) != kQuoteOpen ||
+        static_cast<unsigned char>(line.back()) != kQuoteClose) {
+      in.Fail("the comment is not a quoted text on a line of its own");
+      return false;
+    }
+    if (line.size() - 2 > 255) {
+      in.Fail("the comment of " + std::to_string(line.size() - 2) +
+              " characters is longer than 255");
+      return false;
+    }
+    text->append(line.substr(1, line.size() - 2));
   }
-  if (static_cast<int>(text->size()) > length) {
+  if (static_cast<long>(text->size()) > length) {
     in.Fail("the comment is longer than its length " + std::to_string(length));
     return false;
   }
@@ -335,18 +446,27 @@ bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text, bool* pres
   return true;
 }
 
-// The list switches: ten and a flag, with the flag set four more and a flag.
+// The list switches: ten and a flag 1, four more and a flag 0 (job files before the second
+// group: ten and a flag 0).
 bool Read_Switch_Block(Job_Reader& in, int switches[PROPTS_COUNT]) {
-  if (!in.Find_Line("PROPTS")) return true;
+  if (!in.Keyword_Line("PROPTS") || !in.Next_Line("list switch")) return false;
   int more = 0;
   for (int k = 0; k < 10 && in.Ok(); ++k) in.Int("list switch", &switches[k]);
   if (in.Ok()) in.Int("list switch", &more);
+  if (in.Ok() && more != 0 && more != 1) {
+    in.Fail("list switch flag " + std::to_string(more) + " is neither 0 nor 1");
+    return false;
+  }
   if (more) {
     int next = 0;
     for (int k = 10; k < PROPTS_COUNT && in.Ok(); ++k) in.Int("list switch", &switches[k]);
     if (in.Ok()) in.Int("list switch", &next);
+    if (in.Ok() && next != 0) {
+      in.Fail("list switch flag " + std::to_string(next) + " after the second group is not 0");
+      return false;
+    }
   }
-  return in.Ok();
+  return in.End(more ? "ten list switches, 1, four list switches, 0" : "ten list switches and 0");
 }
 
 // Index fields: in the window a value outside its list takes its default with a message
@@ -375,7 +495,8 @@ class Index_Check {
   int mode_;
 };
 
-bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_Struct& j) {
+bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_Struct& j,
+                   int* comment_flag, int switches[PROPTS_COUNT]) {
   const JobData_Struct& d = JobData_Defaults();
   Index_Check check(in, file, mode);
   bool ok = check(&j.lager_links, "left support", 0, 2, d.lager_links) &&
@@ -397,12 +518,44 @@ bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_St
        check(&j.stahl_methode, "steel method", 1, 2, d.stahl_methode);
   for (int k = 0; ok && k < j.n_einzellasten; ++k)
     ok = check(&j.last[k].feld, "point-load span", 0, kMaxFelder - 1, d.last[k].feld);
+  // The switches: 0 or 1.
+  struct Switch {
+    int* value;
+    const char* field;
+    int fallback;
+  } const job_switches[] = {
+      {&j.gleichlast, "uniform-load switch", d.gleichlast},
+      {&j.holz_biegung, "timber bending switch", d.holz_biegung},
+      {&j.holz_schub, "timber shear switch", d.holz_schub},
+      {&j.stahl_ct, "c/t switch", d.stahl_ct},
+      {&j.schubbemessung, "shear design switch", d.schubbemessung},
+      {&j.rissnachweis, "crack check switch", d.rissnachweis},
+      {&j.schubreduktion, "shear reduction switch", d.schubreduktion},
+      {&j.plattenstreifen, "slab strip switch", d.plattenstreifen},
+      {&j.strebenwinkel_min, "strut angle switch", d.strebenwinkel_min},
+      {&j.profil_gedreht, "turned profile switch", d.profil_gedreht},
+      {&j.eigengewicht_auto, "self-weight switch", d.eigengewicht_auto},
+      {comment_flag, "comment switch", 1},
+  };
+  for (const Switch& s : job_switches)
+    if (ok) ok = check(s.value, s.field, 0, 1, s.fallback);
+  for (int k = 0; ok && k < kAnzWichten; ++k)
+    ok = check(&j.wichten[k].use_standard, "unit-weight switch", 0, 1, d.wichten[k].use_standard);
+  for (int k = 0; ok && k < PROPTS_COUNT; ++k)
+    ok = check(&switches[k], "list switch", 0, 1, PROPTS_Switches[k]);
   return ok;
 }
 
 bool Check_Bounds(Job_Reader& in, const JobData_Struct& j) {
   Job_Bound_Violation v;
-  if (Check_Job_Bounds(j, &v)) return true;
+  if (Check_Job_Bounds(j, &v)) {
+    // Two layers at the axis distance from the faces need it below the height.
+    if (j.material != MATERIAL_STAHLBETON || j.r < j.h) return true;
+    char what[200];
+    std::snprintf(what, sizeof what, "axis distance %g is not below h %g", j.r, j.h);
+    in.Fail_At(in.Line_Of(&j.r), what);
+    return false;
+  }
   char what[200];
   std::snprintf(what, sizeof what, "%s%s%s %g beyond its bounds %g..%g", v.field,
                 v.row >= 0 ? " " : "", v.row >= 0 ? std::to_string(v.row + 1).c_str() : "", v.value,
@@ -420,10 +573,11 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
   JobData_Struct j = JobData;
   int version = 0;
   {
-    size_t eol = text.find('\n');
-    std::string first = text.substr(0, eol);
+    std::string first(text.substr(0, text.find('\n')));
     char rest = 0;
-    if (first.compare(0, 5, "VARBX") != 0 ||
+    size_t digits = first.find_first_not_of(" \t", 5);
+    if (first.compare(0, 5, "VARBX") != 0 || digits == 5 || digits == std::string::npos ||
+        !std::isdigit(static_cast<unsigned char>(first[digits])) ||
         std::sscanf(first.c_str() + 5, "%d %c", &version, &rest) != 1) {
       *error = "line 1: no version line (\"VARBX\" and the version number)";
       return -1;
@@ -433,20 +587,33 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
                std::to_string(kJobVersion) + ")";
       return -1;
     }
-    in.Seek(eol == std::string::npos ? text.size() : eol);
+    in.Next_Line("version");
   }
   int flag = UserComment.flag;
   std::string comment;
-  bool has_comment = false;
   int switches[PROPTS_COUNT];
   std::memcpy(switches, PROPTS_Switches, sizeof switches);
-  bool ok = Read_Job_Body(in, version, j) && Check_Indices(in, file, mode, j) &&
-            Check_Bounds(in, j) && Read_Comment_Block(in, &flag, &comment, &has_comment) &&
-            Read_Switch_Block(in, switches);
+  // The program writes both blocks; a file of an older version may end with the beam data.
+  bool ok = Read_Job_Body(in, version, j);
+  const bool has_blocks = ok && (version >= kJobVersion || !in.At_End());
+  if (has_blocks) ok = Read_Comment_Block(in, &flag, &comment) && Read_Switch_Block(in, switches);
+  if (ok && !in.At_End()) {
+    in.Skip_Empty_Lines();
+    in.Next_Line("end");
+    in.Fail("text after the last block (PROPTS)");
+    ok = false;
+  }
+  ok = ok && Check_Indices(in, file, mode, j, &flag, switches) && Check_Bounds(in, j);
   if (!ok) {
     *error = in.Error();
     return -1;
   }
+  if (in.Rounded() > 0)
+    std::fprintf(stderr, "varbx: %s %s%s; the job is computed and written with three decimals\n",
+                 file.c_str(), in.Rounded_Note().c_str(),
+                 in.Rounded() > 1
+                     ? (" (and " + std::to_string(in.Rounded() - 1) + " more values)").c_str()
+                     : "");
   for (int k = 0; k < j.n_einzellasten; ++k) {
     double x;
     int state = Point_Load_Position(j, k, &x);
@@ -457,7 +624,7 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
                                           : "its distance lies outside its span");
   }
   JobData = j;
-  if (has_comment) {
+  if (has_blocks) {
     UserComment.flag = flag;
     Set_UserComment_Text(comment.empty() ? nullptr : comment.c_str());
   }
@@ -567,6 +734,18 @@ void Write_Job_Body(std::FILE* f) {
 
 }  // namespace
 
+std::string Job_File_Text() {
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* f = open_memstream(&buffer, &size);
+  if (!f) return std::string();
+  Write_Job_Body(f);
+  std::fclose(f);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
 int Profil_Klasse_Von(const char* name) {
   const ProfilData_Struct* profil = Find_Profil(name);
   if (!profil) return -1;
@@ -591,21 +770,34 @@ int Write_Job_File(int report, int* job_written) {
   }
   File_Lock lock;
   if (!Lock_Member(&lock)) return 0;
+  // The job file is checked and written to its temporary file first, but renamed last, after
+  // the list: a failure leaves the old pair, or the new list with the old job, never a new
+  // job beside a list that does not belong to it.
   Replace_File rf;
   if (!Open_Replace_File(&rf, name)) {
-    std::fprintf(stderr, "varbx: job file %s cannot be replaced: %s; the old file is kept\n",
+    std::fprintf(stderr,
+                 "varbx: job file %s cannot be replaced: %s; the old file is kept, no list was "
+                 "written\n",
                  name.c_str(), rf.error.c_str());
     return 0;
   }
   Write_Job_Body(rf.file);
+  if (!Write_Druckliste()) {
+    Abandon_Replace_File(&rf);
+    std::fprintf(stderr, "varbx: %s: the list was not written; the job file is left unchanged\n",
+                 name.c_str());
+    return 0;
+  }
   if (!Commit_Replace_File(&rf)) {
-    std::fprintf(stderr, "varbx: job file %s cannot be written: %s; the old file is kept\n",
-                 name.c_str(), rf.error.c_str());
+    std::fprintf(stderr,
+                 "varbx: job file %s cannot be written: %s; the old file is kept, the list %s "
+                 "was written for the new job\n",
+                 name.c_str(), rf.error.c_str(), Job_Files.list_file_name);
     return 0;
   }
   if (job_written) *job_written = 1;
-  int result = Write_Druckliste();
-  if (report && result) {
+  int result = 1;
+  if (report) {
     Init_Message_();
     Fill_Message_("Datenzustand");
     Fill_Message_("gesichert");

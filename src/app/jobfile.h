@@ -37,12 +37,16 @@ int Read_Job_File(int mode = JOB_READ_BATCH);
 // The same for the bytes of a job file named file (for messages) held in memory.
 int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = JOB_READ_BATCH);
 
-// Writes the job file and then the output list, under the member's lock; with report
-// nonzero then shows "Datenzustand" / "gesichert". 0 when the job file cannot be written
-// (the old file is kept, stderr says why) or was refused at reading, otherwise the result
-// of the list writer. *job_written, when given, is 1 only when the job file itself was
-// replaced (a list that fails afterwards has its own message).
+// Writes the output list and then the job file, under the member's lock, so that a job
+// file is never newer than its list; with report nonzero then shows "Datenzustand" /
+// "gesichert". 0 when the list or the job file cannot be written (the old job file is
+// kept; stderr says which file was written) or the job was refused at reading, otherwise
+// 1 (or the message box's answer). *job_written, when given, is 1 only when the job file
+// itself was replaced.
 int Write_Job_File(int report, int* job_written = nullptr);
+
+// The job file's text as Write_Job_File writes it for the job in the records.
+std::string Job_File_Text();
 
 // Shape class of the named profile: 1 'D', 2 'U', 3 'T', 4 'R' with Iy and Iz apart by
 // 0.01 % of Iy or more, 0 for every other shape; -1 when the profile is not found.

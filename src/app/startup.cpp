@@ -100,9 +100,11 @@ int Get_Folder(const char* name, char* buffer, size_t reserve) {
 }
 
 // Why the member's results are not complete, or null when every point was analysed and
-// checked.
+// checked with every load of the job.
 const char* Undetermined_Results() {
   if (const char* grund = Beam_Result_Failure()) return grund;
+  for (int k = 0; k < Anz_Einzellasten(JobData); ++k)
+    if (Point_Load_Note(JobData, k)) return "a point load outside the beam's spans does not act";
   if (Unvollstaendige_Ergebnisse() > 0) return "the list marks results as \"nicht bestimmbar\"";
   const Beam_Results_Struct& r = Beam_Results;
   if ((JobData.material == MATERIAL_HOLZ || JobData.material == MATERIAL_STAHL) &&

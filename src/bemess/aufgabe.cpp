@@ -1,13 +1,16 @@
 // Task codes, task settings, partial factors of the run and prefixed file names.
 #include "bemess/aufgabe.h"
 
-#include <sys/stat.h>
-
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "btnwendo2/stbemop.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -27,15 +30,47 @@ char pfad_puffer[kPfadLaenge];
 // is refused.
 bool Faktor_Brauchbar(double g) { return std::isfinite(g) && g >= 1.0; }
 
-// Reads pairs first..last of the factor file; a pair that cannot be parsed or is refused
-// keeps its built-in values.
-void Lies_Paare(std::FILE* f, int first, int last) {
-  for (int k = first; k <= last; ++k) {
-    double gc = 0.0, gs = 0.0;
-    if (std::fscanf(f, " %lf%lf", &gc, &gs) != 2) return;
+// The blank-separated words of a text with the line each stands on.
+struct Wort {
+  std::string text;
+  int zeile;
+};
+std::vector<Wort> Woerter(const std::string& text) {
+  std::vector<Wort> woerter;
+  int zeile = 1;
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') ++zeile;
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    woerter.push_back({text.substr(start, i - start), zeile});
+  }
+  return woerter;
+}
+
+// Reads pairs first..last of the factor file (words from *next on); a pair that cannot be
+// parsed or is refused keeps its built-in values, with one stderr line naming file and line.
+void Lies_Paare(const char* path, const std::vector<Wort>& w, size_t next, int first, int last) {
+  for (int k = first; k <= last && next + 1 < w.size(); ++k, next += 2) {
+    char* end_c = nullptr;
+    char* end_s = nullptr;
+    const double gc = std::strtod(w[next].text.c_str(), &end_c);
+    const double gs = std::strtod(w[next + 1].text.c_str(), &end_s);
+    if (*end_c != '\0' || *end_s != '\0') {
+      std::fprintf(stderr,
+                   "varbx: %s line %d: partial factors \"%s %s\" (pair %d) are not numbers; "
+                   "the built-in pairs from here on are kept\n",
+                   path, w[next].zeile, w[next].text.c_str(), w[next + 1].text.c_str(), k + 1);
+      return;
+    }
     if (!Faktor_Brauchbar(gc) || !Faktor_Brauchbar(gs)) {
-      std::fprintf(stderr, "_BOP.EIN: Teilsicherheitsbeiwerte %g %g (Paar %d) abgelehnt\n", gc, gs,
-                   k + 1);
+      std::fprintf(stderr,
+                   "varbx: %s line %d: partial factors %g %g (pair %d) refused: below 1.0 "
+                   "or not finite; the built-in pair is kept\n",
+                   path, w[next].zeile, gc, gs, k + 1);
       continue;
     }
     paare[2 * k] = gc;
@@ -46,13 +81,19 @@ void Lies_Paare(std::FILE* f, int first, int last) {
 void Lies_BOP_Datei() {
   const char* path = Get_Prefixed_Path("_BOP.EIN");
   if (!path) return;
-  struct stat st;
-  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return;  // regular files only
-  std::FILE* f = std::fopen(path, "r");
-  if (!f) return;
+  // Regular files only, read without blocking and bounded: a few pairs of numbers.
+  std::string text, refused;
+  const int found = Read_Regular_File(path, &text, &refused, 64u << 10);
+  if (found < 0)
+    std::fprintf(stderr, "varbx: %s: %s; the built-in partial factors are used\n", path,
+                 refused.c_str());
+  if (found <= 0) return;
+  const std::vector<Wort> w = Woerter(text);
   int version = 0;
-  if (std::fscanf(f, "V%d", &version) == 1) Lies_Paare(f, 0, version > 1 ? 3 : 2);
-  std::fclose(f);
+  if (w.empty() || w[0].text.size() < 2 || w[0].text[0] != 'V' ||
+      std::sscanf(w[0].text.c_str(), "V%d", &version) != 1)
+    return;
+  Lies_Paare(path, w, 1, 0, version > 1 ? 3 : 2);
 }
 
 }  // namespace

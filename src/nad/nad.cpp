@@ -6,6 +6,7 @@
 
 #include "nad/nadconv.h"
 #include "nad/nadfile.h"
+#include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
 
@@ -68,9 +69,11 @@ int Load_Annex(const char* name, NAD_Data* annex, std::string* why) {
     return 0;
   }
   std::string path = Host_Path_Format("%s\\NAD\\%s.NAD", data, name);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  // A FIFO or a device at the annex's name must not hold the run; an annex is a few KB.
+  std::string refused;
+  std::FILE* file = Open_Regular_File(path, &refused, 1u << 20);
   if (!file) {
-    *why = "not loaded: " + path + " cannot be opened";
+    *why = "not loaded: " + path + (refused.empty() ? " cannot be opened" : ": " + refused);
     return 0;
   }
   if (!Read_NAD(file, annex)) {

@@ -5,13 +5,21 @@
 
 #include "nad/nad.h"
 #include "nad/nadfile.h"
+#include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
 #include "ui/textfile.h"
 
-int Convert_NAD_Store(std::FILE* store) {
+int Convert_NAD_Store(std::FILE* store, bool* more) {
+  if (more) *more = false;
   int number = 1;
   while (Find_Section_Line(store, "#NAD", nullptr, nullptr) == 1) {
+    // A store of real use holds a handful of annexes: a damaged or planted one of thousands
+    // must not keep a run busy for seconds.
+    if (number > kMaxStoreEntries) {
+      if (more) *more = true;
+      break;
+    }
     // Every entry starts from the standard set: a part the entry lacks (actions, masonry,
     // aluminium) keeps the Eurocode values instead of zeros or the previous entry's values.
     NAD_Data entry;
@@ -29,9 +37,9 @@ int Convert_NAD_Store(std::FILE* store) {
     Set_NAD_Name(&entry, name);
     std::string error;
     if (!Save_NAD(number, &entry, &error)) {
-      std::fprintf(stderr,
-                   "Safeguard_Proper_Version: ERROR 4: an annex file cannot be written: %s\n",
-                   error.c_str());
+      std::fprintf(
+          stderr, "varbx: Safeguard_Proper_Version: ERROR 4: an annex file cannot be written: %s\n",
+          error.c_str());
       return -1;
     }
     ++number;
@@ -50,19 +58,32 @@ void Safeguard_Proper_Version() {
   std::filesystem::create_directory(folder, error);
   if (error) {
     std::fprintf(stderr,
-                 "Safeguard_Proper_Version: ERROR 2: the folder %s cannot be created (%s)\n",
+                 "varbx: Safeguard_Proper_Version: ERROR 2: the folder %s cannot be created (%s)\n",
                  folder.c_str(), error.message().c_str());
     return;
   }
   if (!Host_Path_Exists(folder)) {
-    std::fprintf(stderr,
-                 "Safeguard_Proper_Version: ERROR 3: the folder %s is missing after its creation\n",
-                 folder.c_str());
+    std::fprintf(
+        stderr,
+        "varbx: Safeguard_Proper_Version: ERROR 3: the folder %s is missing after its creation\n",
+        folder.c_str());
     return;
   }
-  std::FILE* store = std::fopen(Host_Path_Format("%s\\NADs-EC2.DEF", dram).c_str(), "rb");
+  const std::string store_path = Host_Path_Format("%s\\NADs-EC2.DEF", dram);
+  std::string refused;
+  std::FILE* store = Open_Regular_File(store_path, &refused, 16u << 20);
+  if (!store && !refused.empty())
+    std::fprintf(stderr, "varbx: old annex store %s: %s; it is not converted\n", store_path.c_str(),
+                 refused.c_str());
   if (!store) return;  // nothing to convert; the empty folder marks the installation done
-  const int converted = Convert_NAD_Store(store);
+  bool more = false;
+  const int converted = Convert_NAD_Store(store, &more);
   std::fclose(store);
-  if (converted < 0) std::filesystem::remove_all(folder, error);
+  if (converted < 0) {
+    std::filesystem::remove_all(folder, error);
+    return;
+  }
+  std::fprintf(stderr, "varbx: old annex store %s: %d annex%s converted into %s%s\n",
+               store_path.c_str(), converted, converted == 1 ? "" : "es", folder.c_str(),
+               more ? "; the entries beyond the first 100 are not converted" : "");
 }

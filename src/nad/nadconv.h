@@ -19,4 +19,7 @@ void Safeguard_Proper_Version();
 // through Save_NAD; each entry starts from the standard set, so a part the entry lacks
 // keeps the Eurocode values. The number of entries; -1 when a file could not be written
 // (reported on stderr as "Safeguard_Proper_Version: ERROR 4" with the file and the reason).
-int Convert_NAD_Store(std::FILE* store);
+// At most kMaxStoreEntries entries are converted; *more, when given, says whether the store
+// holds more.
+constexpr int kMaxStoreEntries = 100;
+int Convert_NAD_Store(std::FILE* store, bool* more = nullptr);

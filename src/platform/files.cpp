@@ -96,7 +96,9 @@ std::string Refuse_Target(const std::string& path, int* mode) {
     return "it is not a regular file";
   }
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "the file is read-only";
-  *mode = static_cast<int>(st.st_mode & 07777);
+  // The permission bits only: a set-uid, set-gid or sticky bit planted on the old file
+  // would otherwise pass to a file now owned by whoever runs the program.
+  *mode = static_cast<int>(st.st_mode & 0777);
   return std::string();
 }
 
@@ -136,9 +138,6 @@ void Sync_Folder(const std::string& path) {
   close(fd);
 }
 
-File_Fault g_open_fault = File_Fault::kNone;  // the fault of the replacement in progress
-int g_open_fd = -1;  // its descriptor: a test stream with a write budget has no fileno
-
 }  // namespace
 
 void Seed_Temp_Names(unsigned long long seed) { Temp_Names().seed(seed); }
@@ -160,10 +159,10 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   int fd = Create_Temp(path, &rf->temp_path, &rf->error);
   if (fd < 0) return 0;
   if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
-  g_open_fault = Take_Fault();
-  g_open_fd = fd;
-  rf->file = g_open_fault == File_Fault::kWrite ? Open_Budget_Stream(fd, g_write_budget)
-                                                : fdopen(fd, "wb");
+  rf->fault = Take_Fault();
+  rf->fd = fd;
+  rf->file =
+      rf->fault == File_Fault::kWrite ? Open_Budget_Stream(fd, g_write_budget) : fdopen(fd, "wb");
   if (!rf->file) {
     rf->error = Errno_Text(errno);
     close(fd);
@@ -178,12 +177,12 @@ int Commit_Replace_File(Replace_File* rf) {
     if (rf->error.empty()) rf->error = "the file was not opened";
     return 0;
   }
-  File_Fault fault = g_open_fault;
-  g_open_fault = File_Fault::kNone;
+  File_Fault fault = rf->fault;
+  rf->fault = File_Fault::kNone;
   bool ok = std::fflush(rf->file) == 0 && !std::ferror(rf->file) && fault != File_Fault::kFlush;
   if (!ok) rf->error = fault == File_Fault::kFlush ? "the flush failed" : "a write failed";
-  const int fd = fileno(rf->file) >= 0 ? fileno(rf->file) : g_open_fd;
-  g_open_fd = -1;
+  const int fd = fileno(rf->file) >= 0 ? fileno(rf->file) : rf->fd;
+  rf->fd = -1;
   if (ok && fsync(fd) != 0) {
     ok = false;
     rf->error = "fsync failed: " + Errno_Text(errno);
@@ -210,8 +209,8 @@ int Commit_Replace_File(Replace_File* rf) {
 void Abandon_Replace_File(Replace_File* rf) {
   if (rf->file) std::fclose(rf->file);
   rf->file = nullptr;
-  g_open_fault = File_Fault::kNone;
-  g_open_fd = -1;
+  rf->fault = File_Fault::kNone;
+  rf->fd = -1;
   if (!rf->temp_path.empty()) unlink(rf->temp_path.c_str());
 }
 
@@ -247,12 +246,13 @@ int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::str
   return ok;
 }
 
-int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
-                      size_t max_size) {
-  bytes->clear();
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return 0;
+namespace {
+
+// Opens path for reading when it is a regular file of at most max_size bytes: the
+// descriptor, -1 refused (error says why), -2 when nothing exists at path.
+int Open_Regular(const std::string& path, std::string* error, size_t max_size, struct stat* st) {
+  if (lstat(path.c_str(), st) != 0) {
+    if (errno == ENOENT) return -2;
     *error = "it cannot be opened: " + Errno_Text(errno);
     return -1;
   }
@@ -262,16 +262,42 @@ int Read_Regular_File(const std::string& path, std::string* bytes, std::string* 
     *error = "it cannot be opened: " + Errno_Text(errno);
     return -1;
   }
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    *error = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+  if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    *error = S_ISDIR(st->st_mode) ? "it is a folder, not a file" : "it is not a regular file";
     close(fd);
     return -1;
   }
-  if (static_cast<unsigned long long>(st.st_size) > max_size) {
+  if (static_cast<unsigned long long>(st->st_size) > max_size) {
     *error = "it is larger than " + std::to_string(max_size) + " bytes";
     close(fd);
     return -1;
   }
+  return fd;
+}
+
+}  // namespace
+
+std::FILE* Open_Regular_File(const std::string& path, std::string* error, size_t max_size) {
+  error->clear();
+  struct stat st;
+  int fd = Open_Regular(path, error, max_size, &st);
+  if (fd < 0) return nullptr;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    *error = "it cannot be opened: " + Errno_Text(errno);
+    close(fd);
+  }
+  return f;
+}
+
+int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
+                      size_t max_size) {
+  bytes->clear();
+  struct stat st;
+  int fd = Open_Regular(path, error, max_size, &st);
+  if (fd == -2) return 0;
+  if (fd < 0) return -1;
   bytes->resize(static_cast<size_t>(st.st_size));
   size_t done = 0;
   for (;;) {

@@ -1,6 +1,7 @@
 // Safe replacement of every file the program writes (job file, output list, PDF and PNG
 // pages, converted annex files, export files): the new content goes to a temporary file
-// created exclusively (O_EXCL, unique name, the old file's mode kept) in the target's
+// created exclusively (O_EXCL, unique name, the old file's permission bits kept, never its
+// set-uid, set-gid or sticky bit) in the target's
 // folder, is flushed and fsync'ed and is renamed over the target only when every byte was
 // written. A crash, a full disk, a planted link or a second run never leaves half a file.
 //
@@ -18,11 +19,15 @@
 #include <string>
 #include <string_view>
 
+enum class File_Fault { kNone, kWrite, kFlush, kRename };
+
 struct Replace_File {
   std::FILE* file = nullptr;  // stream to write to (the temporary file)
   std::string path;           // the file to replace
   std::string temp_path;      // the temporary file beside it
   std::string error;          // why the replacement failed (English, for messages)
+  File_Fault fault = File_Fault::kNone;  // the test hook's fault armed for this replacement
+  int fd = -1;  // the temporary file's descriptor (a test stream with a write budget has none)
 };
 
 // Checks the target and opens the temporary file beside path; 1 done, 0 when the target
@@ -48,7 +53,6 @@ int Replace_File_Bytes(const std::string& path, std::string_view bytes,
 // a failing rename would (a process running as root cannot be kept from writing by file
 // permissions). skip replacements pass first; the hook then fires once and clears.
 // File_Fault::kWrite makes the stream's writes fail (ENOSPC) after write_budget bytes.
-enum class File_Fault { kNone, kWrite, kFlush, kRename };
 void Set_File_Fault(File_Fault fault, int skip = 0, long write_budget = 0);
 
 // For tests: restarts the sequence of temporary names, so that a test can plant a file or
@@ -63,6 +67,12 @@ int Read_Regular_File(const std::string& path, std::string* bytes, std::string* 
 
 // The absolute path of the current folder, "." when it cannot be told.
 std::string Current_Folder();
+
+// Opens a regular file for reading as a stream, never blocking: a FIFO, a device, a folder
+// or a link to one is refused before a byte is read, as is a file above max_size bytes.
+// Null when refused (error says why) or when the path does not exist (error empty).
+std::FILE* Open_Regular_File(const std::string& path, std::string* error,
+                             size_t max_size = 64u << 20);
 
 // Advisory lock of a member: flock on a lock file of its own (the job file's inode changes
 // with every replacement, so a lock on the job file itself would not keep a second run

@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/messages.h"
 #include "platform/path.h"
@@ -57,6 +61,37 @@ void Report_Damaged(bool* reported, const std::string& path) {
   Fill_Message_(path.c_str());
   Fill_Message_("Ihre Profile werden nicht verwendet.");
   Draw_Message_();
+}
+
+// The first section value of a record that no section can have: one that is not finite,
+// or one of the named values (height, area, second moments) that is zero or negative; -1
+// when the record is sound.
+int Bad_Section_Value(const float* werte, int count, std::initializer_list<int> positive) {
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(werte[i])) return i;
+  for (int i : positive)
+    if (!(werte[i] > 0.0f)) return i;
+  return -1;
+}
+
+void Report_Bad_Profile(const std::string& path, const char* name, int index, float value) {
+  std::fprintf(stderr,
+               "varbx: profile table %s: profile %s has section value %d = %g; the profile is "
+               "not used\n",
+               path.c_str(), name, index, static_cast<double>(value));
+}
+
+// Opens a profile table without blocking: a FIFO, device or folder at its name, or a table
+// beyond any real size (16 MB), is refused with one message; a missing table gives null.
+std::FILE* Open_Profile_Table(const std::string& path, bool* reported) {
+  std::string refused;
+  std::FILE* f = Open_Regular_File(path, &refused, 16u << 20);
+  if (!f && !refused.empty() && !*reported) {
+    *reported = true;
+    std::fprintf(stderr, "varbx: profile table %s: %s; its profiles are not used\n", path.c_str(),
+                 refused.c_str());
+  }
+  return f;
 }
 
 float Read_Float(const unsigned char* p) {
@@ -143,7 +178,7 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   const char* data = KRVGetEnv_("DATA");
   if (!name || !data) return nullptr;
   std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(path, &g_reported_data);
   if (!f) return nullptr;
   long size = File_Size(f);
   const long count = size > 0 ? size / kProfilDataSatz : 0;
@@ -188,6 +223,13 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
     Free_ProfilData(p);
     return nullptr;
   }
+  const int bad =
+      Bad_Section_Value(p->werte, kProfilDataWerte, {0, kProfilA, kProfilIy, kProfilIz});
+  if (bad >= 0) {
+    Report_Bad_Profile(path, name, bad, p->werte[bad]);
+    Free_ProfilData(p);
+    return nullptr;
+  }
   p->next = nullptr;
   return p;
 }
@@ -196,7 +238,7 @@ std::vector<std::string> Profil_Namen(const char* formen) {
   std::vector<std::string> names;
   const char* data = KRVGetEnv_("DATA");
   if (!data || !formen) return names;
-  std::FILE* f = std::fopen(Host_Path_Format("%s\\ProfilData.bin", data).c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(Host_Path_Format("%s\\ProfilData.bin", data), &g_reported_data);
   if (!f) return names;
   ProfilData_Struct p{};
   while (Read_ProfilData_Record(f, &p) == 1)
@@ -309,7 +351,7 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   const char* data = KRVGetEnv_("DATA");
   if (!data) return 0;
   std::string path = Host_Path_Format("%s\\PROFIL", data);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = Open_Profile_Table(path, &g_reported_table);
   if (!f) return 0;
   // The record count follows from the file's size; a partial record means a damaged file.
   long size = File_Size(f);
@@ -320,6 +362,13 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   }
   int result = Search_PROFIL(name, f, static_cast<int>(size / kProfilSatz), werte, code);
   std::fclose(f);
+  // h, A and Iy of this table's layout (values 0, 4 and 13).
+  const int bad = result > 0 ? Bad_Section_Value(werte, kProfilWerte, {0, kProfilA, 13}) : -1;
+  if (bad >= 0) {
+    Report_Bad_Profile(path, name, bad, werte[bad]);
+    Set_Not_Found(werte, code);
+    return 0;
+  }
   return result;
 }
 

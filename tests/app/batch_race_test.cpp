@@ -33,7 +33,8 @@ std::string Six_Span_Job(const char* g, const char* p) {
          " 4 1 1 0 3 4 0.3 1 24 0 1 1 0 \xAE"
          "HE220B\xAF\n"
          " 1  1 78.5 1 25 1 4.8 1 7 1 4.2\n"
-         "6 3 1\n";
+         "6 3 1\n"
+         "\nGLOBALUSERTEXT 1\n1\nTXB0\n\n\nPROPTS\n 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0\n";
 }
 
 pid_t Start_Batch() {

@@ -280,7 +280,9 @@ TEST_F(InputPanelTest, SaveAndEndStaysWhenTheJobFileCannotBeWritten) {
       {PANEL_SPEICHERN_ENDE, File_Fault::kRename, 0, 0, true, false},
       {PANEL_SPEICHERN_ENDE, File_Fault::kWrite, 0, 0, true, false},
       {PANEL_SPEICHERN, File_Fault::kFlush, 0, 0, true, false},
-      {PANEL_SPEICHERN_ENDE, File_Fault::kRename, 1, 1, false, true},  // the list fails
+      // The job file is opened first and renamed after the list: skip 1 fails the list, and
+      // the job is then not saved either.
+      {PANEL_SPEICHERN_ENDE, File_Fault::kRename, 1, 0, true, false},
       {PANEL_SPEICHERN_ENDE, File_Fault::kNone, 0, 1, false, true},
   };
   for (const Fall& f : faelle) {

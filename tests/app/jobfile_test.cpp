@@ -198,7 +198,9 @@ TEST_F(JobFileTest, ReadsEveryVersion) {
     if (version >= 6) body += v6;
     body += name;
     if (version >= 7) body += v7;
-    if (version >= 8) body += v8;
+    // A file of the current version ends with both blocks; an older one may end here.
+    if (version >= 8)
+      body += v8 + "\nGLOBALUSERTEXT 1\n1\nTXB0\n\n\nPROPTS\n 1 1 1 1 1 1 1 1 1 1 0\n";
     Write_File(Job_File_Name(), body);
     ASSERT_EQ(Read_Job_File(), 1) << version;
     SCOPED_TRACE("version " + std::to_string(version));
@@ -265,7 +267,8 @@ TEST_F(JobFileTest, OutOfRangeIndicesTakeTheirDefaultsInTheWindow) {
       " 9 1 1 0 11 5.000 0.300 1 24.000 0 1 1 0 \xAE"
       "IPE300\xAF\n"
       " 0  1 78.500 1 25.000 1 4.800 1 7.000 1 4.200\n"
-      "-1 3 9\n";
+      "-1 3 9\n"
+      "\nGLOBALUSERTEXT 1\n1\nTXB0\n\n\nPROPTS\n 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0\n";
   Write_File(Job_File_Name(), job);
   testing::internal::CaptureStderr();
   ASSERT_EQ(Read_Job_File(JOB_READ_WINDOW), 1);
@@ -366,22 +369,47 @@ TEST_F(JobFileTest, MissingJobFileKeepsTheDefaults) {
   EXPECT_EQ(JobData.n_felder_m1, 1);
 }
 
-// The old job stays whole when the new one cannot be written, whichever step fails; no
-// list is written after a job that was not.
-TEST_F(JobFileTest, FailedWriteKeepsTheOldJob) {
+// The job file is renamed last: whichever step of either replacement fails, the old job
+// stays whole; a list that fails leaves the old list and the old job, a job file that fails
+// after its list leaves the new list beside the old job, and stderr says which was written.
+TEST_F(JobFileTest, FailedWriteKeepsTheOldJobAndWritesTheListFirst) {
   Use_Member("KEEP", 1);
   for (File_Fault fault : {File_Fault::kWrite, File_Fault::kFlush, File_Fault::kRename}) {
-    Write_File("KEEP_01.INP", "old job");
-    Set_File_Fault(fault, 0, 40);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Write_Job_File(0), 0);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("KEEP_01.INP cannot be written"), std::string::npos) << err;
-    EXPECT_NE(err.find("the old file is kept"), std::string::npos) << err;
-    EXPECT_EQ(Read_File("KEEP_01.INP"), "old job");
-    EXPECT_FALSE(File_Exists("KEEP_01.UXL"));
+    // skip 0: the job file (opened first, renamed last); skip 1: the list.
+    for (int skip : {0, 1}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(fault)) + " skip " + std::to_string(skip));
+      Write_File("KEEP_01.INP", "old job");
+      Write_File("KEEP_01.UXL", "old list");
+      Set_File_Fault(fault, skip, 40);
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(Write_Job_File(0), 0);
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Read_File("KEEP_01.INP"), "old job");
+      if (skip == 0) {
+        EXPECT_NE(err.find("KEEP_01.INP cannot be written"), std::string::npos) << err;
+        EXPECT_NE(
+            err.find("the old file is kept, the list KEEP_01.UXL was written for the new job"),
+            std::string::npos)
+            << err;
+        EXPECT_EQ(Read_File("KEEP_01.UXL").rfind("\n#LIBMASK\n", 0), 0u);  // the new list
+      } else {
+        EXPECT_NE(err.find("KEEP_01.INP: the list was not written; the job file is left unchanged"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(Read_File("KEEP_01.UXL"), "old list");
+      }
+    }
   }
-  // Nothing but the job file is left in the folder: no temporary file stays behind.
+  // A job file that cannot be replaced at all is found before the list is written.
+  Write_File("KEEP_01.UXL", "old list");
+  std::filesystem::remove("KEEP_01.INP");
+  std::filesystem::create_directory("KEEP_01.INP");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Write_Job_File(0), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no list was written"), std::string::npos);
+  EXPECT_EQ(Read_File("KEEP_01.UXL"), "old list");
+  std::filesystem::remove("KEEP_01.INP");
+  // Nothing but the list is left in the folder: no temporary file stays behind.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator("."))
     files += e.is_regular_file() && e.path().filename() != "KEEP_01.INP.LCK";

@@ -108,7 +108,9 @@ TEST_F(StartupTest, UnwritableListIsAFailure) {
   EXPECT_NE(err.find("Drucklistendatei"), std::string::npos) << err;
   EXPECT_NE(err.find("L_01.UXL"), std::string::npos) << err;        // the file
   EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;  // and the reason
-  EXPECT_TRUE(File_Exists("L_01.INP"));
+  // The list is written before the job file: without its list the job is not written.
+  EXPECT_NE(err.find("the job file is left unchanged"), std::string::npos) << err;
+  EXPECT_FALSE(File_Exists("L_01.INP"));
 }
 
 TEST_F(StartupTest, StdioTableOrder) {

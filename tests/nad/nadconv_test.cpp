@@ -175,7 +175,7 @@ TEST_F(StoreConversionTest, FailedAnnexFileLeavesTheConversionToTheNextRun) {
   testing::internal::CaptureStderr();
   Safeguard_Proper_Version();
   const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said, "Safeguard_Proper_Version: ERROR 4: an annex file cannot be written: " +
+  EXPECT_EQ(said, "varbx: Safeguard_Proper_Version: ERROR 4: an annex file cannot be written: " +
                       Converted(2) + ": the rename failed\n");
   EXPECT_FALSE(std::filesystem::exists(Dram() + "/NADS"));
   Safeguard_Proper_Version();
@@ -203,6 +203,27 @@ TEST_F(StoreConversionTest, DamagedEntryIsWrittenWithWhatWasRead) {
   NAD_EC2_Data initial{};
   Init_NAD_EC2(kNadFamilyEurocode, &initial);
   EXPECT_EQ(a1.ec2.par_67, initial.par_67);
+}
+
+}  // namespace
+
+namespace {
+
+// A store of 1,000 entries (damaged or planted) is converted only up to the bound, once, and
+// stderr names the store, the count and the folder.
+TEST_F(StoreConversionTest, HugeStoreIsConvertedUpToTheBoundWithAMessage) {
+  std::string store;
+  for (int k = 0; k < 334; ++k) store += Three_Entry_Store();
+  Write_File(Dram() + "/NADs-EC2.DEF", store);
+  testing::internal::CaptureStderr();
+  Safeguard_Proper_Version();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(File_Exists(Converted(kMaxStoreEntries)));
+  EXPECT_FALSE(File_Exists(Converted(kMaxStoreEntries + 1)));
+  EXPECT_NE(said.find("varbx: old annex store "), std::string::npos) << said;
+  EXPECT_NE(said.find("NADs-EC2.DEF: 100 annexes converted into "), std::string::npos) << said;
+  EXPECT_NE(said.find("the entries beyond the first 100 are not converted"), std::string::npos)
+      << said;
 }
 
 }  // namespace

@@ -231,3 +231,23 @@ TEST_F(FilesTest, LockKeepsASecondHolderOutForABoundedTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file planted with set-uid, set-gid and sticky bits keeps its permission bits when it is
+// replaced, never the other three: the new file belongs to whoever runs the program.
+TEST_F(FilesTest, ReplacedFileKeepsNoSetUidSetGidOrStickyBit) {
+  for (mode_t planted : {06777, 01644, 04755, 0640}) {
+    SCOPED_TRACE(planted);
+    Write_File("list.UXL", "old");
+    ASSERT_EQ(chmod("list.UXL", planted), 0);
+    std::string error;
+    ASSERT_EQ(Replace_File_Bytes("list.UXL", "new", &error), 1) << error;
+    struct stat st;
+    ASSERT_EQ(stat("list.UXL", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, planted & 0777);
+    EXPECT_EQ(Read_File("list.UXL"), "new");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The readers of data files (annex, both profile tables, the old annex store, "_BOP.EIN")
+// meet a FIFO, a device or a folder at a file's name: each is refused with a message and
+// none holds the run. The readers run in a child process that must end within a time limit.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "bemess/aufgabe.h"
+#include "nad/nad.h"
+#include "nad/nadconv.h"
+#include "support/testenv.h"
+#include "zelkextr/profil.h"
+
+namespace {
+
+class DataFilesTest : public TempDirTest {
+ protected:
+  // Runs the readers in a child with stderr into a file; the child's exit status, or -1 when
+  // it did not end within the limit (it is then killed).
+  int Run_Readers(std::string* err) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::freopen("readers-stderr.txt", "w", stderr);
+      NAD_Data annex;
+      Init_NAD_Standard(&annex);
+      int loaded = Load_NAD("Deutschland", &annex);
+      float werte[64];
+      char code[64];
+      int found = Read_PROFIL("HE220B", werte, code);
+      const ProfilData_Struct* profil = Find_Profil("HE220B");
+      Safeguard_Proper_Version();
+      Reset_Aufgabe_Modul();
+      BOP_Faktoren bop;
+      Lies_BOP_Faktoren(41, &bop);
+      std::fflush(stderr);
+      _exit(loaded == 0 && found == 0 && profil == nullptr && bop.gammaPairs[0] == 1.5 ? 0 : 2);
+    }
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    *err = Read_File("readers-stderr.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(DataFilesTest, FifoDeviceOrFolderAtADataFileNeverHoldsTheRun) {
+  struct Plant {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } const plants[] = {
+      {"FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+      {"link to /dev/zero",
+       [](const std::string& path) { (void)!symlink("/dev/zero", path.c_str()); }},
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+  };
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.name);
+    const std::string data = dir_ + "/data-" + std::to_string(&plant - plants);
+    const std::string dram = dir_ + "/dram-" + std::to_string(&plant - plants);
+    std::filesystem::create_directories(data + "/NAD");
+    std::filesystem::create_directories(dram);
+    for (const char* file : {"/NAD/Deutschland.NAD", "/PROFIL", "/ProfilData.bin"})
+      plant.make(data + file);
+    plant.make(dram + "/NADs-EC2.DEF");
+    std::filesystem::remove_all("_BOP.EIN");
+    plant.make("_BOP.EIN");
+    setenv("DATA", data.c_str(), 1);
+    setenv("DRAM", dram.c_str(), 1);
+    std::string err;
+    EXPECT_EQ(Run_Readers(&err), 0) << err;
+    // The annex is not loaded (the exit status); its message is the active annex's.
+    for (const char* file : {"PROFIL", "ProfilData.bin", "NADs-EC2.DEF", "_BOP.EIN"})
+      EXPECT_NE(err.find(file), std::string::npos) << file << "\n" << err;
+    EXPECT_NE(err.find("varbx: "), std::string::npos) << err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A profile record with a section value no section can have (area -1, Iy not finite, h 0)
+// is refused for that profile with a message naming the table and the profile; its
+// neighbours stay usable.
+TEST_F(DataFilesTest, ProfileWithImpossibleSectionValuesIsRefused) {
+  const std::string shipped = Read_File(Source_Path("data/ProfilData.bin"));
+  ASSERT_EQ(shipped.size() % kProfilDataSatz, 0u);
+  // The record of HE220B, found by reading the table record by record.
+  long record = -1;
+  {
+    std::FILE* f = std::fopen(Source_Path("data/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ProfilData_Struct p{};
+    for (long i = 0; record < 0 && Read_ProfilData_Record(f, &p) == 1; ++i)
+      if (p.name && std::string(p.name) == "HE220B") record = i;
+    std::fclose(f);
+  }
+  ASSERT_GE(record, 0);
+  const float nan = std::nanf("");
+  struct Case {
+    int value;
+    float bad;
+  } const cases[] = {{kProfilA, -1.0f}, {kProfilIy, nan}, {0, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string table = shipped;
+    std::memcpy(
+        &table[static_cast<size_t>(record) * kProfilDataSatz + 5 + kProfilDataNamen + 4 * c.value],
+        &c.bad, 4);
+    std::filesystem::create_directories("data-bad");
+    Write_File("data-bad/ProfilData.bin", table);
+    setenv("DATA", (dir_ + "/data-bad").c_str(), 1);
+    Reset_Profil_State();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("varbx: profile table " + dir_ +
+                       "/data-bad/ProfilData.bin: profile HE220B "
+                       "has section value " +
+                       std::to_string(c.value)),
+              std::string::npos)
+        << err;
+    const ProfilData_Struct* neighbour = Find_Profil("HE240B");
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_GT(neighbour->werte[kProfilA], 100.0f);  // HE 240 B: A = 106 cm²
+  }
+  Reset_Profil_State();
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The job file read exactly as written: each line holds the fields of its version and
+// nothing else, keyword lines are what they claim, a cut anywhere is refused, and a file the
+// batch mode accepts is written back with the values it held. Batch cases run the program;
+// the cuts and the random changes call the reader in the process (fast).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/jobdata.h"
+#include "app/jobfile.h"
+#include "app/startup.h"
+#include "output/userblocks.h"
+#include "support/testenv.h"
+
+namespace {
+
+const char kJobName[] = "ABCD_01.INP";
+const char kListName[] = "ABCD_01.UXL";
+
+class JobFileExactTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    traeger_ = Read_File(Source_Path("examples/TRAEGER/TRAE_01.INP"));
+    beton_ = Read_File(Source_Path("examples/BETON/BETN_01.INP"));
+    ASSERT_FALSE(traeger_.empty());
+    ASSERT_FALSE(beton_.empty());
+  }
+  std::string traeger_, beton_;
+};
+
+// text with the first occurrence of from replaced by to.
+std::string With(std::string text, const std::string& from, const std::string& to) {
+  size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Reads bytes as the batch mode would, from a clean start; 1 accepted, -1 refused.
+int Read_Quietly(const std::string& bytes) {
+  Reset_Program_State();
+  testing::internal::CaptureStderr();
+  int result = Read_Job_Bytes(bytes, kJobName, JOB_READ_BATCH);
+  testing::internal::GetCapturedStderr();
+  return result;
+}
+
+// The lines of a job text that hold something, each split into its blank-separated fields.
+std::vector<std::vector<std::string>> Fields(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields;
+    size_t at = 0;
+    // A quoted text is one field, blanks and all.
+    while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+      size_t stop = line[at] == '\xAE' ? line.find('\xAF', at) : line.find_first_of(" \t", at);
+      stop = stop == std::string::npos ? line.size() : stop + (line[at] == '\xAE');
+      fields.push_back(line.substr(at, stop - at));
+      at = stop;
+    }
+    if (!fields.empty()) lines.push_back(fields);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Whether the written text holds the input's values line for line: numbers equal once the
+// input is taken to the three decimals the job file keeps, every other field byte for byte.
+// The comment's chunks are compared as one text.
+bool Same_Content(const std::string& input, const std::string& written, std::string* why) {
+  auto a = Fields(input), b = Fields(written);
+  if (a.size() != b.size()) {
+    *why = "line count " + std::to_string(a.size()) + " became " + std::to_string(b.size());
+    return false;
+  }
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].size() != b[i].size()) {
+      *why = "line with text " + std::to_string(i + 1) + ": field count changed";
+      return false;
+    }
+    for (size_t k = 0; k < a[i].size(); ++k) {
+      const std::string &x = a[i][k], &y = b[i][k];
+      if (x == y) continue;
+      char* end_x = nullptr;
+      char* end_y = nullptr;
+      double vx = std::strtod(x.c_str(), &end_x), vy = std::strtod(y.c_str(), &end_y);
+      char kept_x[400], kept_y[400];
+      std::snprintf(kept_x, sizeof kept_x, "%.3f", vx);
+      std::snprintf(kept_y, sizeof kept_y, "%.3f", vy);
+      if (*end_x == '\0' && *end_y == '\0' && !x.empty() &&
+          (vx == vy || std::string(kept_x) == kept_y))
+        continue;
+      *why = "line with text " + std::to_string(i + 1) + ": \"" + x + "\" became \"" + y + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every case: the job file planted, the exit status, the job file afterwards (empty: the
+// planted bytes unchanged), whether a list is written and a piece of the stderr text.
+TEST_F(JobFileExactTest, BadJobFilesAreRefusedAndValidOnesKept) {
+  const std::string& b = beton_;
+  const std::string& t = traeger_;
+  std::string crlf;
+  for (char c : t) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string v5 =
+      "VARBX 5\n 1 0 1 0 1 2 1 0 1 1 1 1 2 1 1\n 10.000 10.000 1.000 1.000\n 3.000\n 0.000\n"
+      " 0.000\n 0 1.500 2.000 1.000\n 4 1 0 1 3 5.000 0.300 1 24.000 0 1 \xAE"
+      "HE220B\xAF\n";
+  struct Case {
+    const char* name;
+    std::string job;
+    int status;
+    std::string after;  // empty: unchanged
+    bool list;
+    const char* says;
+  } cases[] = {
+      // One number more at the end of line W would move the bar choices by one field.
+      {"extra number on line W", With(b, "1 4.200\n", "1 4.200 5\n"), 1, "", false,
+       "line 8: \"5\" after the last field"},
+      {"field missing on line 3", With(b, " 60.000 30.000 25.000 25.000", " 60.000 30.000 25.000"),
+       1, "", false, "line 3: the line ends before the p"},
+      {"text after the last field", With(b, "3 3 1\n", "3 3 1 x\n"), 1, "", false,
+       "line 9: \"x\" after the last field"},
+      {"damaged GLOBALUSERTEXT line", With(b, "GLOBALUSERTEXT 1", "GLOBALUSERTEXX 1"), 1, "", false,
+       "line 11: expected the line \"GLOBALUSERTEXT 1\""},
+      {"damaged PROPTS line", With(b, "PROPTS", "PROPTZ"), 1, "", false,
+       "line 17: expected the line \"PROPTS\""},
+      {"text between the blocks", With(b, "\n\nPROPTS", "\nNOTIZ\n\nPROPTS"), 1, "", false,
+       "expected the line \"PROPTS\""},
+      {"text after the blocks", b + "1 1\n", 1, "", false, "line 19: text after the last block"},
+      {"second comment block", b + "\nGLOBALUSERTEXT 1\n0\nTXB0\n", 1, "", false,
+       "text after the last block"},
+      {"more list switches than the version has",
+       With(b, " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0", " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0 1"), 1, "",
+       false, "line 18: \"1\" after the last field"},
+      {"cut inside the GLOBALUSERTEXT line", b.substr(0, b.find("USERTEXT")), 1, "", false,
+       "line 11: expected the line \"GLOBALUSERTEXT 1\""},
+      {"cut before the blocks", b.substr(0, b.find("\nGLOBALUSERTEXT")), 1, "", false,
+       "the file ends before the \"GLOBALUSERTEXT 1\" line"},
+      {"switch of 2147483647", With(b, " 1 1 1 2 0 5 0 0 1", " 1 1 1 2 0 5 0 0 2147483647"), 1, "",
+       false, "line 2: uniform-load switch 2147483647 outside 0..1"},
+      {"list switch 2", With(b, " 1 1 1 1 1 1 1 1 1 1 1 1 0", " 1 2 1 1 1 1 1 1 1 1 1 1 0"), 1, "",
+       false, "line 18: list switch 2 outside 0..1"},
+      {"axis distance at h", With(b, " 5.000 0.300", " 60.000 0.300"), 1, "", false,
+       "line 7: axis distance 60 is not below h 60"},
+      {"control byte in the profile name",
+       With(t, "HE220B",
+            "HE\x01"
+            "220B"),
+       1, "", false, "line 8: the profile name holds the control byte 1"},
+      {"hexadecimal float", With(b, " 6.000 6.000", " 0x1.8p2 6.000"), 1, "", false,
+       "line 4: span length \"0x1.8p2\" is not a number"},
+      // The valid controls.
+      {"the steel example", t, 0, "", true, ""},
+      {"the concrete example", b, 0, "", true, ""},
+      {"CRLF line ends", crlf, 0, t, true, ""},
+      {"version 5 without blocks", v5, 0, "VARBX 8\n", true, ""},
+      {"one group of list switches",
+       With(b, " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0", " 1 1 1 1 1 1 1 1 1 1 0"), 0,
+       With(b, " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0", " 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0"), true, ""},
+      // Computed as it will be written: 4.500 m, one note.
+      {"more decimals than kept", With(t, " 4.500 3.800", " 4.5004 3.800"), 0, t, true,
+       "line 4: span length 4.5004 has more decimals than the job file keeps: 4.500"},
+      // The job stays as it is; the list leaves the load out, the exit status says so.
+      {"point load outside its span", With(t, " 0 2.000 5.000 2.000", " 0 7.000 5.000 2.000"), 3,
+       "", true, "point load 1 does not act"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(kListName);
+    Write_File(kJobName, c.job);
+    std::string err;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &err), c.status) << err;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    const std::string after = Read_File(kJobName);
+    if (c.after == "VARBX 8\n")
+      EXPECT_EQ(after.rfind("VARBX 8\n", 0), 0u) << after;
+    else
+      EXPECT_EQ(after, c.after.empty() ? c.job : c.after);
+    EXPECT_EQ(File_Exists(kListName), c.list);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    if (c.status == 1) {
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_EQ(err.rfind(std::string("varbx: ") + kJobName + " line ", 0), 0u) << err;
+      EXPECT_NE(err.find("left unchanged"), std::string::npos) << err;
+    } else if (c.status == 0 && c.says[0] == '\0') {
+      EXPECT_EQ(err, "");
+    }
+  }
+}
+
+// A file cut after any byte is refused, unless the cut only drops the final line end:
+// both examples, every length from 0 to the whole file.
+TEST_F(JobFileExactTest, FileCutAtAnyByteIsRefused) {
+  for (const std::string* example : {&traeger_, &beton_}) {
+    const std::string& job = *example;
+    ASSERT_EQ(Read_Quietly(job), 1);
+    for (size_t length = 0; length < job.size(); ++length) {
+      const bool only_line_end = length + 1 == job.size();
+      EXPECT_EQ(Read_Quietly(job.substr(0, length)), only_line_end ? 1 : -1)
+          << "cut after " << length << " bytes: \"" << job.substr(0, length) << "\"";
+    }
+  }
+}
+
+// Random changes of both examples (a byte replaced, removed or added, a number added): a
+// file the reader accepts is written back with the values it held, never with others.
+TEST_F(JobFileExactTest, AcceptedChangedFilesAreWrittenBackAsRead) {
+  const char kBytes[] = "0123456789 .-+e\n\n\t x\xAE\xAF";
+  std::mt19937 random(20261214);
+  for (const std::string* example : {&traeger_, &beton_}) {
+    int accepted = 0;
+    for (int round = 0; round < 2000; ++round) {
+      std::string job = *example;
+      const size_t at = random() % job.size();
+      const char byte = kBytes[random() % (sizeof kBytes - 1)];
+      switch (random() % 4) {
+        case 0: job[at] = byte; break;
+        case 1: job.erase(at, 1); break;
+        case 2: job.insert(at, 1, byte); break;
+        default: job.insert(at, " " + std::to_string(random() % 10)); break;
+      }
+      if (Read_Quietly(job) != 1) continue;
+      ++accepted;
+      std::string why;
+      EXPECT_TRUE(Same_Content(job, Job_File_Text(), &why)) << why << "\ninput:\n"
+                                                            << job << "\nwritten:\n"
+                                                            << Job_File_Text();
+    }
+    EXPECT_GT(accepted, 100);  // the changes that keep the file valid (digits, blanks)
+  }
+}
+
+// A job of 16 MiB of line ends is refused at its second line, without a scan of the file per
+// field (linear reading; CI machines stay well below the second).
+TEST_F(JobFileExactTest, HugeFileOfLineEndsIsReadInLinearTime) {
+  const std::string job = "VARBX 8\n" + std::string(16u << 20, '\n').substr(8);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Read_Quietly(job), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+}  // namespace
