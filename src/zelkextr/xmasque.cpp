@@ -23,9 +23,6 @@ T* Allocate(const char* function, size_t size = sizeof(T)) {
 
 void Free(const char* function, void* p) { Dbg_Free(__FILE__, __LINE__, function, p); }
 
-// The mode word of the integration.
-uint32_t modus = 0;
-
 // The current section of the check.
 struct Aktuell {
   BTN_Querschnitt* q = nullptr;
@@ -287,13 +284,9 @@ int Set_BTN_Querschnittsknoten(BTN_Querschnittsknoten* k, double y, double z) {
 
 // --- integration mode and current section ------------------------------------------------
 
-uint32_t Set_BTN_Modus(uint32_t m) { return modus = m; }
-uint32_t Get_BTN_Modus() { return modus; }
+uint32_t g_BTN_Modus = 0;
 
-int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld) {
-  return (modus & kBTN_Modus_Gruppenebenen) && feld && (feld->flags & kBTN_Feld_Aktiv) &&
-         (feld->c0 != 0.0 || feld->c1 != 0.0 || feld->c2 != 0.0);
-}
+uint32_t Set_BTN_Modus(uint32_t m) { return g_BTN_Modus = m; }
 
 int Set_BTN_Aktueller_Querschnitt(BTN_Querschnitt* q, int bezug, int freigeben) {
   if (freigeben && C.aktiv) Release_BTN_Aktueller_Querschnitt();

@@ -301,12 +301,16 @@ int Swap_BTN_Gruppenlinie_Parameter(BTN_Querschnittsgruppe* g, const double* neu
 
 // Mode bit of the integration: the groups' linear fields take part.
 constexpr uint32_t kBTN_Modus_Gruppenebenen = 0x10000;
-// The mode word; Set returns the new word.
+// The mode word; Set returns the new word. Read inline: the integration asks at every element.
+extern uint32_t g_BTN_Modus;
 uint32_t Set_BTN_Modus(uint32_t modus);
-uint32_t Get_BTN_Modus();
+inline uint32_t Get_BTN_Modus() { return g_BTN_Modus; }
 // 1 when the mode word has bit 0x10000, the field is given and active and a coefficient
 // is not zero.
-int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld);
+inline int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld) {
+  return (g_BTN_Modus & kBTN_Modus_Gruppenebenen) && feld && (feld->flags & kBTN_Feld_Aktiv) &&
+         (feld->c0 != 0.0 || feld->c1 != 0.0 || feld->c2 != 0.0);
+}
 
 // The section the check works on (not copied, not referenced: the caller keeps it alive; a
 // destroyed section stops being current). Reference mode 1: loads act at the concrete
