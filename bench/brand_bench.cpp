@@ -6,6 +6,7 @@
 
 #include "stbem/dru_brand.h"
 #include "stbnch/brand_material.h"
+#include "stbnch/brand_speicher.h"
 
 namespace {
 

@@ -171,21 +171,10 @@ void Nachweis_Block(Export_Text& t, int k) {
   t.Line("0");
 }
 
-int Schreib_VARBH(int v) {
-  Holz_Werte hw{};
-  if (v == ZUSAMMENGESETZT && !Holz_Werte_Job(&hw)) {
-    Export_Refuse("Die Holzklasse oder die Nutzungsklasse des Trägers",
-                  "ist unbekannt; der Export ist nicht möglich.");
-    return kExportFehler;
-  }
-  if (!Create_Export_Bauteil(v)) return kExportFehler;
-  const double gs = Get_Eigengewicht();
-  const int n = Anz_Felder(JobData);
-  const int s = JobData.nutzungsklasse;
-  const bool v171 = v == VERSTAERKT, v172 = v == ZUSAMMENGESETZT;
-
-  Export_Text t;
-  // 1. head
+// Head of the input file: program, variant (41, or 56 for the residential floor) and the
+// switches of the input steps.
+void VARBH_Kopf(Export_Text& t, int v) {
+  const bool v172 = v == ZUSAMMENGESETZT;
   t.Line("1 1");
   t.Line("2");
   t.Line("%s", v == WOHNRAUMDECKE ? "56" : "41");
@@ -204,6 +193,13 @@ int Schreib_VARBH(int v) {
   t.Repeat(2, " 0");
   t.Line(" 0 0 0 0 0 0");
   t.Repeat(50, " 0 0 0");
+}
+
+// Service class, timber values of the variant (the glued member from the job's timber
+// values, the others their fixed grades), section, height factor and the timber rows.
+void VARBH_Holz(Export_Text& t, int v, const Holz_Werte& hw) {
+  const bool v171 = v == VERSTAERKT, v172 = v == ZUSAMMENGESETZT;
+  const int s = JobData.nutzungsklasse;
   // 2. service class
   t.Line("%d %d 0.600000 0.000000", v171 ? 0 : (v172 ? 1 : 2), s + 1);
   // 3.
@@ -268,7 +264,11 @@ int Schreib_VARBH(int v) {
     t.Line("0.700000 0 0.000000");
     t.Line("11000.000000 7333.333333 690.000000 24.000000 14.500000 21.000000 4.000000");
   }
-  // 8.
+}
+
+// National annex and the load-duration defaults; the residential floor adds its vibration
+// block.
+void VARBH_Normblock(Export_Text& t, int v) {
   t.Line("1");
   t.Empty();
   t.Empty();
@@ -284,7 +284,13 @@ int Schreib_VARBH(int v) {
     t.Line(" 0");
     t.Line(" 0 0  0.000000  0.000000  0.000000 0.000000 0");
   }
-  // 9. nodes
+}
+
+// One node per support: span to the right, profile lines, support conditions (end supports
+// from the job, inner ones hinged) and the variant's node lines.
+void VARBH_Knoten(Export_Text& t, int v) {
+  const bool v172 = v == ZUSAMMENGESETZT;
+  const int n = Anz_Felder(JobData);
   t.Line("%d", n + 1);
   for (int i = 0; i <= n; ++i) {
     t.Line("%f", i < n ? JobData.L[i] : 0.0);
@@ -302,7 +308,11 @@ int Schreib_VARBH(int v) {
       t.Lines(kKnoten_173);
     t.Lines(kKnotenSchluss);
   }
-  // 10. permanent loads
+}
+
+// The permanent and the live load case with the job's loads (self-weight gs, kN/m) and the
+// load-duration class.
+void VARBH_Lastfaelle(Export_Text& t, double gs) {
   t.Lines(kExport_Staendige_Lasten);
   Export_Lastfall(t, false, gs, "1", "0 257");
   // 11. live loads
@@ -314,7 +324,12 @@ int Schreib_VARBH(int v) {
   t.Line("-1");
   t.Line("0");
   Export_Lastfall(t, true, gs, "1", "0 257");
-  // 12. tail
+}
+
+// Combination factors, the check blocks and the special points that end the file.
+void VARBH_Schluss(Export_Text& t, int v, const Holz_Werte& hw) {
+  const bool v171 = v == VERSTAERKT, v172 = v == ZUSAMMENGESETZT;
+  const int s = JobData.nutzungsklasse;
   t.Line("41");
   t.Line("%s", v172 ? "2 100" : "3 100");
   t.Line("0x0 0 «» 0 0");
@@ -338,6 +353,24 @@ int Schreib_VARBH(int v) {
   t.Line("%s", v172 ? "364 0 297 1 0 388" : "480 0 297 0 0 0");
   t.Line("5 0");
   t.Line(" 1.000000 1.000000 1.000000 1.000000 1.000000");
+}
+
+int Schreib_VARBH(int v) {
+  Holz_Werte hw{};
+  if (v == ZUSAMMENGESETZT && !Holz_Werte_Job(&hw)) {
+    Export_Refuse("Die Holzklasse oder die Nutzungsklasse des Trägers",
+                  "ist unbekannt; der Export ist nicht möglich.");
+    return kExportFehler;
+  }
+  if (!Create_Export_Bauteil(v)) return kExportFehler;
+  const double gs = Get_Eigengewicht();
+  Export_Text t;
+  VARBH_Kopf(t, v);
+  VARBH_Holz(t, v, hw);
+  VARBH_Normblock(t, v);
+  VARBH_Knoten(t, v);
+  VARBH_Lastfaelle(t, gs);
+  VARBH_Schluss(t, v, hw);
   return Export_Write_File("%s-.INP", t);
 }
 

@@ -34,14 +34,6 @@ struct Bemessungskontext {
 };
 Bemessungskontext B;
 
-// The current section of the check.
-struct Aktuell {
-  BTN_Querschnitt* q = nullptr;
-  int aktiv = 0;
-  int im_schwerpunkt = 1;  // loads act at the concrete centroid
-};
-Aktuell C;
-
 void Aus(const BTN_Schnittgroessen& s, double* f) {
   f[0] = s.N;
   f[1] = s.My;
@@ -323,30 +315,8 @@ int Calc_BTN_Bemessung(BTN_Querschnitt* q, const BTN_Schnittgroessen* S,
 
 // --- current-section check ---------------------------------------------------------------------
 
-int Set_BTN_Aktueller_Querschnitt(BTN_Querschnitt* q, int bezug, int freigeben) {
-  if (freigeben && C.aktiv) Release_BTN_Aktueller_Querschnitt();
-  if (!q) return 0;
-  C.q = q;
-  C.aktiv = 1;
-  C.im_schwerpunkt = bezug == 1 ? 1 : 0;
-  return 1;
-}
-
-int Release_BTN_Aktueller_Querschnitt() {
-  if (!C.aktiv) return 0;
-  C.q = nullptr;
-  C.aktiv = 0;
-  return 1;
-}
-
-BTN_Querschnitt* Get_BTN_Aktueller_Querschnitt() { return C.q; }
-
-void Forget_BTN_Aktueller_Querschnitt(const BTN_Querschnitt* q) {
-  if (q && C.q == q) Release_BTN_Aktueller_Querschnitt();
-}
-
 void Reset_BTN_Bemessung() {
-  C = Aktuell{};
+  Reset_BTN_Aktueller_Querschnitt();
   B = Bemessungskontext{};
   Reset_BTN_Traglast();
 }
@@ -463,11 +433,11 @@ int Calc_BTN_Querschnittsnachweis(int modus, const BTN_Nachweis_Eingabe* in,
                                   BTN_Nachweis_Ergebnis* out) {
   if (!out) return 0;
   std::memset(out, 0, sizeof *out);
-  BTN_Querschnitt* q = C.q;
+  BTN_Querschnitt* q = Get_BTN_Aktueller_Querschnitt();
   if (!in || !q) return 0;
   double N = in->N, My = in->My, Mz = in->Mz;
   Invalidate_BTN_Querschnitt(q, kBTN_Gueltig_Alle);
-  if (!C.im_schwerpunkt) {
+  if (!Get_BTN_Last_Im_Schwerpunkt()) {
     BTN_Querschnittswerte V;
     Calc_BTN_Querschnittswerte(q, kBTN_Maske_Beton, 1, &V);
     My -= N * V.zc;

@@ -83,14 +83,8 @@ struct BTN_Nachweis_Ergebnis {
   double dehnung[kBTN_Elemente];
 };
 
-// The section the check works on (not copied, not referenced: the caller keeps it alive; a
-// destroyed section stops being current). Reference mode 1: loads act at the concrete
-// centroid, else at the origin. 0 for a NULL section.
-int Set_BTN_Aktueller_Querschnitt(BTN_Querschnitt* q, int bezug, int freigeben);
-int Release_BTN_Aktueller_Querschnitt();
-BTN_Querschnitt* Get_BTN_Aktueller_Querschnitt();
-// Called by the section's destroyer: a destroyed current section is released.
-void Forget_BTN_Aktueller_Querschnitt(const BTN_Querschnitt* q);
+// The section the check works on: Set/Release/Get_BTN_Aktueller_Querschnitt in
+// zelkextr/xmasque.h, next to the section records.
 // Mode 4: design of the variable reinforcement. 1 with a result; 0 when the result was
 // cleared (no current section, any other mode, no ultimate state, failed integration).
 int Calc_BTN_Querschnittsnachweis(int modus, const BTN_Nachweis_Eingabe* in,

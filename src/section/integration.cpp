@@ -7,7 +7,6 @@
 
 namespace {
 
-uint32_t modus = 0;
 double skalierung[4] = {1.0, 1.0, 1.0, 1.0};
 bool skalierung_aktiv = false;
 
@@ -319,17 +318,9 @@ const double* Get_BTN_Skalierung(double* out) {
   return skalierung_aktiv ? skalierung : nullptr;
 }
 
-uint32_t Set_BTN_Modus(uint32_t m) { return modus = m; }
-uint32_t Get_BTN_Modus() { return modus; }
-
 void Reset_BTN_Integration() {
-  modus = 0;
+  Set_BTN_Modus(0);
   Set_BTN_Skalierung(nullptr);
-}
-
-int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld) {
-  return (modus & kBTN_Modus_Gruppenebenen) && feld && (feld->flags & kBTN_Feld_Aktiv) &&
-         (feld->c0 != 0.0 || feld->c1 != 0.0 || feld->c2 != 0.0);
 }
 
 double Calc_BTN_Lineares_Feld(const BTN_Gruppenebene* feld, double y, double z) {
@@ -337,7 +328,7 @@ double Calc_BTN_Lineares_Feld(const BTN_Gruppenebene* feld, double y, double z) 
 }
 
 int Check_BTN_Gruppenebenen_Aktiv(const BTN_Querschnitt* q) {
-  return (modus & kBTN_Modus_Gruppenebenen) && q && (q->gueltig & kBTN_Feld_Vorhanden);
+  return (Get_BTN_Modus() & kBTN_Modus_Gruppenebenen) && q && (q->gueltig & kBTN_Feld_Vorhanden);
 }
 
 // --- planes and force records ------------------------------------------------------------

@@ -4,11 +4,12 @@
 // segment evaluation of a law, strain and stress at a point, the neutral axis and the
 // geometric section values.
 //
-// Module state: the mode word (bit 0x10000 lets the groups' linear fields take part) and the
-// force factors; both are global switches that a caller who changes them restores.
-// Reset_BTN_Integration brings them back to the start values. Integration turns the
-// section (transformation, working coordinates) and writes into its laws' working planes:
-// not reentrant, and two integrations of one section must not overlap. Allocates nothing.
+// Module state: the force factors, a global switch that a caller who changes it restores; the
+// mode word (bit 0x10000 lets the groups' linear fields take part) is kept with the section
+// records (zelkextr/xmasque.h). Reset_BTN_Integration brings both back to the start values.
+// Integration turns the section (transformation, working coordinates) and writes into its laws'
+// working planes: not reentrant, and two integrations of one section must not overlap. Allocates
+// nothing.
 //
 // Arc edges integrate as their chord (the rise does not enter). The circle integrator takes
 // five Gauss points per angle interval, exact for constant stress; its second moments of a
@@ -34,9 +35,6 @@ struct BTN_Schnittgroessen_Tangente {
 // Request bits of the integration.
 constexpr uint32_t kBTN_Kraefte = 0x1;
 constexpr uint32_t kBTN_Tangente = 0x2;
-
-// Mode bit: the groups' linear fields take part.
-constexpr uint32_t kBTN_Modus_Gruppenebenen = 0x10000;
 
 // Forces only into out; 1 when every group was integrated; 0 for NULL out, section or
 // plane (out zeroed when given). scale multiplies the steel-kind groups with the variable
@@ -74,14 +72,9 @@ int Set_BTN_Skalierung(const double* faktoren);
 // out given: the stored factors into out; returns out while active, NULL otherwise. out NULL:
 // the module's own factors while active, NULL otherwise.
 const double* Get_BTN_Skalierung(double* out);
-uint32_t Set_BTN_Modus(uint32_t modus);
-uint32_t Get_BTN_Modus();
 // Mode word and force factors back to their start values (0; 1.0 and inactive).
 void Reset_BTN_Integration();
 
-// 1 when the mode word has bit 0x10000, the field is given and active and a coefficient
-// is not zero.
-int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld);
 double Calc_BTN_Lineares_Feld(const BTN_Gruppenebene* feld, double y, double z);
 int Check_BTN_Gruppenebenen_Aktiv(const BTN_Querschnitt* q);
 

@@ -1,39 +1,19 @@
-// The store of computed temperature fields of the fire design and the two list blocks of
-// the fire design: the hot section (caption, drawing, point table) and the stress-strain
-// line of a law at temperature.
+// The two list blocks of the fire design: the hot section (caption, drawing, point table)
+// and the stress-strain line of a law at temperature.
 //
-// State: up to 100 stored fields (Brand_Profilspeicher, each slot owning a copy of its
-// nodes) and the count of slots in use, which is also the next slot written; after the
-// 100th field writing starts again at slot 0 and only the slots written since are searched.
-// The drawing's extents Brand_Bildgrenzen, the point-number switch Brand_Punktnummern and
-// the list stream of the hot section g_PlotHeiss (opened by no caller of this program; a
-// test may open one). Served: the fire design of a section (stbnch/brand_material.h) and
-// the hot section of the fire stage (stbnch/heiss_15.h).
+// State: the drawing's extents Brand_Bildgrenzen, the point-number switch Brand_Punktnummern
+// and the list stream of the hot section g_PlotHeiss (opened by no caller of this program; a
+// test may open one). Served: the fire design of a section (stbnch/brand_15.h) and the hot
+// section of the fire stage (stbnch/heiss_15.h). The store of computed temperature fields is
+// stbnch/brand_speicher.h.
 //
 // Units: drawing coordinates cm; section-model coordinates m; stresses printed in MN/m².
 #pragma once
 
 #include <cstdio>
 
-#include "stbnch/brand_material.h"
-
 struct BTN_Querschnitt;
 struct BTN_Spannungsdehnungslinie;
-
-// --- field store ---------------------------------------------------------------------------
-
-constexpr int kBrandSpeicher = 100;
-extern BetonBrandRes Brand_Profilspeicher[kBrandSpeicher];
-extern int Brand_Profilanzahl;
-
-// Stores the record's inputs and a copy of its field. 1 stored, 0 when it has no field (or
-// no memory for the copy).
-int Save_Brand_Beton(const BetonBrandRes* rec);
-// Copies the first stored field with the record's inputs (dimensions within 0.1 cm, thermal
-// values within 0.001, a matching status key) into the record. 1 found, else 0.
-int Check_Brand_Beton(BetonBrandRes* rec);
-// Empties every slot (a fresh run).
-void Reset_Brand_Profilspeicher();
 
 // --- list blocks ----------------------------------------------------------------------------
 

@@ -483,23 +483,16 @@ void Zeile(std::FILE* f, const char* format, ...) {
   va_end(args);
 }
 
-}  // namespace
+// Shares of the fire resistance of a column after EN 1992-1-2 5.3.2 (5.8a) to (5.8e), min:
+// load level with the mechanical reinforcement ratio omega, axis distance, effective length,
+// equivalent width b' and number of bars.
+struct Gl57_Anteile {
+  double omega, Reta, Ra, Rl, Rb, Rn;
+};
 
-double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, double l0fi,
-                                 int nBars, double As, double fyd, double fcd, double alphaCC,
-                                 double muFi, int* classIndex, std::FILE* f, const char* prefix) {
-  if (classIndex) *classIndex = -1;
-  if (shapeKind != kBrandStuetzeRechteck && shapeKind != kBrandStuetzeKreis) return -1.0;
-  char p[100] = "";
-  if (prefix) {
-    std::strncpy(p, prefix, sizeof p - 1);
-    p[sizeof p - 1] = 0;
-  }
-  b *= 10.0;
-  h *= 10.0;
-  d1 *= 10.0;
-  As *= 100.0;
-  const bool circle = shapeKind == kBrandStuetzeKreis;
+// Caption, the inputs (mm, m, mm², mu_fi) and the conditions of equation (5.7).
+void Gl57_Eingaben_Drucken(std::FILE* f, const char* p, bool circle, double b, double h, double d1,
+                           double l0fi, double As, double muFi) {
   Zeile(f,
         "%s\xCE"
         "HFeuerwiderstandsdauer (EC 2-1-2, 5.3.2(4), Gl. (5.7)):\n",
@@ -549,6 +542,11 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           ", \xC6\xCE\\fi\xCE"
           "r \xF3 1");
   Zeile(f, "\n");
+}
+
+// Axis distance a >= 25 mm (used up to 80 mm, (5.8b)) and effective length l0,fi <= 6 m (used
+// from 2 m, (5.8c)). false, with the message, when one is out of range.
+bool Gl57_Achsabstand_Knicklaenge(std::FILE* f, const char* p, double& d1, double& l0fi) {
   bool failed = false;
   if (d1 < 24.999) {
     Zeile(f,
@@ -572,6 +570,13 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
   } else if (l0fi > 6.0) {
     l0fi = 6.0;
   }
+  return !failed;
+}
+
+// Gross area A_c (mm²) and equivalent width b' (mm) of (5.8d): the diameter of a circle,
+// 2 A_c / (b + h) of a rectangle with the longer side limited to 1.5 times the shorter.
+double Gl57_Ersatzbreite(std::FILE* f, const char* p, bool circle, double b, double h,
+                         double* AcOut) {
   double Ac, bs;
   if (circle) {
     Ac = M_PI / 4.0 * b * b;
@@ -596,13 +601,19 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           "b \xF3 1.5%sh\n",
           p, Ac, kMal, bs, kMal, kMal);
   }
+  *AcOut = Ac;
+  return bs;
+}
+
+// 200 mm <= b' <= 450 mm. false, with the message, outside.
+bool Gl57_Ersatzbreite_Zulaessig(std::FILE* f, const char* p, double bs) {
   if (bs < 199.999) {
     Zeile(f,
           "%s\xCE"
           "HFehler:\xCE"
           "r b' < 200 mm !!\n",
           p);
-    return -1.0;
+    return false;
   }
   if (bs > 450.001) {
     Zeile(f,
@@ -610,10 +621,14 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           "HFehler:\xCE"
           "r b' > 450 mm !!\n",
           p);
-    return -1.0;
+    return false;
   }
-  bs = std::fmin(std::fmax(bs, 200.0), 450.0);
-  if (failed) return -1.0;
+  return true;
+}
+
+// A_s <= 0.04 A_c and mu_fi <= 1. false, with the message, beyond.
+bool Gl57_Bewehrung_Auslastung_Zulaessig(std::FILE* f, const char* p, double As, double Ac,
+                                         double muFi) {
   if (As > 0.04 * Ac + 0.001) {
     Zeile(f,
           "%s\xCE"
@@ -622,9 +637,8 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           "r = %.1lf mm\xFD > 0.04%sA\xCE\\c\xCE"
           "r = %.1lf mm\xFD !!\n",
           p, As, kMal, 0.04 * Ac);
-    return -1.0;
+    return false;
   }
-  As = std::fmin(As, 0.04 * Ac);
   if (muFi > 1.001) {
     Zeile(f,
           "%s\xCE"
@@ -632,9 +646,15 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           "r \xC6\xCE\\fi\xCE"
           "r > 1 !!\n",
           p);
-    return -1.0;
+    return false;
   }
-  muFi = std::fmin(muFi, 1.0);
+  return true;
+}
+
+// The shares of (5.8a) to (5.8e) and their lines in the list.
+Gl57_Anteile Gl57_Anteile_Berechnen(std::FILE* f, const char* p, double As, double Ac, double fyd,
+                                    double fcd, double alphaCC, double muFi, double d1, double l0fi,
+                                    double bs, int nBars) {
   // EN 1992-1-2 (5.8a-e)
   const double omega = As * fyd / (Ac * fcd);
   const double Reta = 83.0 * (1.0 - muFi * (1.0 + omega) / (0.85 / alphaCC + omega));
@@ -688,9 +708,12 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
         "r = %.0lf f\x81r n %s 4 St\x84"
         "be\n",
         Rn, nBars > 4 ? ">" : "\xF3");
-  const double S = Reta + Ra + Rl + Rb + Rn;
-  // No design strength of the concrete (f_cd <= 0) leaves omega undefined: no duration.
-  if (!std::isfinite(S)) return -1.0;
+  return {omega, Reta, Ra, Rl, Rb, Rn};
+}
+
+// Fire resistance R = 120 ((R_eta,fi + R_a + R_l + R_b + R_n) / 120)^1.8 of (5.7), min; the
+// sum itself when it is not above 0.
+double Gl57_Dauer(std::FILE* f, const char* p, double S) {
   double R = S;
   if (S > 0.0) {
     R = 120.0 * std::pow(S / 120.0, 1.8);  // (5.7)
@@ -706,14 +729,12 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
           "r = %.0lf min\n",
           p, kMal, R);
   }
-  if (R < 30.0 - 0.1) {
-    Zeile(f,
-          "%s\xCE"
-          "HFehler:\xCE"
-          "r R < %.0lf min !!\n",
-          p, 30.0);
-    return -1.0;
-  }
+  return R;
+}
+
+// The fire resistance class R 30 ... R 240 that the duration reaches (-1 none, with the
+// message); the duration is raised to at least the class's.
+double Feuerwiderstandsklasse_Waehlen(std::FILE* f, const char* p, double R, int* classIndex) {
   if (classIndex) {
     int i = kBrandKlassen - 1;
     while (i >= 0 && !(R > kBrandDauer[i] - 0.1)) --i;
@@ -730,6 +751,50 @@ double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, d
     }
   }
   return R;
+}
+
+}  // namespace
+
+double Calc_Feuerwiderstand_Gl57(int shapeKind, double b, double h, double d1, double l0fi,
+                                 int nBars, double As, double fyd, double fcd, double alphaCC,
+                                 double muFi, int* classIndex, std::FILE* f, const char* prefix) {
+  if (classIndex) *classIndex = -1;
+  if (shapeKind != kBrandStuetzeRechteck && shapeKind != kBrandStuetzeKreis) return -1.0;
+  char p[100] = "";
+  if (prefix) {
+    std::strncpy(p, prefix, sizeof p - 1);
+    p[sizeof p - 1] = 0;
+  }
+  b *= 10.0;
+  h *= 10.0;
+  d1 *= 10.0;
+  As *= 100.0;
+  const bool circle = shapeKind == kBrandStuetzeKreis;
+  Gl57_Eingaben_Drucken(f, p, circle, b, h, d1, l0fi, As, muFi);
+  const bool failed = !Gl57_Achsabstand_Knicklaenge(f, p, d1, l0fi);
+  double Ac;
+  double bs = Gl57_Ersatzbreite(f, p, circle, b, h, &Ac);
+  if (!Gl57_Ersatzbreite_Zulaessig(f, p, bs)) return -1.0;
+  bs = std::fmin(std::fmax(bs, 200.0), 450.0);
+  if (failed) return -1.0;
+  if (!Gl57_Bewehrung_Auslastung_Zulaessig(f, p, As, Ac, muFi)) return -1.0;
+  As = std::fmin(As, 0.04 * Ac);
+  muFi = std::fmin(muFi, 1.0);
+  const Gl57_Anteile r =
+      Gl57_Anteile_Berechnen(f, p, As, Ac, fyd, fcd, alphaCC, muFi, d1, l0fi, bs, nBars);
+  const double S = r.Reta + r.Ra + r.Rl + r.Rb + r.Rn;
+  // No design strength of the concrete (f_cd <= 0) leaves omega undefined: no duration.
+  if (!std::isfinite(S)) return -1.0;
+  const double R = Gl57_Dauer(f, p, S);
+  if (R < 30.0 - 0.1) {
+    Zeile(f,
+          "%s\xCE"
+          "HFehler:\xCE"
+          "r R < %.0lf min !!\n",
+          p, 30.0);
+    return -1.0;
+  }
+  return Feuerwiderstandsklasse_Waehlen(f, p, R, classIndex);
 }
 
 double Calc_Lastniveau_Gl57(int shapeKind, double b, double h, double d1, double l0fi, int nBars,

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "rcsection/sectionhelpers.h"
-#include "stbem/dru_brand.h"
 #include "stbnch/brand.h"
 #include "stbnch/brand_auswertung.h"
+#include "stbnch/brand_speicher.h"
 #include "ui/dbgalloc.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Fire design of one concrete cross-section by the reduced section of EN 1992-1-2 Annex B:
 // the section's outline and exposed faces become the input of the temperature field
 // (stbnch/heat.h), turned so that the exposed faces lie where the field expects them; a
-// stored field with the same inputs is reused (stbem/dru_brand.h), else one is computed and
-// stored; then the field is evaluated by the zone method (B.2: zone temperatures, their
-// mean strength ratio with (B.11), the damaged zone a_z of (B.12)/(B.13)) or the isotherm
+// stored field with the same inputs is reused (stbnch/brand_speicher.h), else one is
+// computed and stored; then the field is evaluated by the zone method (B.2: zone temperatures,
+// their mean strength ratio with (B.11), the damaged zone a_z of (B.12)/(B.13)) or the isotherm
 // method (B.1: the depth of a given isotherm), the damaged nodes are marked and a resulting
 // temperature and strength ratio are chosen.
 //
-// State: the field store of stbem/dru_brand.h; the one field input BetonHeat_Input. The
+// State: the field store of stbnch/brand_speicher.h; the one field input BetonHeat_Input. The
 // record owns its field and its two zone arrays. Units: cm, °C, min, kg/m³, W/(m² K).
 #pragma once
 

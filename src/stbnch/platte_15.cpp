@@ -46,6 +46,164 @@ void Komponenten(double I, double II, double a_grad, double t[3]) {
 
 double Null_Unter(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
 
+// Internal forces of one input row in the reinforcement directions of the net, per face
+// (p the face of positive, m of negative bending): bending B, membrane forces N of the four
+// strut cases, and the concrete values of the membrane (Cn) and of the bending part (Cm).
+struct Richtungswerte {
+  double Bp[2] = {0, 0}, Bm[2] = {0, 0};
+  double Npp[2] = {0, 0}, Nmp[2] = {0, 0}, Npm[2] = {0, 0}, Nmm[2] = {0, 0};
+  double Cnp = 0, Cnm = 0, Cmp = 0, Cmm = 0;
+};
+
+// Membrane and bending tensors of an input row (nt, mt) and its principal values, and the
+// resultant shear force q with its angle qa (degrees; none for the crack sets, kind 1). The
+// input gives either the components or the principal values with their angle.
+void Eingangszeile_Auswerten(const Btn015_Struct* w, Last26& in, int kind, double nt[3],
+                             double mt[3], double* q, double* qa) {
+  *q = 0.0;
+  *qa = 0.0;
+  if (!w->principalInput) {
+    for (int j = 0; j < 3; ++j) nt[j] = in.nForces[j], mt[j] = in.mForces[j];
+    Hauptwerte(nt, &in.nPrincipal[0], &in.nPrincipal[1], &in.nPrincipal[2]);
+    Hauptwerte(mt, &in.mPrincipal[0], &in.mPrincipal[1], &in.mPrincipal[2]);
+    if (kind != 1) {
+      const double qx = in.qForces[0], qy = in.qForces[1];
+      *q = Wurzel(qx * qx + qy * qy, qx, qy);
+      *qa = Winkel_Grad(qy, qx);
+    }
+  } else {
+    Komponenten(in.nForces[0], in.nForces[1], in.nForces[2], nt);
+    Komponenten(in.mForces[0], in.mForces[1], in.mForces[2], mt);
+    for (int j = 0; j < 3; ++j) in.nPrincipal[j] = in.nForces[j], in.mPrincipal[j] = in.mForces[j];
+    *q = in.qForces[0];
+    *qa = in.qForces[1];
+  }
+  in.qResultant[0] = *q;
+  in.qResultant[1] = *qa;
+}
+
+// Transformation onto the directions a1 and a1 + da by the chosen method: Baumann or
+// EN 1992-1-1 Annex F (bending only), Thürlimann (membrane and bending; a wall takes its
+// moments as membrane forces), the components as they stand (an orthogonal net along the
+// axes), or the magnitude of the tensors in every direction.
+Richtungswerte Richtungswerte_Transformieren(const Btn015_Struct* w, const double nt[3],
+                                             const double mt[3], double a1, double da) {
+  const int typ = w->elementType;
+  const bool zwei_seiten = typ == 5 || typ == 7;
+  Richtungswerte R;
+  switch (w->transformMethod) {
+    case 0:
+    case 1: {
+      double r[6];
+      auto* t = w->transformMethod == 0 ? Transform_Baumann : Transform_EC2;
+      t(mt[0], mt[1], mt[2], a1, da, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], zwei_seiten);
+      R.Bp[0] = r[0], R.Bp[1] = r[1], R.Bm[0] = r[2], R.Bm[1] = r[3], R.Cmp = r[4], R.Cmm = r[5];
+      break;
+    }
+    case 2: {
+      double o[16];
+      double f1[3], f2[3];
+      for (int j = 0; j < 3; ++j) {
+        f1[j] = typ == 6 ? mt[j] : nt[j];
+        f2[j] = typ == 6 ? 0.0 : mt[j];
+      }
+      double* po[16];
+      for (int j = 0; j < 16; ++j) po[j] = &o[j];
+      Transform_Thuerlimann(f1[0], f1[1], f1[2], f2[0], f2[1], f2[2], a1, da, po);
+      R.Npp[0] = o[0], R.Nmp[0] = o[1], R.Bp[0] = o[2], R.Npp[1] = o[3], R.Nmp[1] = o[4],
+      R.Bp[1] = o[5];
+      R.Npm[0] = o[6], R.Nmm[0] = o[7], R.Bm[0] = o[8], R.Npm[1] = o[9], R.Nmm[1] = o[10],
+      R.Bm[1] = o[11];
+      R.Cnp = o[12], R.Cmp = o[13], R.Cnm = o[14], R.Cmm = o[15];
+      if (typ == 6) {
+        R.Bp[0] = o[0] < 0.0 ? o[1] : o[0];
+        R.Bp[1] = o[3] < 0.0 ? o[4] : o[3];
+        R.Cmp = o[12];
+      }
+      break;
+    }
+    case 3:
+      R.Bp[0] = mt[0], R.Bp[1] = mt[1];
+      R.Npp[0] = R.Nmp[0] = nt[0];
+      R.Npp[1] = R.Nmp[1] = nt[1];
+      R.Cnp = std::min(nt[0], nt[1]);
+      R.Cmp = std::min(mt[0], mt[1]);
+      break;
+    default: {
+      const double bm = Wurzel(mt[0] * mt[0] + mt[1] * mt[1] + mt[2] * mt[2], 0.0, 0.0);
+      const double nn = Wurzel(nt[0] * nt[0] + nt[1] * nt[1] + nt[2] * nt[2], 0.0, 0.0);
+      for (int j = 0; j < 2; ++j) {
+        R.Bp[j] = R.Bm[j] = bm;
+        R.Npp[j] = R.Nmp[j] = R.Npm[j] = R.Nmm[j] = nn;
+      }
+      break;
+    }
+  }
+  return R;
+}
+
+// Values below 0.001 become 0; membrane forces count only in a shell (type 7), where the two
+// strut cases of a face merge when they differ by less than 0.001. 1 when a bending or (shell)
+// membrane force remains.
+int Richtungswerte_Bereinigen(Richtungswerte& R, int typ) {
+  int flag = 0;
+  for (double* b : {&R.Bp[0], &R.Bp[1], &R.Bm[0], &R.Bm[1]}) {
+    if (std::fabs(*b) < 0.001)
+      *b = 0.0;
+    else
+      flag = 1;
+  }
+  double* const N[8] = {&R.Npp[0], &R.Npp[1], &R.Nmp[0], &R.Nmp[1],
+                        &R.Npm[0], &R.Npm[1], &R.Nmm[0], &R.Nmm[1]};
+  if (typ == 7) {
+    for (int j = 0; j < 2; ++j) {
+      if (std::fabs(R.Nmp[j] - R.Npp[j]) < 0.001) R.Nmp[j] = R.Npp[j];
+      if (std::fabs(R.Nmm[j] - R.Npm[j]) < 0.001) R.Nmm[j] = R.Npm[j];
+    }
+    for (double* v : N) {
+      if (std::fabs(*v) < 0.001)
+        *v = 0.0;
+      else
+        flag = 1;
+    }
+  } else {
+    for (double* v : N) *v = 0.0;
+  }
+  R.Cnp = Null_Unter(R.Cnp), R.Cnm = Null_Unter(R.Cnm);
+  R.Cmp = Null_Unter(R.Cmp), R.Cmm = Null_Unter(R.Cmm);
+  return flag;
+}
+
+// Concrete values of the input row for the compression check: the bending part of a plate,
+// the smallest principal moment of a wall (as membrane force), the membrane and bending parts
+// of a shell (a strut case without compression takes the smaller membrane force).
+void Betonwerte_Eintragen(Last26& in, Richtungswerte& R, int typ) {
+  if (typ == 5) {
+    in.concreteN = 0.0;
+    in.concreteM = std::min(R.Cmp, R.Cmm);
+  } else if (typ == 6) {
+    in.concreteN = std::min({R.Cmp, in.mPrincipal[0], in.mPrincipal[1]});
+    in.concreteM = 0.0;
+  } else {
+    if (R.Cnp >= 0.0) R.Cnp = std::min(R.Npp[0], R.Npp[1]);
+    if (R.Cnm >= 0.0) R.Cnm = std::min(R.Npm[0], R.Npm[1]);
+    in.concreteN = std::min(R.Cnp, R.Cnm);
+    in.concreteM = std::min(R.Cmp, R.Cmm);
+  }
+}
+
+// 1 when a principal membrane force or moment of the row reaches 0.001.
+bool Zeile_Belastet(const Last26& in) {
+  return !(std::fabs(in.nPrincipal[0]) < 0.001 && std::fabs(in.nPrincipal[1]) < 0.001 &&
+           std::fabs(in.mPrincipal[0]) < 0.001 && std::fabs(in.mPrincipal[1]) < 0.001);
+}
+
+// 1 when a principal membrane force or moment of the row exceeds 0.001.
+bool Kraft_Ueber_Grenze(const Last26& in) {
+  return std::fabs(in.nPrincipal[0]) > 0.001 || std::fabs(in.nPrincipal[1]) > 0.001 ||
+         std::fabs(in.mPrincipal[0]) > 0.001 || std::fabs(in.mPrincipal[1]) > 0.001;
+}
+
 }  // namespace
 
 double Norm_Winkel(double a) {
@@ -114,147 +272,43 @@ int Fill_Last15_Satz(Btn015_Struct* w, Last15_Struct* set, int nDir, int, int ki
   } else if (w->dirNetKind == 2) {
     da = Winkel_Grad(vy, vx) - a1;
   }
-  const bool zwei_seiten = typ == 5 || typ == 7;
+  const bool mit_schub = kind == 0 || kind == 2;
   int out = 0;
   for (int e = 0; e < set->inCount && e < static_cast<int>(set->inRows.size()); ++e) {
     Last26& in = set->inRows[e];
-    double nt[3], mt[3], q = 0.0, qa = 0.0;
-    if (!w->principalInput) {
-      for (int j = 0; j < 3; ++j) nt[j] = in.nForces[j], mt[j] = in.mForces[j];
-      Hauptwerte(nt, &in.nPrincipal[0], &in.nPrincipal[1], &in.nPrincipal[2]);
-      Hauptwerte(mt, &in.mPrincipal[0], &in.mPrincipal[1], &in.mPrincipal[2]);
-      if (kind != 1) {
-        const double qx = in.qForces[0], qy = in.qForces[1];
-        q = Wurzel(qx * qx + qy * qy, qx, qy);
-        qa = Winkel_Grad(qy, qx);
-      }
-    } else {
-      Komponenten(in.nForces[0], in.nForces[1], in.nForces[2], nt);
-      Komponenten(in.mForces[0], in.mForces[1], in.mForces[2], mt);
-      for (int j = 0; j < 3; ++j)
-        in.nPrincipal[j] = in.nForces[j], in.mPrincipal[j] = in.mForces[j];
-      q = in.qForces[0];
-      qa = in.qForces[1];
-    }
-    in.qResultant[0] = q;
-    in.qResultant[1] = qa;
-    const double nI = in.nPrincipal[0], nII = in.nPrincipal[1];
-    const double mI = in.mPrincipal[0], mII = in.mPrincipal[1];
-    const bool mit_schub = kind == 0 || kind == 2;
+    double nt[3], mt[3], q, qa;
+    Eingangszeile_Auswerten(w, in, kind, nt, mt, &q, &qa);
     auto zeile = [&](double N, double M, double V) {
       Last15& r = rows[out++];
       r = Last15{in.gamma, N, M, 0.0, a1, da, mit_schub ? in.vFactor : 0.0, mit_schub ? V : 0.0,
                  0.0};
     };
     double q1 = 0.0, q2 = 0.0;
-    if (std::fabs(nI) < 0.001 && std::fabs(nII) < 0.001 && std::fabs(mI) < 0.001 &&
-        std::fabs(mII) < 0.001) {
+    if (!Zeile_Belastet(in)) {  // shear alone, shared onto the two directions
       Split_Richtung_sin(q, qa, a1, a1 + da, &q1, &q2);
       for (int j = 0; j < nDir; ++j) zeile(0.0, 0.0, j < nDir / 2 ? q1 : q2);
       continue;
     }
-    if (w->dirNetKind == 3) {
+    if (w->dirNetKind == 3) {  // the net follows the principal moments of each row
       a1 = in.mPrincipal[2];
       da = 90.0;
     }
-    // Working values: bending per direction and face, membrane per direction, strut sign
-    // and face, concrete of the membrane and of the bending part per face.
-    double Bp[2] = {0, 0}, Bm[2] = {0, 0};
-    double Npp[2] = {0, 0}, Nmp[2] = {0, 0}, Npm[2] = {0, 0}, Nmm[2] = {0, 0};
-    double Cnp = 0, Cnm = 0, Cmp = 0, Cmm = 0;
-    switch (w->transformMethod) {
-      case 0:
-      case 1: {
-        double r[6];
-        auto* t = w->transformMethod == 0 ? Transform_Baumann : Transform_EC2;
-        t(mt[0], mt[1], mt[2], a1, da, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], zwei_seiten);
-        Bp[0] = r[0], Bp[1] = r[1], Bm[0] = r[2], Bm[1] = r[3], Cmp = r[4], Cmm = r[5];
-        break;
-      }
-      case 2: {
-        double o[16];
-        double f1[3], f2[3];
-        for (int j = 0; j < 3; ++j) {
-          f1[j] = typ == 6 ? mt[j] : nt[j];
-          f2[j] = typ == 6 ? 0.0 : mt[j];
-        }
-        double* po[16];
-        for (int j = 0; j < 16; ++j) po[j] = &o[j];
-        Transform_Thuerlimann(f1[0], f1[1], f1[2], f2[0], f2[1], f2[2], a1, da, po);
-        Npp[0] = o[0], Nmp[0] = o[1], Bp[0] = o[2], Npp[1] = o[3], Nmp[1] = o[4], Bp[1] = o[5];
-        Npm[0] = o[6], Nmm[0] = o[7], Bm[0] = o[8], Npm[1] = o[9], Nmm[1] = o[10], Bm[1] = o[11];
-        Cnp = o[12], Cmp = o[13], Cnm = o[14], Cmm = o[15];
-        if (typ == 6) {
-          Bp[0] = o[0] < 0.0 ? o[1] : o[0];
-          Bp[1] = o[3] < 0.0 ? o[4] : o[3];
-          Cmp = o[12];
-        }
-        break;
-      }
-      case 3:
-        Bp[0] = mt[0], Bp[1] = mt[1];
-        Npp[0] = Nmp[0] = nt[0];
-        Npp[1] = Nmp[1] = nt[1];
-        Cnp = std::min(nt[0], nt[1]);
-        Cmp = std::min(mt[0], mt[1]);
-        break;
-      default: {
-        const double bm = Wurzel(mt[0] * mt[0] + mt[1] * mt[1] + mt[2] * mt[2], 0.0, 0.0);
-        const double nn = Wurzel(nt[0] * nt[0] + nt[1] * nt[1] + nt[2] * nt[2], 0.0, 0.0);
-        for (int j = 0; j < 2; ++j) {
-          Bp[j] = Bm[j] = bm;
-          Npp[j] = Nmp[j] = Npm[j] = Nmm[j] = nn;
-        }
-        break;
-      }
-    }
-    // Clean-up.
-    for (double* b : {&Bp[0], &Bp[1], &Bm[0], &Bm[1]}) {
-      if (std::fabs(*b) < 0.001)
-        *b = 0.0;
-      else
-        flag = 1;
-    }
-    if (typ == 7) {
-      for (int j = 0; j < 2; ++j) {
-        if (std::fabs(Nmp[j] - Npp[j]) < 0.001) Nmp[j] = Npp[j];
-        if (std::fabs(Nmm[j] - Npm[j]) < 0.001) Nmm[j] = Npm[j];
-      }
-      for (double* v : {&Npp[0], &Npp[1], &Nmp[0], &Nmp[1], &Npm[0], &Npm[1], &Nmm[0], &Nmm[1]}) {
-        if (std::fabs(*v) < 0.001)
-          *v = 0.0;
-        else
-          flag = 1;
-      }
-    } else {
-      for (double* v : {&Npp[0], &Npp[1], &Nmp[0], &Nmp[1], &Npm[0], &Npm[1], &Nmm[0], &Nmm[1]})
-        *v = 0.0;
-    }
-    Cnp = Null_Unter(Cnp), Cnm = Null_Unter(Cnm), Cmp = Null_Unter(Cmp), Cmm = Null_Unter(Cmm);
-    // Concrete results.
-    if (typ == 5) {
-      in.concreteN = 0.0;
-      in.concreteM = std::min(Cmp, Cmm);
-    } else if (typ == 6) {
-      in.concreteN = std::min({Cmp, mI, mII});
-      in.concreteM = 0.0;
-    } else {
-      if (Cnp >= 0.0) Cnp = std::min(Npp[0], Npp[1]);
-      if (Cnm >= 0.0) Cnm = std::min(Npm[0], Npm[1]);
-      in.concreteN = std::min(Cnp, Cnm);
-      in.concreteM = std::min(Cmp, Cmm);
-    }
+    Richtungswerte R = Richtungswerte_Transformieren(w, nt, mt, a1, da);
+    if (Richtungswerte_Bereinigen(R, typ)) flag = 1;
+    Betonwerte_Eintragen(in, R, typ);
+    // Design rows per direction and face; the shear force shared by the directions.
     Split_Richtung_sin(q, qa, a1, a1 + da, &q1, &q2);
     const int erste = out;
     if (typ == 5) {
-      zeile(0.0, Bp[0], q1), zeile(0.0, -Bm[0], q1), zeile(0.0, Bp[1], q2), zeile(0.0, -Bm[1], q2);
+      zeile(0.0, R.Bp[0], q1), zeile(0.0, -R.Bm[0], q1);
+      zeile(0.0, R.Bp[1], q2), zeile(0.0, -R.Bm[1], q2);
     } else if (typ == 6) {
-      zeile(Bp[0], 0.0, q1), zeile(Bp[1], 0.0, q1);
+      zeile(R.Bp[0], 0.0, q1), zeile(R.Bp[1], 0.0, q1);
     } else {
       for (int j = 0; j < 2; ++j) {
         const double qj = j == 0 ? q1 : q2;
-        zeile(Npp[j], Bp[j], qj), zeile(Nmp[j], Bp[j], qj);
-        zeile(Npm[j], -Bm[j], qj), zeile(Nmm[j], -Bm[j], qj);
+        zeile(R.Npp[j], R.Bp[j], qj), zeile(R.Nmp[j], R.Bp[j], qj);
+        zeile(R.Npm[j], -R.Bm[j], qj), zeile(R.Nmm[j], -R.Bm[j], qj);
         for (int s : {1, 3}) {
           Last15& r = rows[erste + 4 * j + s];
           if (std::fabs(r.N) < 0.001 && std::fabs(r.M) < 0.001) r.V = 0.0;
@@ -262,8 +316,7 @@ int Fill_Last15_Satz(Btn015_Struct* w, Last15_Struct* set, int nDir, int, int ki
       }
     }
     // Shear without bending stays with the rows that carry a force.
-    if (std::fabs(nI) > 0.001 || std::fabs(nII) > 0.001 || std::fabs(mI) > 0.001 ||
-        std::fabs(mII) > 0.001)
+    if (Kraft_Ueber_Grenze(in))
       for (int j = erste; j < out; ++j)
         if (std::fabs(rows[j].N) < 0.001 && std::fabs(rows[j].M) < 0.001) rows[j].V = 0.0;
   }

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "section/bemessung.h"
-#include "section/integration.h"
 #include "ui/dbgalloc.h"
 
 const BTN_Typ BTN_Typ_Spannungsdehnungslinie = {"Spannungsdehnungslinie", "M", 0};
@@ -24,6 +22,14 @@ T* Allocate(const char* function, size_t size = sizeof(T)) {
 }
 
 void Free(const char* function, void* p) { Dbg_Free(__FILE__, __LINE__, function, p); }
+
+// The current section of the check.
+struct Aktuell {
+  BTN_Querschnitt* q = nullptr;
+  int aktiv = 0;
+  int im_schwerpunkt = 1;  // loads act at the concrete centroid
+};
+Aktuell C;
 
 BTN_Header* Header(void* object) { return static_cast<BTN_Header*>(object); }
 const BTN_Header* Header(const void* object) { return static_cast<const BTN_Header*>(object); }
@@ -276,6 +282,34 @@ int Set_BTN_Querschnittsknoten(BTN_Querschnittsknoten* k, double y, double z) {
   return 1;
 }
 
+// --- integration mode and current section ------------------------------------------------
+
+uint32_t g_BTN_Modus = 0;
+
+uint32_t Set_BTN_Modus(uint32_t m) { return g_BTN_Modus = m; }
+
+int Set_BTN_Aktueller_Querschnitt(BTN_Querschnitt* q, int bezug, int freigeben) {
+  if (freigeben && C.aktiv) Release_BTN_Aktueller_Querschnitt();
+  if (!q) return 0;
+  C.q = q;
+  C.aktiv = 1;
+  C.im_schwerpunkt = bezug == 1 ? 1 : 0;
+  return 1;
+}
+
+int Release_BTN_Aktueller_Querschnitt() {
+  if (!C.aktiv) return 0;
+  C.q = nullptr;
+  C.aktiv = 0;
+  return 1;
+}
+
+BTN_Querschnitt* Get_BTN_Aktueller_Querschnitt() { return C.q; }
+
+int Get_BTN_Last_Im_Schwerpunkt() { return C.im_schwerpunkt; }
+
+void Reset_BTN_Aktueller_Querschnitt() { C = Aktuell{}; }
+
 // --- group settings --------------------------------------------------------------------
 
 int Set_BTN_Gruppenebene(BTN_Querschnittsgruppe* g, const BTN_Gruppenebene* feld) {
@@ -344,7 +378,7 @@ void Destroy_BTN_Querschnittsgruppe(BTN_Querschnittsgruppe* g) {
 
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q) {
   if (!q) return;
-  Forget_BTN_Aktueller_Querschnitt(q);  // no dangling current section
+  if (C.q == q) Release_BTN_Aktueller_Querschnitt();  // no dangling current section
   for (int32_t i = 0; i < q->gruppen.count; ++i) {
     Destroy_BTN_Querschnittsgruppe(static_cast<BTN_Querschnittsgruppe*>(q->gruppen.items[i]));
   }

@@ -294,6 +294,37 @@ int Get_BTN_Gruppenlinie_Parameter(const BTN_Querschnittsgruppe* g, double* out)
 // invalidates the segment tables (bit 2). 1, 0 for a NULL group.
 int Swap_BTN_Gruppenlinie_Parameter(BTN_Querschnittsgruppe* g, const double* neu, double* out);
 
+// --- integration mode and the current section of a check ---------------------------------
+// Both are read by the integration and the check (section/); they live here because storing
+// a group field and destroying a section depend on them. Reset_BTN_Integration and
+// Reset_BTN_Bemessung bring them back to their start values.
+
+// Mode bit of the integration: the groups' linear fields take part.
+constexpr uint32_t kBTN_Modus_Gruppenebenen = 0x10000;
+// The mode word; Set returns the new word. Read inline: the integration asks at every element.
+extern uint32_t g_BTN_Modus;
+uint32_t Set_BTN_Modus(uint32_t modus);
+inline uint32_t Get_BTN_Modus() { return g_BTN_Modus; }
+// 1 when the mode word has bit 0x10000, the field is given and active and a coefficient
+// is not zero.
+inline int Check_BTN_Lineares_Feld(const BTN_Gruppenebene* feld) {
+  return (g_BTN_Modus & kBTN_Modus_Gruppenebenen) && feld && (feld->flags & kBTN_Feld_Aktiv) &&
+         (feld->c0 != 0.0 || feld->c1 != 0.0 || feld->c2 != 0.0);
+}
+
+// The section the check works on (not copied, not referenced: the caller keeps it alive; a
+// destroyed section stops being current). Reference mode 1: loads act at the concrete
+// centroid, else at the origin. With freigeben the previous one is released first. 0 for a
+// NULL section.
+int Set_BTN_Aktueller_Querschnitt(BTN_Querschnitt* q, int bezug, int freigeben);
+// 1 released, 0 when none was current.
+int Release_BTN_Aktueller_Querschnitt();
+BTN_Querschnitt* Get_BTN_Aktueller_Querschnitt();
+// 1 when the loads of the current section act at its concrete centroid (reference mode 1).
+int Get_BTN_Last_Im_Schwerpunkt();
+// No current section, reference at the centroid (program start).
+void Reset_BTN_Aktueller_Querschnitt();
+
 // --- destruction (NULL accepted) --------------------------------------------------------
 
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q);

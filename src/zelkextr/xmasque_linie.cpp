@@ -238,6 +238,162 @@ int Merge(BTN_Linienabschnitt* s, int n, double stol, double ktol) {
   return k + 1;
 }
 
+// Residual slope beyond the limit strains: the given share o.wert of the law's strength per
+// strain, unless switched off for concrete or steel laws. false when none.
+bool Restneigung(const BTN_Querschnittsoptionen& o, const double* p, int art, double* r) {
+  const double pq = std::fabs(p[0]) + std::fabs(p[1]);
+  const double eq = std::fabs(p[2]) + std::fabs(p[3]);
+  if ((o.flags & kBTN_Opt_Reststeifigkeit) && o.wert > 0.0 &&
+      !(art == int(kBTN_Beton) && (o.flags & kBTN_Opt_NichtBeton)) &&
+      !(art == int(kBTN_Stahl) && (o.flags & kBTN_Opt_NichtStahl)) && eq > 0.0) {
+    *r = pq * o.wert / eq;
+    return true;
+  }
+  return false;
+}
+
+// Segments of the symmetric law of variants 5 and 6: a straight part to et, an elliptic arc to
+// the peak at ep (the steel law of EN 1992-1-2 Table 3.1), a plateau to p3 and the end at p4
+// (variant 6: falling to 0 between p3 and p4), compression C1..C5, then tension T1..T5.
+void Abschnitte_Brandstahl(Tabelle& t, const double* p, uint32_t v, bool rest, double r) {
+  // Strains p2, p3, p4 as magnitudes.
+  const double et = p[7] > 0.0 ? p[1] / p[7] : 0.0;
+  double St = p[0], Sc = p[0], Sl = p[1], Ec = p[7], ep = p[2], k = 2.01;
+  if (p[1] >= p[0]) {
+    St = Sc = p[1];
+    ep = et;
+  } else if (p[2] <= et) {
+    ep = et;
+  } else {
+    const double x = (p[2] - et) * p[7] / (p[0] - p[1]);
+    if (x > 2.01) k = x;  // the arc meets the straight part with the same slope
+  }
+  if (p[6] < 0.0) {
+    Sc = St + p[6];
+    if (Sc > 0.0) {
+      Sl = std::max(p[1] + p[6], 0.0);
+      Ec = Sl / et;
+    } else {
+      Sc = Sl = Ec = 0.0;
+    }
+  }
+  const double K1 = (k - 1.0) / (k - 2.0);
+  const double W = std::sqrt(k * (k - 2.0)) / ((k - 1.0) * (ep - et));
+  const bool v6 = v == 6;
+  if (p[4] < kBTN_FMAX) Rest(t.Neu(-p[4], -p[4]), v6 ? 0.0 : -Sc, rest, r);  // C1
+  if (p[3] < p[4]) {                                                         // C2
+    BTN_Linienabschnitt& a = t.Neu(-p[3], -p[4]);
+    if (v6) {
+      Linear(a, 0.0, -Sc / (p[4] - p[3]));
+    } else {
+      Konstant(a, -Sc);
+    }
+  }
+  if (ep < p[3]) Konstant(t.Neu(-ep, -ep), -Sc);  // C3
+  if (et < ep) {                                  // C4
+    BTN_Linienabschnitt& a = t.Neu(-et, -ep);
+    a.a = -Sc;
+    a.b = (Sc - Sl) * K1;
+    a.inv = W;
+    a.param = k;
+    a.form = kBTN_Form_Ellipse;
+  }
+  if (et > 0.0) Linear(t.Neu(0.0, 0.0), 0.0, Ec);   // C5
+  if (et > 0.0) Linear(t.Neu(et, 0.0), 0.0, p[7]);  // T1
+  if (et < ep) {                                    // T2
+    BTN_Linienabschnitt& a = t.Neu(ep, ep);
+    a.a = St;
+    a.b = -(St - p[1]) * K1;
+    a.inv = -W;
+    a.param = k;
+    a.form = kBTN_Form_Ellipse;
+  }
+  if (ep < p[3]) Konstant(t.Neu(p[3], ep), St);  // T3
+  if (p[3] < p[4]) {                             // T4
+    BTN_Linienabschnitt& a = t.Neu(p[4], p[4]);
+    if (v6) {
+      Linear(a, 0.0, -St / (p[4] - p[3]));
+    } else {
+      Konstant(a, St);
+    }
+  }
+  if (p[4] < kBTN_FMAX) Rest(t.Neu(kBTN_FMAX, p[4]), v6 ? 0.0 : St, rest, r);  // T5
+}
+
+// Segments of the standard rule set, compression first: beyond the compression limit (G1),
+// beyond the compressive strength (G2; EN 1992-1-1 (3.14) continued for variant 3, falling to
+// 0 for variant 4), the rising parts in compression (G3) and tension (G4), the tension
+// plateau (G5, none for concrete) and beyond the tension limit (G6).
+void Abschnitte_Standard(Tabelle& t, const double* p, uint32_t v, int art, double lo, double hi,
+                         bool rest, double r) {
+  const double n = p[6];
+  auto aufsteigend = [&](BTN_Linienabschnitt& a, double b, double inv) {
+    a.b = b;
+    a.inv = inv;
+    a.param = n;
+    if (n == 0.0) {
+      a.form = kBTN_Form_Keine;
+    } else if (v == 1 || v == 3) {
+      a.form = kBTN_Form_EC2;
+    } else if (v == 2 || v == 4) {
+      a.form = kBTN_Form_EC2_Brand;
+    } else if (n == 2.0) {
+      a.form = kBTN_Form_Parabel;
+    } else if (n == 1.0) {
+      a.form = kBTN_Form_Linear;
+    } else {
+      a.form = kBTN_Form_Potenz;
+    }
+  };
+  if (lo > -kBTN_FMAX) {  // G1 beyond the compression limit
+    const double a = v == 4 ? 0.0 : (lo - p[2]) * p[7] - p[0];
+    Rest(t.Neu(lo, lo), a, rest, r);
+  }
+  if (lo < p[2]) {  // G2 beyond the compressive strength
+    BTN_Linienabschnitt& a = t.Neu(p[2], p[2]);
+    if (v == 3) {
+      if (n != 0.0) {  // EN 1992-1-1 (3.14) continued; shape 4 keeps the peak beyond u = 1
+        a.bezug = 0.0;
+        a.a = 0.0;
+        a.b = -p[0];
+        a.inv = 1.0 / p[2];
+        a.param = n;
+        a.form = kBTN_Form_EC2;
+      }
+    } else if (v == 4) {
+      if (n != 0.0) Linear(a, -p[0], -p[0] / (p[2] - lo));  // falling to 0 at lo
+    } else if (p[7] != 0.0) {
+      Linear(a, -p[0], p[7]);
+    } else {
+      Konstant(a, -p[0]);
+    }
+  }
+  if (p[2] < 0.0) aufsteigend(t.Neu(0.0, 0.0), -p[0], 1.0 / p[2]);  // G3
+  if (p[3] > 0.0) {                                                 // G4
+    BTN_Linienabschnitt& a = t.Neu(p[3], 0.0);
+    a.inv = 1.0 / p[3];
+    if (art == int(kBTN_Beton)) {
+      if (p[1] != 0.0) {
+        a.b = p[1];
+        a.param = 1.0;
+        a.form = kBTN_Form_Linear;
+      }
+    } else {
+      aufsteigend(a, p[1], 1.0 / p[3]);
+    }
+  }
+  const double fz = art == int(kBTN_Beton) ? 0.0 : p[1];  // concrete: no tension beyond
+  if (hi > p[3]) {                                        // G5
+    BTN_Linienabschnitt& a = t.Neu(hi >= kBTN_FMAX ? kBTN_FMAX : hi, p[3]);
+    if (p[7] != 0.0) {
+      Linear(a, fz, p[7]);
+    } else {
+      Konstant(a, fz);
+    }
+  }
+  if (hi < kBTN_FMAX) Rest(t.Neu(kBTN_FMAX, hi), (hi - p[3]) * p[7] + fz, rest, r);  // G6
+}
+
 }  // namespace
 
 int Calc_BTN_Linienabschnitte(BTN_Spannungsdehnungslinie* l, const BTN_Querschnittsoptionen* opt) {
@@ -248,24 +404,16 @@ int Calc_BTN_Linienabschnitte(BTN_Spannungsdehnungslinie* l, const BTN_Querschni
   double lo = 0.0, hi = 0.0;
   const int art = Get_BTN_Linie_Grenzdehnungen(l, &lo, &hi);
 
-  // 1. Pre-strain plane from the parameters, unless switched off.
+  // Pre-strain plane from the parameters, unless switched off.
   if (o.flags & kBTN_Opt_KeineVordehnung) {
     l->satz.vordehnung = {0.0, 0.0, 0.0, 0.0};
   } else {
     l->satz.vordehnung = {p[kBTN_vorwinkel], p[kBTN_epsV], p[kBTN_vorkappa], 0.0};
   }
-
-  // 2. Residual slope beyond the limit strains.
-  bool rest = false;
   double r = 0.0;
+  const bool rest = Restneigung(o, p, art, &r);
   const double pq = std::fabs(p[0]) + std::fabs(p[1]);
   const double eq = std::fabs(p[2]) + std::fabs(p[3]);
-  if ((o.flags & kBTN_Opt_Reststeifigkeit) && o.wert > 0.0 &&
-      !(art == int(kBTN_Beton) && (o.flags & kBTN_Opt_NichtBeton)) &&
-      !(art == int(kBTN_Stahl) && (o.flags & kBTN_Opt_NichtStahl)) && eq > 0.0) {
-    r = pq * o.wert / eq;
-    rest = true;
-  }
 
   Tabelle t;
   if (p[kBTN_exponent] >= 10000.0) {
@@ -276,141 +424,10 @@ int Calc_BTN_Linienabschnitte(BTN_Spannungsdehnungslinie* l, const BTN_Querschni
     l->satz.anzahl = t.n;
     return 1;
   }
-
-  if (v == 5 || v == 6) {
-    // Symmetric law with a straight part to et, an elliptic arc to the peak at ep (the
-    // steel law of EN 1992-1-2 Table 3.1), a plateau to p3 and the end at p4 (variant 6:
-    // falling to 0 between p3 and p4). Strains p2, p3, p4 as magnitudes.
-    const double et = p[7] > 0.0 ? p[1] / p[7] : 0.0;
-    double St = p[0], Sc = p[0], Sl = p[1], Ec = p[7], ep = p[2], k = 2.01;
-    if (p[1] >= p[0]) {
-      St = Sc = p[1];
-      ep = et;
-    } else if (p[2] <= et) {
-      ep = et;
-    } else {
-      const double x = (p[2] - et) * p[7] / (p[0] - p[1]);
-      if (x > 2.01) k = x;  // the arc meets the straight part with the same slope
-    }
-    if (p[6] < 0.0) {
-      Sc = St + p[6];
-      if (Sc > 0.0) {
-        Sl = std::max(p[1] + p[6], 0.0);
-        Ec = Sl / et;
-      } else {
-        Sc = Sl = Ec = 0.0;
-      }
-    }
-    const double K1 = (k - 1.0) / (k - 2.0);
-    const double W = std::sqrt(k * (k - 2.0)) / ((k - 1.0) * (ep - et));
-    const bool v6 = v == 6;
-    if (p[4] < kBTN_FMAX) Rest(t.Neu(-p[4], -p[4]), v6 ? 0.0 : -Sc, rest, r);  // C1
-    if (p[3] < p[4]) {                                                         // C2
-      BTN_Linienabschnitt& a = t.Neu(-p[3], -p[4]);
-      if (v6) {
-        Linear(a, 0.0, -Sc / (p[4] - p[3]));
-      } else {
-        Konstant(a, -Sc);
-      }
-    }
-    if (ep < p[3]) Konstant(t.Neu(-ep, -ep), -Sc);  // C3
-    if (et < ep) {                                  // C4
-      BTN_Linienabschnitt& a = t.Neu(-et, -ep);
-      a.a = -Sc;
-      a.b = (Sc - Sl) * K1;
-      a.inv = W;
-      a.param = k;
-      a.form = kBTN_Form_Ellipse;
-    }
-    if (et > 0.0) Linear(t.Neu(0.0, 0.0), 0.0, Ec);   // C5
-    if (et > 0.0) Linear(t.Neu(et, 0.0), 0.0, p[7]);  // T1
-    if (et < ep) {                                    // T2
-      BTN_Linienabschnitt& a = t.Neu(ep, ep);
-      a.a = St;
-      a.b = -(St - p[1]) * K1;
-      a.inv = -W;
-      a.param = k;
-      a.form = kBTN_Form_Ellipse;
-    }
-    if (ep < p[3]) Konstant(t.Neu(p[3], ep), St);  // T3
-    if (p[3] < p[4]) {                             // T4
-      BTN_Linienabschnitt& a = t.Neu(p[4], p[4]);
-      if (v6) {
-        Linear(a, 0.0, -St / (p[4] - p[3]));
-      } else {
-        Konstant(a, St);
-      }
-    }
-    if (p[4] < kBTN_FMAX) Rest(t.Neu(kBTN_FMAX, p[4]), v6 ? 0.0 : St, rest, r);  // T5
-  } else {
-    // Standard rule set, compression first.
-    const double n = p[6];
-    auto aufsteigend = [&](BTN_Linienabschnitt& a, double b, double inv) {
-      a.b = b;
-      a.inv = inv;
-      a.param = n;
-      if (n == 0.0) {
-        a.form = kBTN_Form_Keine;
-      } else if (v == 1 || v == 3) {
-        a.form = kBTN_Form_EC2;
-      } else if (v == 2 || v == 4) {
-        a.form = kBTN_Form_EC2_Brand;
-      } else if (n == 2.0) {
-        a.form = kBTN_Form_Parabel;
-      } else if (n == 1.0) {
-        a.form = kBTN_Form_Linear;
-      } else {
-        a.form = kBTN_Form_Potenz;
-      }
-    };
-    if (lo > -kBTN_FMAX) {  // G1 beyond the compression limit
-      const double a = v == 4 ? 0.0 : (lo - p[2]) * p[7] - p[0];
-      Rest(t.Neu(lo, lo), a, rest, r);
-    }
-    if (lo < p[2]) {  // G2 beyond the compressive strength
-      BTN_Linienabschnitt& a = t.Neu(p[2], p[2]);
-      if (v == 3) {
-        if (n != 0.0) {  // EN 1992-1-1 (3.14) continued; shape 4 keeps the peak beyond u = 1
-          a.bezug = 0.0;
-          a.a = 0.0;
-          a.b = -p[0];
-          a.inv = 1.0 / p[2];
-          a.param = n;
-          a.form = kBTN_Form_EC2;
-        }
-      } else if (v == 4) {
-        if (n != 0.0) Linear(a, -p[0], -p[0] / (p[2] - lo));  // falling to 0 at lo
-      } else if (p[7] != 0.0) {
-        Linear(a, -p[0], p[7]);
-      } else {
-        Konstant(a, -p[0]);
-      }
-    }
-    if (p[2] < 0.0) aufsteigend(t.Neu(0.0, 0.0), -p[0], 1.0 / p[2]);  // G3
-    if (p[3] > 0.0) {                                                 // G4
-      BTN_Linienabschnitt& a = t.Neu(p[3], 0.0);
-      a.inv = 1.0 / p[3];
-      if (art == int(kBTN_Beton)) {
-        if (p[1] != 0.0) {
-          a.b = p[1];
-          a.param = 1.0;
-          a.form = kBTN_Form_Linear;
-        }
-      } else {
-        aufsteigend(a, p[1], 1.0 / p[3]);
-      }
-    }
-    const double fz = art == int(kBTN_Beton) ? 0.0 : p[1];  // concrete: no tension beyond
-    if (hi > p[3]) {                                        // G5
-      BTN_Linienabschnitt& a = t.Neu(hi >= kBTN_FMAX ? kBTN_FMAX : hi, p[3]);
-      if (p[7] != 0.0) {
-        Linear(a, fz, p[7]);
-      } else {
-        Konstant(a, fz);
-      }
-    }
-    if (hi < kBTN_FMAX) Rest(t.Neu(kBTN_FMAX, hi), (hi - p[3]) * p[7] + fz, rest, r);  // G6
-  }
+  if (v == 5 || v == 6)
+    Abschnitte_Brandstahl(t, p, v, rest, r);
+  else
+    Abschnitte_Standard(t, p, v, art, lo, hi, rest, r);
 
   const int n = Merge(t.s, t.n, pq * 1e-10, eq > 0.0 ? pq * 1e-10 / eq : kBTN_FMAX);
   std::copy(t.s, t.s + n, l->satz.abschnitte);

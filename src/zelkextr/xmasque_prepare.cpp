@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "section/integration.h"
 #include "zelkextr/xmasque.h"
 
 int Invalidate_BTN_Querschnitt(BTN_Querschnitt* q, uint32_t bits) {

@@ -12,6 +12,7 @@
 #include "kern_fixture.h"
 #include "platform/events.h"
 #include "stbem/dru_brand.h"
+#include "stbnch/brand_speicher.h"
 #include "stbnch/heat.h"
 #include "stbnch/nwcalc_15.h"
 

@@ -11,6 +11,7 @@
 
 #include "stbem/dru_brand.h"
 #include "stbnch/brand.h"
+#include "stbnch/brand_speicher.h"
 #include "ui/dbgalloc.h"
 
 namespace {
