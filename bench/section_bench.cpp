@@ -7,7 +7,7 @@
 
 #include "section/bemessung.h"
 #include "section/integration.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ struct BTN_Nachweis_Ergebnis {
 };
 
 // The section the check works on: Set/Release/Get_BTN_Aktueller_Querschnitt in
-// zelkextr/xmasque.h, next to the section records.
+// section/xmasque.h, next to the section records.
 // Mode 4: design of the variable reinforcement. 1 with a result; 0 when the result was
 // cleared (no current section, any other mode, no ultimate state, failed integration).
 int Calc_BTN_Querschnittsnachweis(int modus, const BTN_Nachweis_Eingabe* in,

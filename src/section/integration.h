@@ -1,4 +1,4 @@
-// Integration of the general cross-section model (zelkextr/xmasque.h) over a strain plane:
+// Integration of the general cross-section model (section/xmasque.h) over a strain plane:
 // internal forces N = ∫σ dA, My = ∫σ z' dA, Mz = -∫σ y' dA (and X = ∫σ f dA of the groups'
 // linear fields) with their tangent, the integrators over points, areas and circles, the
 // segment evaluation of a law, strain and stress at a point, the neutral axis and the
@@ -6,7 +6,7 @@
 //
 // Module state: the force factors, a global switch that a caller who changes it restores; the
 // mode word (bit 0x10000 lets the groups' linear fields take part) is kept with the section
-// records (zelkextr/xmasque.h). Reset_BTN_Integration brings both back to the start values.
+// records (section/xmasque.h). Reset_BTN_Integration brings both back to the start values.
 // Integration turns the section (transformation, working coordinates) and writes into its laws'
 // working planes: not reentrant, and two integrations of one section must not overlap. Allocates
 // nothing.
@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 struct BTN_Schnittgroessen {
   double N, My, Mz, X;

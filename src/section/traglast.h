@@ -1,4 +1,4 @@
-// Ultimate limit state of a general section (zelkextr/xmasque.h) under N, My, Mz and the
+// Ultimate limit state of a general section (section/xmasque.h) under N, My, Mz and the
 // fourth force X of the groups' linear fields: strain extremes, the strain domains (a
 // one-parameter family of limit planes per direction) and the utilisation of a plane; the
 // ultimate load factor in three stages (force-direction iteration, domain iteration, load

@@ -9,7 +9,7 @@
 
 #include "platform/uxl_calls.h"
 #include "section/integration.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 // --- list blocks ----------------------------------------------------------------------------
 

@@ -19,7 +19,7 @@
 #include "stbnch/heiss_15.h"
 #include "stbnch/nwcalc_15.h"
 #include "ui/dbgalloc.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

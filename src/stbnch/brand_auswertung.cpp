@@ -8,7 +8,7 @@
 #include "rcsection/sectionhelpers.h"
 #include "stbnch/brand.h"
 #include "stbnch/heat.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 int Brand_Zellfilter = 0;
 

@@ -1,7 +1,7 @@
 // Evaluation of a computed temperature field (stbnch/heat.h) for the fire design: the
 // temperature at a point, the hottest node, the mean temperature of a region, the
 // equivalent temperature of the mean thermal strain, the thermal-strain plane of the whole
-// field, the temperatures of the bars of a general section (zelkextr/xmasque.h), the turn of
+// field, the temperatures of the bars of a general section (section/xmasque.h), the turn of
 // section coordinates into the field frame and the shift of a section.
 //
 // State: the cell filter Brand_Zellfilter (nodes of kind 2, the damaged zone, left out of

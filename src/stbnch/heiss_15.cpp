@@ -10,7 +10,7 @@
 #include "section/bemessung.h"
 #include "stbem/dru_brand.h"
 #include "stbnch/btn015.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

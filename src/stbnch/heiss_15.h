@@ -1,4 +1,4 @@
-// The hot section of the fire design: a general section (zelkextr/xmasque.h) built from the
+// The hot section of the fire design: a general section (section/xmasque.h) built from the
 // work record (stbnch/btn015.h) with the concrete reduced by the damaged zones at the
 // exposed faces, the bars as point groups and stress-strain laws carrying the values at
 // temperature; the design of its variable reinforcement for one load row; the predefined or

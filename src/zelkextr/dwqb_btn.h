@@ -1,6 +1,6 @@
 // Section-object export of the thin-walled solver and the extension hooks of the steel
 // check. After an outline-path computation the walls become a general cross-section
-// (zelkextr/xmasque.h): one area per wall, bounded by the wall's outline, each with its own
+// (section/xmasque.h): one area per wall, bounded by the wall's outline, each with its own
 // bilinear steel law "DWQB" and a linear strain field standing for the warping of the wall,
 // so that the plastic limit state can take up a bimoment. Two objects are cached: slot 0
 // with a default steel (S235, gamma 1.1, for the thickest wall) and slot 1 with the
@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 // Material description of the strain iteration: f_y (kN/cm²), E (kN/cm²), limit strain
 // (per mille, <= 0 means 150), hardening factor k, options value v (v > 0: the section's

@@ -13,7 +13,7 @@
 
 #include "rcsection/qm.h"
 #include "section/integration.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 constexpr double kPi = 3.14159265358979323846;
 

@@ -13,7 +13,7 @@
 #include "stbnch/btn015.h"
 #include "stbnch/heiss_15.h"
 #include "support/testenv.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "stbnch/brand.h"
 #include "stbnch/heat.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "section/bemessung.h"
 #include "stbnch/btn015.h"
 #include "ui/dbgalloc.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ui/dbgalloc.h"
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Section objects: creation, insertion with internal numbering, access, group settings and
 // destruction.
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 #include <cstring>
 

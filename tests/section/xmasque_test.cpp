@@ -1,5 +1,5 @@
 // Section objects, numbering, ownership, and the preparation of a section.
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 #include <gtest/gtest.h>
 

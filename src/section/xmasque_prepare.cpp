@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "zelkextr/xmasque.h"
+#include "section/xmasque.h"
 
 int Invalidate_BTN_Querschnitt(BTN_Querschnitt* q, uint32_t bits) {
   if (!q) return 0;
