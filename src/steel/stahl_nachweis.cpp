@@ -8,6 +8,7 @@
 
 #include "steel/profil_modul.h"
 #include "steel/profil_punkte.h"
+#include "steel/stahl_elastisch.h"
 #include "steel/stahl_flags.h"
 #include "steel/stahl_interaktion.h"
 #include "steel/stahl_klassen.h"
@@ -456,10 +457,6 @@ void Check_TSV(const Check_Context& c, Check_State& s) {
 // sigma_pl = |N n_A| + |M_y t_y| (+ |M_z t_z| with the full output, + |M_w t_w| under a
 // bimoment), over sigma_Rd, and its comparison stress sqrt(sigma_pl² + 3 tau²) over
 // sigma_v,Rd.
-struct El750_Ratios {
-  double sigma, v;
-};
-
 El750_Ratios Calc_El750_Ratios(const double* Fo, const Plastic_Factors& p, int full, double tau,
                                double sigma_Rd, double sigma_v_Rd) {
   const double N = Fo[0], My = Fo[4], Mz = Fo[5], Mw = Fo[7];
@@ -492,29 +489,6 @@ bool Edge_Stresses_Within_08(const Check_Context& c, double nA, double sigma_Rd)
     }
   }
   return low;
-}
-
-// Limit of the comparison stress of the elastic check, N/mm²: none needed where sigma or
-// tau stays within half its limit (DIN 18800-1, El. 747); 1.1 sigma_Rd where the edge
-// stresses stay within 0.8 sigma_Rd (El. 749); else sigma_Rd.
-struct Comparison_Limit {
-  double sigma_v_Rd;  // 0.0 when El. 747 waives the comparison stress
-  int32_t rule;       // kCheck_El747, kCheck_El749 or 0: the rule the report names
-};
-
-Comparison_Limit Comparison_Stress_Limit(int32_t G, double sigma_x, double tau, double sigma_Rd,
-                                         double tau_Rd, bool edges_within_08) {
-  if ((G & kCheck_El747) && (0.5 * sigma_Rd >= sigma_x || 0.5 * tau_Rd >= tau)) {
-    return {0.0, kCheck_El747};
-  }
-  if ((G & kCheck_El749) && edges_within_08) return {sigma_Rd * 1.1, kCheck_El749};
-  return {sigma_Rd, 0};
-}
-
-// DIN 18800-1, El. 750: the ratios of the plastic moduli replace the elastic ones where an
-// elastic ratio exceeds 1 and its El. 750 counterpart is smaller.
-bool El750_Governs(double r_sigma, double r_v, const El750_Ratios& r750) {
-  return (r_sigma > 1.0 && r_sigma > r750.sigma) || (r_v > 1.0 && r_v > r750.v);
 }
 
 // The elastic ratios of the check.
