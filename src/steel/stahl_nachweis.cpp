@@ -8,6 +8,7 @@
 
 #include "steel/profil_modul.h"
 #include "steel/profil_punkte.h"
+#include "steel/stahl_elastisch.h"
 #include "steel/stahl_flags.h"
 #include "steel/stahl_interaktion.h"
 #include "steel/stahl_klassen.h"
@@ -137,6 +138,492 @@ void Plastic_Forces(const double* F, double* P) {
   }
 }
 
+// What the steps of one section check read: the mode, the forces, the member section and
+// the strengths, fixed before the first step.
+struct Check_Context {
+  Stahl_Mode mode;
+  int code;
+  bool aluminium;
+  int full;
+  int class_bits;
+  const double* Fo;  // N, Vy, Vz, Tt, My, Mz, Tw [kN, kNm], Mw [kNm²]
+  Stahl_Section* section;
+  const char* name;
+  float* d;
+  double gamma_M0;
+  int32_t F;  // elastic fall-back set of the design code
+  Stahl_Check_Result* record;
+  const double* S;               // section values of the thin-walled solver
+  double fy, E, k, fyd, tau_Rd;  // N/mm²
+  double sigma_x, tau, sigma_v;  // largest elastic stresses, N/mm²
+};
+
+// What the steps of one section check change: the check flag word (the steps clear and set
+// its rule bits as they decide), the status word, the nine results, the utilisation and the
+// class demand found so far and the buckling utilisation.
+struct Check_State {
+  int32_t G = 0;
+  int32_t status = 0;
+  double r[kResult_Count] = {};
+  double U = 0.0;
+  int V = 0;  // class demand
+  double buckling_u = 0.0;
+};
+
+// The record before the check: zero, not classified, with the mode pair.
+void Start_Record(Stahl_Check_Result* record, const Stahl_Mode& mode) {
+  if (!record) return;
+  *record = Stahl_Check_Result{};
+  record->class_code = -1;
+  record->mode[0] = mode.w1;
+  record->mode[1] = mode.w2;
+}
+
+// Hands the nine results and the buckling utilisation out (each pointer may be null) and
+// closes the record; the status word.
+int32_t Finish_Check(const Check_State& s, double* const results[kResult_Count], double* buckling,
+                     Stahl_Check_Result* record) {
+  for (int i = 0; i < kResult_Count; ++i) {
+    if (results && results[i]) *results[i] = s.r[i];
+  }
+  if (buckling) *buckling = s.buckling_u;
+  if (record) {
+    record->flags_end = s.G;
+    record->status = s.status;
+    record->utilisation = s.r[kResult_Utilisation];
+    record->buckling = s.buckling_u;
+    // A utilisation that could not be determined leaves the whole check undetermined.
+    record->overall = record->utilisation < 0.0
+                          ? -1.0
+                          : std::max({record->utilisation, record->class_ratio_max, s.buckling_u});
+  }
+  return s.status;
+}
+
+// Extreme elastic stresses of the section in N/mm²: the profile module computes them at its
+// points in kN/cm² from the forces in kN, kNcm and kNcm².
+struct Elastic_Stresses {
+  double sigma_min, sigma_max;
+  double sigma_x, tau, sigma_v;  // largest |sigma|, |tau|, comparison stress
+};
+
+Elastic_Stresses Calc_Elastic_Stresses(const double* Fo) {
+  Calc_Profil_Point_Stresses(Fo[0], Fo[1], Fo[2], 100.0 * Fo[3], 100.0 * Fo[4], 100.0 * Fo[5],
+                             100.0 * Fo[6], 10000.0 * Fo[7]);
+  const PROFIL_STRESS_EXTREMES& X = Profil_Stress_Extremes;
+  return {10.0 * X.sigma_min, 10.0 * X.sigma_max, 10.0 * X.sigma_abs, 10.0 * X.tau_abs,
+          10.0 * X.sigma_v_abs};
+}
+
+void Report_Elastic_Stresses(const Elastic_Stresses& e) {
+  Report(
+      "%sNormalspannungen (elast.):  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  "
+      "%s\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+      kIndent, kSigma, e.sigma_max, kSigma, e.sigma_min);
+  Report(
+      "%sextr. Spannungen (elast.):  %s = %.2f MN/m\xCE/2\xCEr,  %s = %.2f MN/m\xCE/2\xCEr,  "
+      "%s\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+      kIndent, kSigma, e.sigma_x, kTau, e.tau, kSigma, e.sigma_v);
+}
+
+// Strengths of the check in N/mm²: f_y for the thickest plate (the section values in cm, the
+// grade tables by mm), scaled by the description's factor where the flags reduce it (then
+// k = 0.85 for the classification), f_yd = f_y / gamma_M0 and tau_Rd = f_yd / sqrt(3) (von
+// Mises).
+struct Strengths {
+  double fy, E, k, fyd, tau_Rd;
+};
+
+Strengths Get_Strengths(const Stahl_Mode* mode_in, int32_t material, const double* S, int32_t G,
+                        const float* d, double gamma_M0) {
+  double fy = Get_Material_fy(mode_in, material, 10.0 * S[kDWQB_T_Max]);
+  double k = 1.0;
+  const double E = Get_Material_E_G(mode_in, material, nullptr);
+  if (G & kCheck_Reduced_fy) {
+    fy *= d[kSlot_fy_Factor];
+    k = 0.85;
+  }
+  const double fyd = fy / gamma_M0;
+  const double tau_Rd = fyd / std::sqrt(3.0);
+  return {fy, E, k, fyd, tau_Rd};
+}
+
+// Stress per force of the plastic moduli (N/mm² per kN, kNm or kNm²), for the rule of DIN
+// 18800-1, El. 750; zero where the section has no table code (or the full output asks no
+// z and warping terms).
+struct Plastic_Factors {
+  double nA, ty, tz, tw;
+};
+
+// 10^6 / W_pl about one axis; DIN 18800 takes at most 1.25 times the smaller elastic modulus
+// of that axis.
+double Plastic_Modulus_Factor(const double* S, int code, int wpl, int w_max, int w_min) {
+  double W = S[wpl];
+  if (code == kCode_DIN) {
+    W = std::min(W, 1.25 * std::min(std::fabs(S[w_max]), std::fabs(S[w_min])));
+  }
+  return Positive_Inverse(1e6, W);
+}
+
+Plastic_Factors Calc_Plastic_Factors(const double* S, int code, int32_t table_code, int full) {
+  Plastic_Factors p = {S[kDWQB_A] > 0.0 ? 10000.0 / S[kDWQB_A] : 0.0, 0.0, 0.0, 0.0};
+  if (table_code > 0) {
+    p.ty = Plastic_Modulus_Factor(S, code, kDWQB_Wpl_Y, kDWQB_W1_Max, kDWQB_W1_Min);
+    if (full) {
+      p.tz = Plastic_Modulus_Factor(S, code, kDWQB_Wpl_Z, kDWQB_W2_Max, kDWQB_W2_Min);
+      if (S[kDWQB_Iw] > 0.0) {
+        p.tw = 1e8 * std::min(std::fabs(S[kDWQB_Omega_Min]), std::fabs(S[kDWQB_Omega_Max])) /
+               S[kDWQB_Iw];
+      }
+    }
+  }
+  return p;
+}
+
+// The plastic-modulus rule of DIN 18800-1, El. 750 is for rolled I profiles only.
+bool El750_Applies(const Plastic_Factors& p, int32_t table_code, const char* name) {
+  return p.ty > 0.0 && table_code > 0 && Get_Profil_Art(name + 4) == 1;
+}
+
+// Edge stresses: the upper edge is the compressed one under a positive moment (the short
+// output swaps the extremes where the moment's sign asks).
+struct Edge_Stresses {
+  double upper, lower;
+};
+
+Edge_Stresses Calc_Edge_Stresses(const Elastic_Stresses& e, double My, int full) {
+  double upper = e.sigma_max, lower = e.sigma_min;
+  if (!full && (e.sigma_min - e.sigma_max) * My < 0.0) std::swap(upper, lower);
+  return {upper, lower};
+}
+
+// A plastic method that did not run: its flag off, the elastic fall-back set on, and no El.
+// 750 (that rule is the elastic check's).
+void Plastic_Failed(const Check_Context& c, Check_State& s, int32_t bit) {
+  s.G &= ~bit;
+  s.status |= kStatus_Plastic_Failed;
+  s.G |= c.F;
+  s.G &= ~kCheck_El750;
+}
+
+void Method_Failed(const Check_Context& c, Check_State& s, int32_t bit, const char* method) {
+  Plastic_Failed(c, s, bit);
+  Report_Unknown_Error(method);
+}
+
+// A plastic method's utilisation u and limit moment [kNm], and the class it demands.
+void Plastic_Done(const Check_Context& c, Check_State& s, double u, double M_limit) {
+  s.V = std::max(s.V, Class_Demand(u, c.class_bits, c.fyd, c.sigma_v));
+  s.U = u;
+  s.r[kResult_M_Limit] = M_limit;
+  s.status |= kStatus_Limit_Moment | kStatus_Utilisation;
+}
+
+// Why the plastic interaction of a standard shape refused the forces (rc of the method).
+void Report_Interaction_Error(int rc, const double error[2], const Stahl_Labels& L) {
+  Report(
+      "%s\xCE"
+      "bFehler\xCEr in Interaktion:  ",
+      kIndent);
+  switch (rc) {
+    case 1: Report("N / N\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
+    case 2:
+      Report("%s / %s\xCE\\pl\xCEr = %.2f > %.2f", L.shear, L.shear, error[0], error[1]);
+      break;
+    case 3: Report("N\xCE\\0\xCEr / N\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
+    case 4: Report("M / M\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
+    default: Report("unbekannter Fehler !!!"); break;
+  }
+  Report("\n");
+}
+
+// Plastic interaction of N, M_y and V_z on a standard shape (the shape values of the
+// description block, the plastic moment divided by gamma_M0).
+void Check_Interaction(const Check_Context& c, Check_State& s) {
+  const Stahl_Labels& L = Get_Stahl_Labels();
+  double sv[6];
+  for (int i = 0; i < 6; ++i) sv[i] = c.d[kSlot_Shape_Values + i];
+  sv[4] /= c.gamma_M0;
+  double M_gr, u, error[2];
+  int exceeded;
+  const int rc = Calc_Plastic_Interaction(c.Fo[0], c.Fo[4], c.Fo[2], sv, c.section->standard_shape,
+                                          &M_gr, &exceeded, &u, error);
+  if (rc != 0) {
+    Plastic_Failed(c, s, kCheck_Interaction);
+    Report_Interaction_Error(rc, error, L);
+  } else {
+    Plastic_Done(c, s, u, M_gr);
+    Report("%sAusnutzung aus Interaktion:  M\xCE\\gr\xCEr = %.2f kNm  %s  U\xCE\\%s\xCEr = %.3f\n",
+           kIndent, M_gr, u <= 1.0 ? "<" : ">", "pl", u);
+  }
+}
+
+// Strain iteration over the plates of the three-plate model.
+void Check_PLO(const Check_Context& c, Check_State& s) {
+  double P[8];
+  Plastic_Forces(c.Fo, P);
+  const Stahl_PLO_Forces pf = {P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
+  const double* S = c.S;
+  // The method's own options: warping by the stiffness criterion, the general start,
+  // tolerance 0.001, limit strain 150 per mille, no hardening, scale 1. The description
+  // block offers none: the method runs only on a valid three-plate model, whose flag word
+  // (slot 41, plate class in its low bits) and plate values (slots 42-57) fill the slots,
+  // and a plate class read as option bits would drop the bimoment of every I section.
+  const Stahl_PLO_Options options = {
+      0, S[kDWQB_Alpha], S[kDWQB_Ys], S[kDWQB_Zs], S[kDWQB_YM], S[kDWQB_ZM], 0.001, 100.0, 0.0};
+  Stahl_PLO_Section ps = {};
+  ps.fy = 0.1 * c.fyd;
+  ps.E = 0.1 * c.E;
+  ps.eps_u = 150.0;
+  ps.k = 0.0;
+  ps.value = 0.0;
+  ps.scale = 1.0;
+  const double carried = 0.1 * c.fy;  // carried for the caller, not read by the method
+  std::memcpy(ps.unread, &carried, sizeof carried);
+  Stahl_PLO_Result res;
+  Stahl_PLO_Lines_Result* lines = nullptr;
+  if (!Calc_Stahl_PLO_Result(&pf, &ps, &options, &res, report ? &lines : nullptr)) {
+    Method_Failed(c, s, kCheck_PLO, kPLO_Method);
+  } else {
+    if (c.record) c.record->plo = res;
+    Print_Stahl_PLO_Result(report, kIndent, &pf, &res, lines);
+    if (res.flags & 0x1000000) Plastic_Done(c, s, res.U_pl, std::fabs(res.My) / 100.0);
+  }
+  if (res.U_pl > 0.99e6) Report("  pl: U > 0.99e6\n");
+  Delete_Stahl_PLO_Lines_Result(lines);
+}
+
+// Extended partial-internal-forces method.
+void Check_TSV_EX(const Check_Context& c, Check_State& s) {
+  double P[8];
+  Plastic_Forces(c.Fo, P);
+  const double material_values[2] = {0.1 * c.fy, 0.1 * c.fyd};
+  TSV_EX_Result res;
+  TSV_EX_Lines lines = {0, nullptr};  // the array stays the extension's
+  if (!Calc_Stahl_TSV_EX(P, material_values, nullptr, &res, report ? &lines : nullptr)) {
+    Method_Failed(c, s, kCheck_TSV_EX, kTSV_EX_Method);
+  } else {
+    if (c.record) c.record->tsv_ex = res;
+    Print_Stahl_TSV_EX_Result(report, kIndent, P, &res, &lines);
+    if (res.flags & kTSV_EX_Plastic) Plastic_Done(c, s, res.U_pl, std::fabs(res.My_limit) / 100.0);
+  }
+  if (res.U_pl > 0.99e6) Report("  pl: U > 0.99e6\n");
+}
+
+// Elastic variant of the partial-internal-forces method: the moments scaled to the elastic
+// limit by the shape factors of the plate model (where they exceed 1.25).
+void Scale_To_Elastic_Limit(TSV_Forces& tf, float* d) {
+  const float* plates = Get_TSV_Plate_Values(d);
+  const double ay = plates[kTSV_Shape_Factor_Y], az = plates[kTSV_Shape_Factor_Z];
+  if (ay > 1.25) tf.My *= 0.8 * ay;
+  if (az > 1.25) tf.Mz *= 0.8 * az, tf.Mw *= 0.8 * az;
+}
+
+// Partial-internal-forces method; where it gives no utilisation the check goes on
+// elastically and the report says which step failed.
+void Check_TSV(const Check_Context& c, Check_State& s) {
+  double P[8];
+  Plastic_Forces(c.Fo, P);
+  TSV_Forces tf = {P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
+  if (!(s.G & kCheck_Plastic_Variant)) Scale_To_Elastic_Limit(tf, c.d);
+  const TSV_Material material_values = {0.1 * c.fy, 0.1 * c.fyd};
+  TSV_Result res;
+  if (!Calc_TSV(&tf, &material_values, c.section, c.d, c.name, &res)) {
+    Method_Failed(c, s, kCheck_TSV, kTSV_Method);
+    return;
+  }
+  if (c.record) c.record->tsv = res;
+  Print_TSV_Result(report, kIndent, &res);
+  const int plate_class = Get_TSV_Plate_Word(c.d) & 0xf;
+  if (!(res.flags & kTSV_U_Set)) {
+    Plastic_Failed(c, s, kCheck_TSV);
+    if ((res.flags & 0x1f) == 0x1f) {
+      Report_Unknown_Error(kTSV_Method);
+    } else {
+      Report_TSV_Reason(res.flags, plate_class);
+    }
+    Report(
+        "%s\xCE"
+        "bDer Nachweis wird elastisch gef\x81hrt !!!\n",
+        kIndent);
+  } else {
+    const double M_limit = tf.My >= 0.0 ? res.My_s_max : res.My_s_min;
+    Plastic_Done(c, s, res.U, std::fabs(M_limit) / 100.0);
+    if ((res.flags & 0x1f) != 0x1f) Report_TSV_Reason(res.flags, plate_class);
+  }
+}
+
+// Ratios of DIN 18800-1, El. 750: the normal stress from the plastic moduli of I profiles,
+// sigma_pl = |N n_A| + |M_y t_y| (+ |M_z t_z| with the full output, + |M_w t_w| under a
+// bimoment), over sigma_Rd, and its comparison stress sqrt(sigma_pl² + 3 tau²) over
+// sigma_v,Rd.
+El750_Ratios Calc_El750_Ratios(const double* Fo, const Plastic_Factors& p, int full, double tau,
+                               double sigma_Rd, double sigma_v_Rd) {
+  const double N = Fo[0], My = Fo[4], Mz = Fo[5], Mw = Fo[7];
+  double sigma_pl = std::fabs(N * p.nA) + std::fabs(My * p.ty);
+  if (full) sigma_pl += std::fabs(Mz * p.tz);
+  if (Mw != 0.0) sigma_pl += std::fabs(Mw * p.tw);
+  sigma_pl *= 0.001;
+  return {sigma_pl / sigma_Rd, std::sqrt(sigma_pl * sigma_pl + 3.0 * tau * tau) / sigma_v_Rd};
+}
+
+// Whether the edge stresses stay within 0.8 sigma_Rd (DIN 18800-1, El. 749): the largest
+// normal stress, or with the full output the stresses N/A +- M/W at the four extreme fibres
+// (a section with a zero modulus counts as within).
+bool Edge_Stresses_Within_08(const Check_Context& c, double nA, double sigma_Rd) {
+  bool low = c.sigma_x <= 0.8 * sigma_Rd;
+  if (c.full) {
+    const double* S = c.S;
+    const double N = c.Fo[0], My = c.Fo[4], Mz = c.Fo[5];
+    const double n = 0.001 * N * nA;
+    low = S[kDWQB_W1_Max] == 0.0 || S[kDWQB_W1_Min] == 0.0 || S[kDWQB_W2_Max] == 0.0 ||
+          S[kDWQB_W2_Min] == 0.0;
+    if (!low) {
+      low = true;
+      for (int w : {kDWQB_W1_Max, kDWQB_W1_Min}) {
+        if (std::fabs(1000.0 * My / S[w] + n) > 0.8 * sigma_Rd) low = false;
+      }
+      for (int w : {kDWQB_W2_Max, kDWQB_W2_Min}) {
+        if (std::fabs(n - 1000.0 * Mz / S[w]) > 0.8 * sigma_Rd) low = false;
+      }
+    }
+  }
+  return low;
+}
+
+// The elastic ratios of the check.
+struct Elastic_Ratios {
+  double sigma, tau, v;
+};
+
+void Report_Elastic_Ratios(int32_t G, double sigma_Rd, double tau_Rd, double sigma_v_Rd,
+                           const Elastic_Ratios& q) {
+  Report("%s", kIndent);
+  const char* separator = "";
+  if (G & kCheck_Sigma) {
+    Report("%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", separator, kSigma, kSigma,
+           sigma_Rd * q.sigma, sigma_Rd, q.sigma);
+    separator = ",  ";
+  }
+  if (G & kCheck_Tau) {
+    Report("%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", separator, kTau, kTau, tau_Rd * q.tau,
+           tau_Rd, q.tau);
+    separator = ",  ";
+  }
+  if ((G & kCheck_Sigma_v) && !(G & kCheck_El747)) {
+    Report("%s%s\xCE\\v\xCEr/%s\xCE\\vR,d\xCEr = %.1f/%.1f = %.3f", separator, kSigma, kSigma,
+           sigma_v_Rd * q.v, sigma_v_Rd, q.v);
+  }
+  if (G & kCheck_El747) Report("  (El. 747)");
+  if (G & kCheck_El749) Report("  (El. 749)");
+  if (G & kCheck_El750) Report("  (El. 750)");
+  Report("\n");
+}
+
+// Elastic stress ratios sigma / sigma_Rd, tau / tau_Rd and sigma_v / sigma_v,Rd with the
+// relief rules of DIN 18800-1, El. 747, 749 and 750 the flags allow; aluminium
+// (EN 1999-1-1 6.2.1 (5)) allows the comparison stress sqrt(C) f_d with C = 1.2.
+void Check_Elastic(const Check_Context& c, Check_State& s, const Plastic_Factors& p) {
+  Elastic_Ratios q = {0.0, 0.0, 0.0};
+  El750_Ratios r750 = {0.0, 0.0};
+  const double sigma_Rd = c.fyd;
+  double sigma_v_Rd = c.fyd;
+  bool ratios_750 = false;
+  if (s.G & kCheck_Sigma) {
+    q.sigma = c.sigma_x / sigma_Rd;
+    if (s.G & kCheck_El750) {
+      r750 = Calc_El750_Ratios(c.Fo, p, c.full, c.tau, sigma_Rd, sigma_v_Rd);
+      s.G &= ~kCheck_El750;
+      ratios_750 = true;
+    }
+  }
+  if (s.G & kCheck_Tau) q.tau = c.tau / c.tau_Rd;
+  if (s.G & kCheck_Sigma_v) {
+    const bool within_08 = (s.G & kCheck_El749) && Edge_Stresses_Within_08(c, p.nA, sigma_Rd);
+    const Comparison_Limit limit =
+        Comparison_Stress_Limit(s.G, c.sigma_x, c.tau, sigma_Rd, c.tau_Rd, within_08);
+    s.G &= ~kCheck_El749;
+    if (limit.rule != kCheck_El747) {
+      s.G |= limit.rule;
+      sigma_v_Rd = limit.sigma_v_Rd;
+      if (c.aluminium) sigma_v_Rd *= std::sqrt(1.2);
+      q.v = c.sigma_v / sigma_v_Rd;
+      s.G &= ~kCheck_El747;
+    }
+  }
+  if (ratios_750 && El750_Governs(q.sigma, q.v, r750)) {
+    q.sigma = r750.sigma;
+    q.v = r750.v;
+    sigma_v_Rd = c.fyd;
+    s.V = std::max(s.V, 1);
+    s.G |= kCheck_El750;
+    s.G &= ~kCheck_El747;
+  }
+  s.U = std::max({s.U, q.sigma, q.tau, q.v});
+  s.status |= kStatus_Utilisation;
+  if (c.record) {
+    c.record->resistance[0] = 0.1 * sigma_Rd;
+    c.record->resistance[1] = 0.1 * c.tau_Rd;
+    c.record->resistance[2] = 0.1 * sigma_v_Rd;
+    c.record->ratio[0] = q.sigma;
+    c.record->ratio[1] = q.tau;
+    c.record->ratio[2] = q.v;
+    c.record->ratio[3] = std::max({q.sigma, q.tau, q.v});
+  }
+  if (report) Report_Elastic_Ratios(s.G, sigma_Rd, c.tau_Rd, sigma_v_Rd, q);
+}
+
+// Classification flags of EN 1999-1-1: alloys of buckling class B, and welded sections (no
+// table code).
+int32_t Class_Flags(bool aluminium, int32_t material, int32_t table_code) {
+  int32_t class_flags = 0;
+  if (aluminium) {
+    if (Is_AlGuete_Class_B(material)) class_flags |= kClass_Alu_B;
+    if (table_code <= 0) class_flags |= kClass_Welded;
+  }
+  return class_flags;
+}
+
+void Report_Classes(int code, int V, double eps, double ri, double ro) {
+  const Stahl_Labels& L = Get_Stahl_Labels();
+  if (code == kCode_EC3 || code == kCode_EC9) {
+    Report(
+        "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  "
+        "%s\xCE\\--o\xCEr = %.3f\n",
+        kIndent, L.slenderness,
+        code == kCode_EC3 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", 3 - V, kEps, eps,
+        L.slenderness, ri, L.slenderness, ro);
+  } else {
+    Report(
+        "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  "
+        "%s\xCE\\--o\xCEr = %.3f\n",
+        kIndent, L.slenderness,
+        V == 0   ? "12-14"
+        : V == 1 ? "15"
+                 : "18",
+        kEps, eps, L.slenderness, ri, L.slenderness, ro);
+  }
+}
+
+// Width-to-thickness ratios of the plates over the limits of the class the check demands
+// (EN 1993-1-1 Tab. 5.2, EN 1999-1-1 Tab. 6.2, DIN 18800-1 Tab. 12-18).
+void Check_Classification(const Check_Context& c, Check_State& s, int32_t material,
+                          int32_t table_code) {
+  const int32_t class_flags = Class_Flags(c.aluminium, material, table_code);
+  double ri, ro, eps;
+  Check_Stahl_Classes(c.code, class_flags, s.V, c.fy, c.E, c.fyd, c.k, &ri, &ro, &eps);
+  s.r[kResult_Internal] = ri;
+  s.r[kResult_Outstand] = ro;
+  s.status |= kStatus_Classes;
+  if (c.record) {
+    c.record->class_code = 2 - s.V;
+    c.record->class_ratio[0] = ri;
+    c.record->class_ratio[1] = ro;
+    c.record->class_ratio_max = std::max(ri, ro);
+  }
+  Report_Classes(c.code, s.V, eps, ri, ro);
+}
+
 }  // namespace
 
 void Set_Stahl_Report_Stream(std::FILE* stream) { report = stream; }
@@ -166,418 +653,97 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
                              double* buckling, Stahl_Check_Result* record, int class_bits, int full,
                              std::FILE* import, std::FILE* messages) {
   // 1. Mode, labels, fall-back set; results zeroed.
-  const Stahl_Mode mode = mode_in ? *mode_in : Stahl_Mode{0, 0};
-  const int code = mode.w1 & 0xffff;
-  const bool aluminium = code == kCode_EC9;
-  Select_Stahl_Labels(mode.w1);
-  const Stahl_Labels& L = Get_Stahl_Labels();
-  if (record) {
-    *record = Stahl_Check_Result{};
-    record->class_code = -1;
-    record->mode[0] = mode.w1;
-    record->mode[1] = mode.w2;
-  }
-  const int32_t F = Get_Stahl_Fallback(code);
-  double r[kResult_Count] = {};
-  double buckling_u = 0.0;
-  int32_t status = 0;
-  int32_t G = 0;
-  double U = 0.0;
-  auto Finish = [&]() {
-    for (int i = 0; i < kResult_Count; ++i) {
-      if (results && results[i]) *results[i] = r[i];
-    }
-    if (buckling) *buckling = buckling_u;
-    if (record) {
-      record->flags_end = G;
-      record->status = status;
-      record->utilisation = r[kResult_Utilisation];
-      record->buckling = buckling_u;
-      // A utilisation that could not be determined leaves the whole check undetermined.
-      record->overall = record->utilisation < 0.0
-                            ? -1.0
-                            : std::max({record->utilisation, record->class_ratio_max, buckling_u});
-    }
-    return status;
-  };
-  if (!section || !name || !d || !forces) return Finish();
-  const double* Fo = forces;
-  const double N = Fo[0], Vy = Fo[1], Vz = Fo[2], My = Fo[4], Mz = Fo[5], Mw = Fo[7];
+  Check_Context c{};
+  c.mode = mode_in ? *mode_in : Stahl_Mode{0, 0};
+  c.code = c.mode.w1 & 0xffff;
+  c.aluminium = c.code == kCode_EC9;
+  c.full = full;
+  c.class_bits = class_bits;
+  c.record = record;
+  Select_Stahl_Labels(c.mode.w1);
+  Start_Record(record, c.mode);
+  c.F = Get_Stahl_Fallback(c.code);
+  Check_State s;
+  if (!section || !name || !d || !forces) return Finish_Check(s, results, buckling, record);
+  c.Fo = forces;
+  c.section = section;
+  c.name = name;
+  c.d = d;
+  c.gamma_M0 = gamma_M0;
 
   // 2. Material, table code, check flags.
   const int32_t material = Get_Material_Id(mode_in, section->grade);
   const int32_t table_code = section->shape == 99 ? 0 : section->table_code;
-  G = Make_Stahl_Check_Flags(mode_in, section, name, d, full);
-  if (record) record->flags_start = G;
+  s.G = Make_Stahl_Check_Flags(mode_in, section, name, d, full);
+  if (record) record->flags_start = s.G;
 
   // 3. The forces.
-  Report_Forces(mode, Fo, gamma_M0, full);
+  Report_Forces(c.mode, forces, gamma_M0, full);
 
   // 4. The section.
   if (Calc_Stahl_Profil_Section(section, name, d, Get_Profil_Value_Mode(section->shape, full),
                                 import, messages) > 0) {
-    status = kStatus_Profile_Failed;
-    return Finish();
+    s.status = kStatus_Profile_Failed;
+    return Finish_Check(s, results, buckling, record);
   }
 
-  // 5. Stresses at the points (kN, kNcm, kNcm²), their extremes in N/mm².
-  Calc_Profil_Point_Stresses(N, Vy, Vz, 100.0 * Fo[3], 100.0 * My, 100.0 * Mz, 100.0 * Fo[6],
-                             10000.0 * Mw);
-  const PROFIL_STRESS_EXTREMES& X = Profil_Stress_Extremes;
-  const double sigma_min = 10.0 * X.sigma_min, sigma_max = 10.0 * X.sigma_max;
-  const double sigma_x = 10.0 * X.sigma_abs, tau = 10.0 * X.tau_abs;
-  const double sigma_v = 10.0 * X.sigma_v_abs;
+  // 5. Stresses at the points, their extremes.
+  const Elastic_Stresses e = Calc_Elastic_Stresses(forces);
+  c.sigma_x = e.sigma_x, c.tau = e.tau, c.sigma_v = e.sigma_v;
   if (record) Copy_Extreme_Points(record);
-  Report(
-      "%sNormalspannungen (elast.):  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  "
-      "%s\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr\n",
-      kIndent, kSigma, sigma_max, kSigma, sigma_min);
-  Report(
-      "%sextr. Spannungen (elast.):  %s = %.2f MN/m\xCE/2\xCEr,  %s = %.2f MN/m\xCE/2\xCEr,  "
-      "%s\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr\n",
-      kIndent, kSigma, sigma_x, kTau, tau, kSigma, sigma_v);
+  Report_Elastic_Stresses(e);
 
-  // 6. Strengths (the thickness that selects f_y from cm to mm).
-  const double* S = DWQB_Section_Values;
-  double fy = Get_Material_fy(mode_in, material, 10.0 * S[kDWQB_T_Max]);
-  double k = 1.0;
-  const double E = Get_Material_E_G(mode_in, material, nullptr);
-  if (G & kCheck_Reduced_fy) {
-    fy *= d[kSlot_fy_Factor];
-    k = 0.85;
-  }
-  const double fyd = fy / gamma_M0;
-  const double tau_Rd = fyd / std::sqrt(3.0);
-  int V = 0;  // class demand
+  // 6. Strengths.
+  c.S = DWQB_Section_Values;
+  const Strengths st = Get_Strengths(mode_in, material, c.S, s.G, d, gamma_M0);
+  c.fy = st.fy, c.E = st.E, c.k = st.k, c.fyd = st.fyd, c.tau_Rd = st.tau_Rd;
 
-  // 7. Plastic-modulus factors (N/mm² per kN or kNm).
-  const double nA = S[kDWQB_A] > 0.0 ? 10000.0 / S[kDWQB_A] : 0.0;
-  // 10^6 / W_pl about one axis; DIN 18800 takes at most 1.25 times the smaller elastic
-  // modulus of that axis.
-  auto Plastic_Factor = [&](int wpl, int w_max, int w_min) {
-    double W = S[wpl];
-    if (code == kCode_DIN) {
-      W = std::min(W, 1.25 * std::min(std::fabs(S[w_max]), std::fabs(S[w_min])));
-    }
-    return Positive_Inverse(1e6, W);
-  };
-  double ty = 0.0, tz = 0.0, tw = 0.0;
-  if (table_code > 0) {
-    ty = Plastic_Factor(kDWQB_Wpl_Y, kDWQB_W1_Max, kDWQB_W1_Min);
-    if (full) {
-      tz = Plastic_Factor(kDWQB_Wpl_Z, kDWQB_W2_Max, kDWQB_W2_Min);
-      if (S[kDWQB_Iw] > 0.0) {
-        tw = 1e8 * std::min(std::fabs(S[kDWQB_Omega_Min]), std::fabs(S[kDWQB_Omega_Max])) /
-             S[kDWQB_Iw];
-      }
-    }
-  }
-  // The plastic-modulus rule of DIN 18800-1, El. 750 is for rolled I profiles only.
-  if ((G & kCheck_El750) && (!(ty > 0.0) || table_code <= 0 || Get_Profil_Art(name + 4) != 1)) {
-    G &= ~kCheck_El750;
-  }
+  // 7. Plastic-modulus factors.
+  const Plastic_Factors p = Calc_Plastic_Factors(c.S, c.code, table_code, full);
+  if ((s.G & kCheck_El750) && !El750_Applies(p, table_code, name)) s.G &= ~kCheck_El750;
 
-  // 8. Edge stresses: the upper edge is the compressed one under a positive moment.
-  double upper = sigma_max, lower = sigma_min;
-  if (!full && (sigma_min - sigma_max) * My < 0.0) std::swap(upper, lower);
-  r[kResult_Upper] = upper;
-  r[kResult_Lower] = lower;
-  r[kResult_Tau] = tau;
-  r[kResult_Sigma_v] = sigma_v;
-  status |= kStatus_Edge | kStatus_Shear | kStatus_Comparison;
+  // 8. Edge stresses.
+  const Edge_Stresses edge = Calc_Edge_Stresses(e, forces[4], full);
+  s.r[kResult_Upper] = edge.upper;
+  s.r[kResult_Lower] = edge.lower;
+  s.r[kResult_Tau] = e.tau;
+  s.r[kResult_Sigma_v] = e.sigma_v;
+  s.status |= kStatus_Edge | kStatus_Shear | kStatus_Comparison;
   // A material without a determined strength (an alloy whose values are not entered has
   // f_0 = -1) has stresses but no utilisation and no classification: -1, never the 0 of
   // ratios to a negative strength.
-  if (!(fy > 0.0)) {
-    r[kResult_Utilisation] = -1.0;
-    return Finish();
+  if (!(c.fy > 0.0)) {
+    s.r[kResult_Utilisation] = -1.0;
+    return Finish_Check(s, results, buckling, record);
   }
 
-  auto Plastic_Failed = [&](int32_t bit) {
-    G &= ~bit;
-    status |= kStatus_Plastic_Failed;
-    G |= F;
-    G &= ~kCheck_El750;
-  };
-  auto Method_Failed = [&](int32_t bit, const char* method) {
-    Plastic_Failed(bit);
-    Report_Unknown_Error(method);
-  };
-  auto Plastic_Done = [&](double u, double M_limit) {
-    V = std::max(V, Class_Demand(u, class_bits, fyd, sigma_v));
-    U = u;
-    r[kResult_M_Limit] = M_limit;
-    status |= kStatus_Limit_Moment | kStatus_Utilisation;
-  };
-
-  // 9. Plastic interaction of standard shapes.
-  if ((G & kCheck_Interaction) && !full) {
-    double s[6];
-    for (int i = 0; i < 6; ++i) s[i] = d[kSlot_Shape_Values + i];
-    s[4] /= gamma_M0;
-    double M_gr, u, error[2];
-    int exceeded;
-    const int rc = Calc_Plastic_Interaction(N, My, Vz, s, section->standard_shape, &M_gr, &exceeded,
-                                            &u, error);
-    if (rc != 0) {
-      Plastic_Failed(kCheck_Interaction);
-      Report(
-          "%s\xCE"
-          "bFehler\xCEr in Interaktion:  ",
-          kIndent);
-      switch (rc) {
-        case 1: Report("N / N\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
-        case 2:
-          Report("%s / %s\xCE\\pl\xCEr = %.2f > %.2f", L.shear, L.shear, error[0], error[1]);
-          break;
-        case 3: Report("N\xCE\\0\xCEr / N\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
-        case 4: Report("M / M\xCE\\pl\xCEr = %.2f > %.2f", error[0], error[1]); break;
-        default: Report("unbekannter Fehler !!!"); break;
-      }
-      Report("\n");
-    } else {
-      Plastic_Done(u, M_gr);
-      Report(
-          "%sAusnutzung aus Interaktion:  M\xCE\\gr\xCEr = %.2f kNm  %s  U\xCE\\%s\xCEr = %.3f\n",
-          kIndent, M_gr, u <= 1.0 ? "<" : ">", "pl", u);
-    }
-  }
-
-  double P[8];
-  // 10. Strain iteration.
-  if (G & kCheck_PLO) {
-    Plastic_Forces(Fo, P);
-    const Stahl_PLO_Forces pf = {P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
-    // The method's own options: warping by the stiffness criterion, the general start,
-    // tolerance 0.001, limit strain 150 per mille, no hardening, scale 1. The description
-    // block offers none: the method runs only on a valid three-plate model, whose flag word
-    // (slot 41, plate class in its low bits) and plate values (slots 42-57) fill the slots,
-    // and a plate class read as option bits would drop the bimoment of every I section.
-    const Stahl_PLO_Options options = {
-        0, S[kDWQB_Alpha], S[kDWQB_Ys], S[kDWQB_Zs], S[kDWQB_YM], S[kDWQB_ZM], 0.001, 100.0, 0.0};
-    Stahl_PLO_Section ps = {};
-    ps.fy = 0.1 * fyd;
-    ps.E = 0.1 * E;
-    ps.eps_u = 150.0;
-    ps.k = 0.0;
-    ps.value = 0.0;
-    ps.scale = 1.0;
-    const double carried = 0.1 * fy;  // carried for the caller, not read by the method
-    std::memcpy(ps.unread, &carried, sizeof carried);
-    Stahl_PLO_Result res;
-    Stahl_PLO_Lines_Result* lines = nullptr;
-    if (!Calc_Stahl_PLO_Result(&pf, &ps, &options, &res, report ? &lines : nullptr)) {
-      Method_Failed(kCheck_PLO, kPLO_Method);
-    } else {
-      if (record) record->plo = res;
-      Print_Stahl_PLO_Result(report, kIndent, &pf, &res, lines);
-      if (res.flags & 0x1000000) Plastic_Done(res.U_pl, std::fabs(res.My) / 100.0);
-    }
-    if (res.U_pl > 0.99e6) Report("  pl: U > 0.99e6\n");
-    Delete_Stahl_PLO_Lines_Result(lines);
-  }
-
-  // 11. Extended partial-internal-forces method.
-  if (G & kCheck_TSV_EX) {
-    Plastic_Forces(Fo, P);
-    const double material_values[2] = {0.1 * fy, 0.1 * fyd};
-    TSV_EX_Result res;
-    TSV_EX_Lines lines = {0, nullptr};  // the array stays the extension's
-    if (!Calc_Stahl_TSV_EX(P, material_values, nullptr, &res, report ? &lines : nullptr)) {
-      Method_Failed(kCheck_TSV_EX, kTSV_EX_Method);
-    } else {
-      if (record) record->tsv_ex = res;
-      Print_Stahl_TSV_EX_Result(report, kIndent, P, &res, &lines);
-      if (res.flags & kTSV_EX_Plastic) Plastic_Done(res.U_pl, std::fabs(res.My_limit) / 100.0);
-    }
-    if (res.U_pl > 0.99e6) Report("  pl: U > 0.99e6\n");
-  }
-
-  // 12. Partial-internal-forces method.
-  if (G & kCheck_TSV) {
-    Plastic_Forces(Fo, P);
-    TSV_Forces tf = {P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7]};
-    if (!(G & kCheck_Plastic_Variant)) {
-      // Elastic variant: the moments scaled to the elastic limit by the shape factors.
-      const float* plates = Get_TSV_Plate_Values(d);
-      const double ay = plates[kTSV_Shape_Factor_Y], az = plates[kTSV_Shape_Factor_Z];
-      if (ay > 1.25) tf.My *= 0.8 * ay;
-      if (az > 1.25) tf.Mz *= 0.8 * az, tf.Mw *= 0.8 * az;
-    }
-    const TSV_Material material_values = {0.1 * fy, 0.1 * fyd};
-    TSV_Result res;
-    if (!Calc_TSV(&tf, &material_values, section, d, name, &res)) {
-      Method_Failed(kCheck_TSV, kTSV_Method);
-    } else {
-      if (record) record->tsv = res;
-      Print_TSV_Result(report, kIndent, &res);
-      const int plate_class = Get_TSV_Plate_Word(d) & 0xf;
-      if (!(res.flags & kTSV_U_Set)) {
-        Plastic_Failed(kCheck_TSV);
-        if ((res.flags & 0x1f) == 0x1f) {
-          Report_Unknown_Error(kTSV_Method);
-        } else {
-          Report_TSV_Reason(res.flags, plate_class);
-        }
-        Report(
-            "%s\xCE"
-            "bDer Nachweis wird elastisch gef\x81hrt !!!\n",
-            kIndent);
-      } else {
-        const double M_limit = tf.My >= 0.0 ? res.My_s_max : res.My_s_min;
-        Plastic_Done(res.U, std::fabs(M_limit) / 100.0);
-        if ((res.flags & 0x1f) != 0x1f) Report_TSV_Reason(res.flags, plate_class);
-      }
-    }
-  }
+  // 9.-12. The plastic methods the flags select; each that fails falls back to the elastic
+  // set.
+  if ((s.G & kCheck_Interaction) && !full) Check_Interaction(c, s);
+  if (s.G & kCheck_PLO) Check_PLO(c, s);
+  if (s.G & kCheck_TSV_EX) Check_TSV_EX(c, s);
+  if (s.G & kCheck_TSV) Check_TSV(c, s);
 
   // 13. Elastic stress ratios.
-  if (G & kCheck_Elastic_Block) {
-    double r_sigma = 0.0, r_tau = 0.0, r_v = 0.0, r750_sigma = 0.0, r750_v = 0.0;
-    const double sigma_Rd = fyd;
-    double sigma_v_Rd = fyd;
-    bool ratios_750 = false;
-    if (G & kCheck_Sigma) {
-      r_sigma = sigma_x / sigma_Rd;
-      if (G & kCheck_El750) {
-        double sigma_pl = std::fabs(N * nA) + std::fabs(My * ty);
-        if (full) sigma_pl += std::fabs(Mz * tz);
-        if (Mw != 0.0) sigma_pl += std::fabs(Mw * tw);
-        sigma_pl *= 0.001;
-        r750_sigma = sigma_pl / sigma_Rd;
-        r750_v = std::sqrt(sigma_pl * sigma_pl + 3.0 * tau * tau) / sigma_v_Rd;
-        G &= ~kCheck_El750;
-        ratios_750 = true;
-      }
-    }
-    if (G & kCheck_Tau) r_tau = tau / tau_Rd;
-    if (G & kCheck_Sigma_v) {
-      if ((G & kCheck_El747) && (0.5 * sigma_Rd >= sigma_x || 0.5 * tau_Rd >= tau)) {
-        // No comparison stress needed (DIN 18800-1, El. 747).
-        G &= ~kCheck_El749;
-      } else {
-        if (G & kCheck_El749) {
-          G &= ~kCheck_El749;
-          bool low = sigma_x <= 0.8 * sigma_Rd;
-          if (full) {
-            const double n = 0.001 * N * nA;
-            low = S[kDWQB_W1_Max] == 0.0 || S[kDWQB_W1_Min] == 0.0 || S[kDWQB_W2_Max] == 0.0 ||
-                  S[kDWQB_W2_Min] == 0.0;
-            if (!low) {
-              low = true;
-              for (int w : {kDWQB_W1_Max, kDWQB_W1_Min}) {
-                if (std::fabs(1000.0 * My / S[w] + n) > 0.8 * sigma_Rd) low = false;
-              }
-              for (int w : {kDWQB_W2_Max, kDWQB_W2_Min}) {
-                if (std::fabs(n - 1000.0 * Mz / S[w]) > 0.8 * sigma_Rd) low = false;
-              }
-            }
-          }
-          if (low) {
-            // DIN 18800-1, El. 749: the comparison stress may reach 1.1 sigma_Rd.
-            sigma_v_Rd *= 1.1;
-            G |= kCheck_El749;
-          }
-        }
-        if (aluminium) sigma_v_Rd *= std::sqrt(1.2);
-        r_v = sigma_v / sigma_v_Rd;
-        G &= ~kCheck_El747;
-      }
-    }
-    if (ratios_750 && ((r_sigma > 1.0 && r_sigma > r750_sigma) || (r_v > 1.0 && r_v > r750_v))) {
-      // DIN 18800-1, El. 750: the plastic moduli of I profiles.
-      r_sigma = r750_sigma;
-      r_v = r750_v;
-      sigma_v_Rd = fyd;
-      V = std::max(V, 1);
-      G |= kCheck_El750;
-      G &= ~kCheck_El747;
-    }
-    U = std::max({U, r_sigma, r_tau, r_v});
-    status |= kStatus_Utilisation;
-    if (record) {
-      record->resistance[0] = 0.1 * sigma_Rd;
-      record->resistance[1] = 0.1 * tau_Rd;
-      record->resistance[2] = 0.1 * sigma_v_Rd;
-      record->ratio[0] = r_sigma;
-      record->ratio[1] = r_tau;
-      record->ratio[2] = r_v;
-      record->ratio[3] = std::max({r_sigma, r_tau, r_v});
-    }
-    if (report) {
-      Report("%s", kIndent);
-      const char* separator = "";
-      if (G & kCheck_Sigma) {
-        Report("%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", separator, kSigma, kSigma,
-               sigma_Rd * r_sigma, sigma_Rd, r_sigma);
-        separator = ",  ";
-      }
-      if (G & kCheck_Tau) {
-        Report("%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", separator, kTau, kTau, tau_Rd * r_tau,
-               tau_Rd, r_tau);
-        separator = ",  ";
-      }
-      if ((G & kCheck_Sigma_v) && !(G & kCheck_El747)) {
-        Report("%s%s\xCE\\v\xCEr/%s\xCE\\vR,d\xCEr = %.1f/%.1f = %.3f", separator, kSigma, kSigma,
-               sigma_v_Rd * r_v, sigma_v_Rd, r_v);
-      }
-      if (G & kCheck_El747) Report("  (El. 747)");
-      if (G & kCheck_El749) Report("  (El. 749)");
-      if (G & kCheck_El750) Report("  (El. 750)");
-      Report("\n");
-    }
-  }
+  if (s.G & kCheck_Elastic_Block) Check_Elastic(c, s, p);
 
   // 14. Utilisation and design stress.
-  if (status & kStatus_Utilisation) r[kResult_Utilisation] = U;
-  if (!(G & (kCheck_Interaction | kCheck_TSV | kCheck_PLO | kCheck_TSV_EX))) {
-    r[kResult_Design] = U * fyd;
-    status |= kStatus_Design_Stress;
+  if (s.status & kStatus_Utilisation) s.r[kResult_Utilisation] = s.U;
+  if (!(s.G & (kCheck_Interaction | kCheck_TSV | kCheck_PLO | kCheck_TSV_EX))) {
+    s.r[kResult_Design] = s.U * c.fyd;
+    s.status |= kStatus_Design_Stress;
   }
 
   // 15. Width-to-thickness classification.
-  if (G & kCheck_Classes) {
-    int32_t class_flags = 0;
-    if (aluminium) {
-      if (Is_AlGuete_Class_B(material)) class_flags |= kClass_Alu_B;
-      if (table_code <= 0) class_flags |= kClass_Welded;
-    }
-    double ri, ro, eps;
-    Check_Stahl_Classes(code, class_flags, V, fy, E, fyd, k, &ri, &ro, &eps);
-    r[kResult_Internal] = ri;
-    r[kResult_Outstand] = ro;
-    status |= kStatus_Classes;
-    if (record) {
-      record->class_code = 2 - V;
-      record->class_ratio[0] = ri;
-      record->class_ratio[1] = ro;
-      record->class_ratio_max = std::max(ri, ro);
-    }
-    if (code == kCode_EC3 || code == kCode_EC9) {
-      Report(
-          "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  "
-          "%s\xCE\\--o\xCEr = %.3f\n",
-          kIndent, L.slenderness,
-          code == kCode_EC3 ? "EN 1993-1-1, Tab. 5.2" : "EN 1999-1-1, Tab. 6.2", 3 - V, kEps, eps,
-          L.slenderness, ri, L.slenderness, ro);
-    } else {
-      Report(
-          "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  "
-          "%s\xCE\\--o\xCEr = %.3f\n",
-          kIndent, L.slenderness,
-          V == 0   ? "12-14"
-          : V == 1 ? "15"
-                   : "18",
-          kEps, eps, L.slenderness, ri, L.slenderness, ro);
-    }
-  }
+  if (s.G & kCheck_Classes) Check_Classification(c, s, material, table_code);
 
   // 16. Flexural buckling.
-  if (G & kCheck_Buckling) {
-    status |= Check_Stahl_Buckling(&mode, G, N, gamma_M1, section, name, d, &buckling_u, full) &
-              kCheck_Buckling;
+  if (s.G & kCheck_Buckling) {
+    s.status |= Check_Stahl_Buckling(&c.mode, s.G, forces[0], gamma_M1, section, name, d,
+                                     &s.buckling_u, full) &
+                kCheck_Buckling;
   }
-  return Finish();
+  return Finish_Check(s, results, buckling, record);
 }
 
 int32_t Check_Stahl_Section(const Stahl_Mode* mode, const double forces[8], Stahl_Section* section,

@@ -93,47 +93,57 @@ void Moment_Step_Passed(TSV_Result& r, double U_max) {
   r.U = std::max(U_max, r.U_My);
 }
 
-// Three plates (classes 2 and 3).
-void Three_Plates(const Reference_Forces& F, double fy, const TSV_Input& in, TSV_Result& r) {
-  const bool upper = in.to > 0.0 && in.bo > 0.0;
-  const bool lower = in.tu > 0.0 && in.bu > 0.0;
-  const bool web = in.tw > 0.0 && in.hw > 0.0;
-  if (upper) r.flags |= kTSV_Upper;
-  if (lower) r.flags |= kTSV_Lower;
-  if (web) r.flags |= kTSV_Web;
-  const double dyo = in.yo - in.yr, dzo = in.zo - in.zr;
-  const double dyu = in.yu - in.yr, dzu = in.zu - in.zr;
-  const double dyw = in.yw - in.yr, dzw = in.zw - in.zr;
-  const double Ao = upper ? in.bo * in.to : 0.0;
-  const double Au = lower ? in.bu * in.tu : 0.0;
-  const double Aw = web ? in.hw * in.tw : 0.0;
+// Which plates of the three-plate model are present, their centres relative to the reference
+// point and the centroid of the plates.
+struct Three_Plate_Layout {
+  bool upper, lower, web;
+  double dyo, dzo, dyu, dzu, dyw, dzw;
+  double yc, zc;
+};
+
+Three_Plate_Layout Calc_Three_Plate_Layout(const TSV_Input& in) {
+  Three_Plate_Layout g;
+  g.upper = in.to > 0.0 && in.bo > 0.0;
+  g.lower = in.tu > 0.0 && in.bu > 0.0;
+  g.web = in.tw > 0.0 && in.hw > 0.0;
+  g.dyo = in.yo - in.yr, g.dzo = in.zo - in.zr;
+  g.dyu = in.yu - in.yr, g.dzu = in.zu - in.zr;
+  g.dyw = in.yw - in.yr, g.dzw = in.zw - in.zr;
+  const double Ao = g.upper ? in.bo * in.to : 0.0;
+  const double Au = g.lower ? in.bu * in.tu : 0.0;
+  const double Aw = g.web ? in.hw * in.tw : 0.0;
   const double A = Ao + Au + Aw;
-  const double yc = A > 0.0 ? (Ao * dyo + Au * dyu + Aw * dyw) / A : 0.0;
-  const double zc = A > 0.0 ? (Ao * dzo + Au * dzu + Aw * dzw) / A : 0.0;
+  g.yc = A > 0.0 ? (Ao * g.dyo + Au * g.dyu + Aw * g.dyw) / A : 0.0;
+  g.zc = A > 0.0 ? (Ao * g.dzo + Au * g.dzu + Aw * g.dzw) / A : 0.0;
+  return g;
+}
 
-  // St. Venant torsion shared by the plates' torsion constants b t³ / 3.
-  const double ITo = upper ? in.bo * in.to * in.to * in.to / 3.0 : 0.0;
-  const double ITu = lower ? in.bu * in.tu * in.tu * in.tu / 3.0 : 0.0;
-  const double ITw = web ? in.hw * in.tw * in.tw * in.tw / 3.0 : 0.0;
+// St. Venant torsion shared by the plates' torsion constants b t³ / 3.
+void Share_St_Venant_Torsion(double Mxp, const TSV_Input& in, const Three_Plate_Layout& g,
+                             TSV_Result& r) {
+  const double ITo = g.upper ? in.bo * in.to * in.to * in.to / 3.0 : 0.0;
+  const double ITu = g.lower ? in.bu * in.tu * in.tu * in.tu / 3.0 : 0.0;
+  const double ITw = g.web ? in.hw * in.tw * in.tw * in.tw / 3.0 : 0.0;
   const double IT = ITo + ITu + ITw;
-  r.Mxp_o = F.Mxp * ITo * Inverse(IT);
-  r.Mxp_u = F.Mxp * ITu * Inverse(IT);
-  r.Mxp_s = F.Mxp * ITw * Inverse(IT);
-  if (!web || (!upper && !lower)) return;
-  r.flags |= kTSV_Valid;
+  r.Mxp_o = Mxp * ITo * Inverse(IT);
+  r.Mxp_u = Mxp * ITu * Inverse(IT);
+  r.Mxp_s = Mxp * ITw * Inverse(IT);
+}
 
-  // Normal force at the plate model's centroid.
-  const double My_c = F.My_r + F.N * (zc - (in.zs - in.zr));
-  const double Mz_c = F.Mz_r - F.N * (yc - (in.ys - in.yr));
-  // Partial forces: the flanges carry V_y, M_z, the warping torsion and the bimoment as a
-  // couple; the web carries V_z.
-  if (upper && lower) {
-    const double ia = Inverse(dzu - dzo);
-    r.V_o = (dzu * F.Vy + F.Mxs_r) * ia;
-    r.MSa_o = (dzu * Mz_c - F.Mw_r) * ia;
-    r.V_u = (-F.Mxs_r - F.Vy * dzo) * ia;
-    r.MSa_u = (F.Mw_r - Mz_c * dzo) * ia;
-  } else if (upper) {
+// Partial forces of the plates, with the normal force at the plate model's centroid: the
+// flanges carry V_y, M_z, the warping torsion and the bimoment as a couple; the web carries
+// V_z.
+void Partial_Forces(const Reference_Forces& F, const TSV_Input& in, const Three_Plate_Layout& g,
+                    TSV_Result& r) {
+  const double My_c = F.My_r + F.N * (g.zc - (in.zs - in.zr));
+  const double Mz_c = F.Mz_r - F.N * (g.yc - (in.ys - in.yr));
+  if (g.upper && g.lower) {
+    const double ia = Inverse(g.dzu - g.dzo);
+    r.V_o = (g.dzu * F.Vy + F.Mxs_r) * ia;
+    r.MSa_o = (g.dzu * Mz_c - F.Mw_r) * ia;
+    r.V_u = (-F.Mxs_r - F.Vy * g.dzo) * ia;
+    r.MSa_u = (F.Mw_r - Mz_c * g.dzo) * ia;
+  } else if (g.upper) {
     r.V_o = F.Vy;
     r.MSa_o = Mz_c;
   } else {
@@ -143,64 +153,85 @@ void Three_Plates(const Reference_Forces& F, double fy, const TSV_Input& in, TSV
   r.V_s = F.Vz;
   r.N = F.N;
   r.My = My_c;
-  r.My_s = My_c - F.N * zc;
+  r.My_s = My_c - F.N * g.zc;
+}
 
-  // Shear.
+// Shear utilisation of each plate with its torsion share, tau_R = f_y / sqrt(3) (von Mises).
+void Plates_Shear(const TSV_Input& in, const Three_Plate_Layout& g, double fy, TSV_Result& r) {
   const double tau_R = fy / std::sqrt(3.0);
   r.fy = fy;
   r.tau_R = tau_R;
-  r.U_tau_o = upper ? Plate_Shear_Utilisation(in.bo, in.to, r.V_o, r.Mxp_o, tau_R) : 0.0;
-  r.U_tau_u = lower ? Plate_Shear_Utilisation(in.bu, in.tu, r.V_u, r.Mxp_u, tau_R) : 0.0;
+  r.U_tau_o = g.upper ? Plate_Shear_Utilisation(in.bo, in.to, r.V_o, r.Mxp_o, tau_R) : 0.0;
+  r.U_tau_u = g.lower ? Plate_Shear_Utilisation(in.bu, in.tu, r.V_u, r.Mxp_u, tau_R) : 0.0;
   // A web with a given shear area (rolled I: A_v of EN 1993-1-1 6.2.6 (3) (a), the fillets
   // included) carries V_z over that area.
   const double web_b = in.Av > 0.0 ? in.Av / in.tw : in.hw;
   r.U_tau_s = Plate_Shear_Utilisation(web_b, in.tw, r.V_s, r.Mxp_s, tau_R);
   r.U_tau = std::max({r.U_tau_o, r.U_tau_u, r.U_tau_s});
-  if (r.U_tau > 1.0) return;
-  r.flags |= kTSV_Shear;
-  double U_max = r.U_tau;
+}
 
-  // Yield strengths reduced by the shear: von Mises, or (1 - rho) of EN 1993-1-1 6.2.8.
+// Plastic normal forces of the plates with the yield strengths reduced by the shear: von
+// Mises, or (1 - rho) of EN 1993-1-1 6.2.8; the factors into the result.
+struct Plate_Capacities {
+  double Npo, Npu, Npw;
+};
+
+Plate_Capacities Reduced_Capacities(const TSV_Input& in, const Three_Plate_Layout& g, double fy,
+                                    TSV_Result& r) {
   const auto Reduction = in.en_shear ? Shear_Reduction_EN : Shear_Reduction_Von_Mises;
   r.rho_o = Reduction(r.U_tau_o);
   r.rho_u = Reduction(r.U_tau_u);
   r.rho_s = Reduction(r.U_tau_s);
-  const double Npo = upper ? in.bo * in.to * fy * r.rho_o : 0.0;
-  const double Npu = lower ? in.bu * in.tu * fy * r.rho_u : 0.0;
+  const double Npo = g.upper ? in.bo * in.to * fy * r.rho_o : 0.0;
+  const double Npu = g.lower ? in.bu * in.tu * fy * r.rho_u : 0.0;
   const double Npw = in.hw * in.tw * fy * r.rho_s;
-  const double eta_o = in.bo > 0.0 ? 2.0 * dyo / in.bo : 0.0;
-  const double eta_u = in.bu > 0.0 ? 2.0 * dyu / in.bu : 0.0;
+  return {Npo, Npu, Npw};
+}
 
-  // In-plane bending of the flanges.
+// In-plane bending of both flanges (M_pl = b N_pl / 4), their utilisations into the result.
+struct Flanges_Bending {
+  Flange_Bending o, u;
+};
+
+Flanges_Bending Calc_Flanges_Bending(const TSV_Input& in, const Three_Plate_Layout& g,
+                                     const Plate_Capacities& Np, TSV_Result& r) {
+  const double eta_o = in.bo > 0.0 ? 2.0 * g.dyo / in.bo : 0.0;
+  const double eta_u = in.bu > 0.0 ? 2.0 * g.dyu / in.bu : 0.0;
   const Flange_Bending none = {0.0, 0.0, 0.0};
   const Flange_Bending fo =
-      upper ? Calc_Flange_Bending(r.MSa_o, Npo, 0.25 * in.bo * Npo, eta_o) : none;
+      g.upper ? Calc_Flange_Bending(r.MSa_o, Np.Npo, 0.25 * in.bo * Np.Npo, eta_o) : none;
   const Flange_Bending fu =
-      lower ? Calc_Flange_Bending(r.MSa_u, Npu, 0.25 * in.bu * Npu, eta_u) : none;
+      g.lower ? Calc_Flange_Bending(r.MSa_u, Np.Npu, 0.25 * in.bu * Np.Npu, eta_u) : none;
   r.U_MS_o = fo.U;
   r.U_MS_u = fu.U;
   r.U_MS = std::max(fo.U, fu.U);
-  if (r.U_MS > 1.0) return;
-  r.flags |= kTSV_Flange_Bending;
-  U_max = std::max(U_max, r.U_MS);
+  return {fo, fu};
+}
 
-  // Normal force.
-  const double No_min = fo.N_min, No_max = fo.N_max;
-  const double Nu_min = fu.N_min, Nu_max = fu.N_max;
-  const double Ns_min = -Npw, Ns_max = Npw;
-  r.No_min = No_min, r.No_max = No_max;
-  r.Nu_min = Nu_min, r.Nu_max = Nu_max;
-  r.Ns_min = Ns_min, r.Ns_max = Ns_max;
-  r.N_min = No_min + Nu_min + Ns_min;
-  r.N_max = No_max + Nu_max + Ns_max;
-  r.U_N = Calc_Range_Utilization(r.N_min, r.N_max, F.N);
-  if (r.U_N > 1.0) return;
-  r.flags |= kTSV_Normal;
-  U_max = std::max(U_max, r.U_N);
+// Range of normal forces of the plates (the flanges' with their in-plane bending, the web's
+// +-N_pl,w) and the utilisation of N within the sum.
+void Normal_Force_Range(const Flanges_Bending& f, double Npw, double N, TSV_Result& r) {
+  r.No_min = f.o.N_min, r.No_max = f.o.N_max;
+  r.Nu_min = f.u.N_min, r.Nu_max = f.u.N_max;
+  r.Ns_min = -Npw, r.Ns_max = Npw;
+  r.N_min = r.No_min + r.Nu_min + r.Ns_min;
+  r.N_max = r.No_max + r.Nu_max + r.Ns_max;
+  r.U_N = Calc_Range_Utilization(r.N_min, r.N_max, N);
+}
 
-  // Range of the moment about y at the reference point under N: the flanges at their limits,
-  // the web carrying the rest with its plastic moment.
-  const double N = F.N, hw = in.hw;
+// Range [Ma, Mb] of the moment about y at the reference point under N: the flanges at their
+// limits, the web carrying the rest with its plastic moment; where a flange lies within the
+// web height, also the web's neutral axis at that flange and the four corners of the flange
+// forces.
+struct Moment_Range {
+  double Ma, Mb;
+};
+
+Moment_Range Calc_Moment_Range(double N, double hw, double Npw, double dzo, double dzu,
+                               const TSV_Result& r) {
+  const double No_min = r.No_min, No_max = r.No_max;
+  const double Nu_min = r.Nu_min, Nu_max = r.Nu_max;
+  const double Ns_min = r.Ns_min, Ns_max = r.Ns_max;
   const auto Mw = [&](double x) { return Web_Moment(hw, Npw, x); };
   double Ma, Mb;
   if (N < Nu_min + No_max + Ns_min) {
@@ -250,10 +281,42 @@ void Three_Plates(const Reference_Forces& F, double fy, const TSV_Input& in, TSV
       Mb = std::max(Mb, dzu * c[0] + dzo * c[1] + Mw(Nw));
     }
   }
-  r.M_min = Ma;
-  r.M_max = Mb;
-  r.My_s_min = Ma - N * zc;
-  r.My_s_max = Mb - N * zc;
+  return {Ma, Mb};
+}
+
+// Three plates (classes 2 and 3): shear, in-plane bending of the flanges, normal force and
+// the moment about y, each step only when the one before passed.
+void Three_Plates(const Reference_Forces& F, double fy, const TSV_Input& in, TSV_Result& r) {
+  const Three_Plate_Layout g = Calc_Three_Plate_Layout(in);
+  if (g.upper) r.flags |= kTSV_Upper;
+  if (g.lower) r.flags |= kTSV_Lower;
+  if (g.web) r.flags |= kTSV_Web;
+  Share_St_Venant_Torsion(F.Mxp, in, g, r);
+  if (!g.web || (!g.upper && !g.lower)) return;
+  r.flags |= kTSV_Valid;
+  Partial_Forces(F, in, g, r);
+
+  Plates_Shear(in, g, fy, r);
+  if (r.U_tau > 1.0) return;
+  r.flags |= kTSV_Shear;
+  double U_max = r.U_tau;
+
+  const Plate_Capacities Np = Reduced_Capacities(in, g, fy, r);
+  const Flanges_Bending fb = Calc_Flanges_Bending(in, g, Np, r);
+  if (r.U_MS > 1.0) return;
+  r.flags |= kTSV_Flange_Bending;
+  U_max = std::max(U_max, r.U_MS);
+
+  Normal_Force_Range(fb, Np.Npw, F.N, r);
+  if (r.U_N > 1.0) return;
+  r.flags |= kTSV_Normal;
+  U_max = std::max(U_max, r.U_N);
+
+  const Moment_Range m = Calc_Moment_Range(F.N, in.hw, Np.Npw, g.dzo, g.dzu, r);
+  r.M_min = m.Ma;
+  r.M_max = m.Mb;
+  r.My_s_min = m.Ma - F.N * g.zc;
+  r.My_s_max = m.Mb - F.N * g.zc;
   r.U_My = Calc_Range_Utilization(r.My_s_min, r.My_s_max, r.My_s);
   Moment_Step_Passed(r, U_max);
 }

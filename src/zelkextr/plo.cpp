@@ -169,6 +169,240 @@ int Fill_Stahl_PLO_Result(const Stahl_PLO_Forces& forces, const Stahl_PLO_Option
   return 1;
 }
 
+// Options of a run: as given, or the principal angle, the centroid and the shear centre of
+// the section values with the tolerance 0.001 and the length 100 cm.
+Stahl_PLO_Options Run_Options(const Stahl_PLO_Options* options, const double* V) {
+  Stahl_PLO_Options o{};
+  if (options) {
+    o = *options;
+  } else {
+    o.alpha = V[kDWQB_Alpha];
+    o.y_S = V[kDWQB_Ys];
+    o.z_S = V[kDWQB_Zs];
+    o.y_M = V[kDWQB_YM];
+    o.z_M = V[kDWQB_ZM];
+    o.tolerance = 0.001;
+    o.L = 100.0;
+  }
+  return o;
+}
+
+// Whether warping enters the run (1) or is left out (0): as the options force it, else left
+// out when the St. Venant stiffness over the length outweighs it, I_T L² / 2.4e6 >= I_w
+// (cm units).
+int Warping_Taken(const Stahl_PLO_Options& o, const double* V) {
+  if (o.flags & kPLO_Never_Warping) return 0;
+  if (o.flags & kPLO_Always_Warping) return 1;
+  return V[kDWQB_IT] * o.L * o.L / 2.4e6 >= V[kDWQB_Iw] ? 0 : 1;
+}
+
+// The solver's mode and the section's options for the run: with warping the group planes and
+// their fields (and the search without a range), without it a scaling that drops the bimoment.
+// The scaling it replaces is kept in saved.
+void Prepare_Solver(BTN_Querschnitt* obj, PLO_Run& run, Saved_State& saved) {
+  uint32_t mode = saved.mode;
+  BTN_Querschnittsoptionen opt = saved.options;
+  if (run.G) {
+    opt.flags |= kOpt_Fields;
+    mode |= kBTN_Modus_Gruppenebenen;
+    run.search |= kBTN_Traglast_OhneBereich;
+  } else {
+    opt.flags &= ~kOpt_Fields;
+    mode &= ~kBTN_Modus_Gruppenebenen;
+    saved.scaling_active = Get_BTN_Skalierung(saved.scaling) != nullptr;
+    saved.scaling_replaced = true;
+    const double no_bimoment[4] = {1.0, 1.0, 1.0, 0.0};
+    Set_BTN_Skalierung(no_bimoment);
+  }
+  Set_BTN_Modus(mode);
+  Set_BTN_Querschnittsoptionen(obj, &opt);
+}
+
+// Forces in the principal axes (turned by alpha), moments about the origin (N acting at
+// y_S, z_S).
+Stahl_PLO_Forces Principal_Forces(const Stahl_PLO_Forces& f, const Stahl_PLO_Options& o) {
+  Stahl_PLO_Forces F = f;
+  if (o.alpha != 0.0) {
+    const double c = std::cos(o.alpha), s = std::sin(o.alpha);
+    F.Vy = c * f.Vy - s * f.Vz;
+    F.Vz = s * f.Vy + c * f.Vz;
+    F.My = c * f.My - s * f.Mz;
+    F.Mz = s * f.My + c * f.Mz;
+  }
+  F.My += o.z_S * F.N;
+  F.Mz -= o.y_S * F.N;
+  return F;
+}
+
+// Bounds of the search for lambda: the largest shear ratio of a wall, the shear limit
+// 1 / eta_max, the tolerance t of the options (at least 1e-6), the shear ratio ts = t / 100
+// below which shear counts as absent and the cap 100 / t of the load factors.
+struct PLO_Search {
+  double eta_max, ls;
+  double t, ts, cap;
+};
+
+// The limit state the search found: lambda, the state bits, the solver's result at lambda
+// and whether the shear start gave it.
+struct PLO_Limit {
+  double lambda = 0.0;
+  int32_t state = 0;
+  BTN_Traglast_Ergebnis R{};
+  bool shear_start = false;
+};
+
+// Shear start: lambda from the shear alone, 1 + (sqrt(ls) - 1) / 2 above 1 (the shear limit
+// itself below), accepted where the normal forces still carry mu >= 1 there; the cap where no
+// wall carries shear. False when it gives no limit state (out unchanged).
+bool Try_Shear_Start(const PLO_Run& run, const PLO_Search& p, PLO_Limit* out) {
+  BTN_Traglast_Ergebnis RL{};
+  int32_t st = 0;
+  if (p.eta_max >= p.ts) {
+    const double lt = p.ls <= 1.0 ? p.ls : 1.0 + (std::sqrt(p.ls) - 1.0) / 2.0;
+    if (Eval_PLO_Load_Factor(run, lt, &RL, run.search, &st) && RL.lastfaktor >= 1.0) {
+      out->lambda = (st & kPLO_Normal_Zero) ? p.ls : lt;
+      out->state = st, out->R = RL, out->shear_start = true;
+      return true;
+    }
+  } else if (Eval_PLO_Load_Factor(run, 0.0, &RL, run.search, &st)) {
+    out->lambda = p.cap;
+    out->state = st | kPLO_Cap, out->R = RL, out->shear_start = true;
+    return true;
+  }
+  return false;
+}
+
+// The limit state without a search, from the normal forces alone (st0, R0 at lambda 0):
+// where they vanish or allow more than the cap, lambda is the shear limit (the cap without
+// shear); where no wall carries shear, the cap. False when lambda must be searched.
+bool Limit_Without_Search(const PLO_Search& p, int32_t st0, const BTN_Traglast_Ergebnis& R0,
+                          PLO_Limit* out) {
+  const double mu0 = R0.lastfaktor;
+  if ((st0 & kPLO_Normal_Zero) || mu0 > p.cap) {
+    out->state = st0 | kPLO_Normal_Zero;
+    out->R = R0;
+    if (p.eta_max >= p.ts) {
+      out->lambda = p.ls;
+    } else {
+      out->lambda = p.cap;
+      out->state |= kPLO_Cap;
+    }
+    return true;
+  }
+  if (p.eta_max < p.ts) {
+    out->lambda = p.cap;
+    out->state = st0 | kPLO_Cap;
+    out->R = R0;
+    return true;
+  }
+  return false;
+}
+
+// Steps from min(0.9 ls, mu0) towards the shear limit (each 0.9 of the rest) until lambda
+// passes mu(lambda), at most 30: -1 when an evaluation fails, 1 when a step meets the limit
+// state within eps (out set), 0 with the bracket [br.lL, br.lU] set for the root search (its
+// upper end the last step, with the lower end's result, when no step passed mu).
+int Step_To_Bracket(const PLO_Run& run, const PLO_Search& p, double lU, double eps, PLO_Bracket& br,
+                    PLO_Limit* out) {
+  for (int step = 0; step < 30; ++step) {
+    BTN_Traglast_Ergebnis RU{};
+    int32_t stU = 0;
+    if (!Eval_PLO_Load_Factor(run, lU, &RU, run.search, &stU)) return -1;
+    const double dU = lU - RU.lastfaktor;
+    if (std::fabs(dU) <= eps) {
+      out->lambda = lU, out->R = RU, out->state = stU;
+      return 1;
+    } else if (dU < 0.0) {
+      br.lL = lU, br.dL = dU, br.RL = RU;
+      if (p.ls - lU <= eps) {
+        out->lambda = br.lL, out->R = br.RL, out->state = stU;
+        return 1;
+      }
+      lU += 0.9 * (p.ls - lU);
+    } else {
+      br.lU = lU, br.dU = dU, br.RU = RU;
+      return 0;
+    }
+  }
+  // No step passed mu: the bracket's upper end is the shear limit itself.
+  br.lU = lU;
+  br.RU = br.RL;
+  br.dU = br.dL;
+  return 0;
+}
+
+// The root of lambda - mu(lambda) in the bracket: Brent's method, accepted where it ends at
+// one of the bracket's ends; else bisection down to eps. 0 when an evaluation fails.
+int Refine_In_Bracket(const PLO_Run& run, const PLO_Search& p, double eps, PLO_Bracket& br,
+                      PLO_Limit* out) {
+  double root = 0.0, froot = 0.0;
+  const int status =
+      Find_Root_Brent(PLO_Residual, &br, br.lL, br.lU, br.dL, br.dU, p.ts, eps, 30, &root, &froot);
+  if (status >= -1 && std::fabs(br.lL - root) <= p.ts) {
+    out->lambda = br.lL, out->R = br.RL, out->state = kPLO_Ran | kPLO_Succeeded;
+    return 1;
+  }
+  if (status >= -1 && std::fabs(br.lU - root) <= p.ts) {
+    out->lambda = br.lU, out->R = br.RU, out->state = kPLO_Ran | kPLO_Succeeded;
+    return 1;
+  }
+  // Bisection.
+  while (br.lU - br.lL > eps) {
+    const double lm = 0.5 * (br.lL + br.lU);
+    BTN_Traglast_Ergebnis Rm{};
+    int32_t stm = 0;
+    if (!Eval_PLO_Load_Factor(run, lm, &Rm, run.search, &stm)) return 0;
+    const double dm = lm - Rm.lastfaktor;
+    if (std::fabs(dm) <= eps) {
+      out->lambda = lm, out->R = Rm, out->state = stm;
+      return 1;
+    }
+    if (dm <= 0.0) {
+      br.lL = lm, br.RL = Rm;
+    } else {
+      br.lU = lm, br.RU = Rm;
+    }
+  }
+  out->lambda = br.lL, out->R = br.RL, out->state = kPLO_Ran | kPLO_Succeeded;
+  return 1;
+}
+
+// The limit state lambda = mu(lambda) of the shear factor lambda and the load factor mu of the
+// normal forces on the walls reduced for lambda times their shear: from the normal forces
+// alone where no search is needed, else bracketed and refined. 0 when an evaluation fails.
+int Search_PLO_Limit(const PLO_Run& run, const PLO_Search& p, PLO_Limit* out) {
+  BTN_Traglast_Ergebnis R0{};
+  int32_t st0 = 0;
+  if (!Eval_PLO_Load_Factor(run, 0.0, &R0, run.search, &st0)) return 0;
+  if (Limit_Without_Search(p, st0, R0, out)) return 1;
+  const double mu0 = R0.lastfaktor;
+  PLO_Bracket br{};
+  br.run = &run;
+  br.lL = 0.0, br.dL = -mu0, br.RL = R0;
+  const double lU = std::min(0.9 * p.ls, mu0);
+  const double eps = lU <= 1.0 ? p.t : p.t * lU;
+  const int stepped = Step_To_Bracket(run, p, lU, eps, br, out);
+  if (stepped != 0) return stepped > 0;
+  return Refine_In_Bracket(run, p, eps, br, out);
+}
+
+// The record of the run's lines (id, kind, shear and area of each plate), in old's memory
+// where it suffices; null when it cannot grow (old is released then).
+Stahl_PLO_Lines_Result* Make_PLO_Lines(Stahl_PLO_Lines_Result* old, const PLO_Run& run,
+                                       const DWQB_PLASTIC_CONSTANTS* C) {
+  Stahl_PLO_Lines_Result* L = _Realloc_Stahl_PLO_Lines_Result(old, run.P->count);
+  if (!L) return nullptr;
+  L->count = run.P->count;
+  for (int i = 0; i < run.P->count; ++i) {
+    Stahl_PLO_Line& e = L->entries[i];
+    e.id = C->items[i].id;
+    e.kind = C->items[i].kind;
+    e.tsg = run.P->items[i];
+    e.area = C->items[i].A;
+  }
+  return L;
+}
+
 }  // namespace
 
 double Combine_PLO_Utilisation(double u1, double u2) {
@@ -304,194 +538,38 @@ int Calc_Stahl_PLO_Result(const Stahl_PLO_Forces* forces, const Stahl_PLO_Sectio
   Get_BTN_Querschnittsoptionen(obj, &saved.options);
   result->flags |= kPLO_Computed;
 
+  // The run: options, warping, solver state, forces, plates with their shear.
   const double* V = DWQB_Section_Values;
-  Stahl_PLO_Options o{};
-  if (options) {
-    o = *options;
-  } else {
-    o.alpha = V[kDWQB_Alpha];
-    o.y_S = V[kDWQB_Ys];
-    o.z_S = V[kDWQB_Zs];
-    o.y_M = V[kDWQB_YM];
-    o.z_M = V[kDWQB_ZM];
-    o.tolerance = 0.001;
-    o.L = 100.0;
-  }
-  const double t = std::max(o.tolerance, 1e-6);
-  const double ts = t / 100.0;
-  const double cap = 100.0 / t;
-
-  // Warping is left out when the St. Venant stiffness over the length outweighs it.
-  if (o.flags & kPLO_Never_Warping) {
-    run.G = 0;
-  } else if (o.flags & kPLO_Always_Warping) {
-    run.G = 1;
-  } else {
-    run.G = V[kDWQB_IT] * o.L * o.L / 2.4e6 >= V[kDWQB_Iw] ? 0 : 1;
-  }
+  const Stahl_PLO_Options o = Run_Options(options, V);
+  PLO_Search p{};
+  p.t = std::max(o.tolerance, 1e-6);
+  p.ts = p.t / 100.0;
+  p.cap = 100.0 / p.t;
+  run.G = Warping_Taken(o, V);
   adjusted = true;
-  uint32_t mode = saved.mode;
-  BTN_Querschnittsoptionen opt = saved.options;
-  if (run.G) {
-    opt.flags |= kOpt_Fields;
-    mode |= kBTN_Modus_Gruppenebenen;
-    run.search |= kBTN_Traglast_OhneBereich;
-  } else {
-    opt.flags &= ~kOpt_Fields;
-    mode &= ~kBTN_Modus_Gruppenebenen;
-    saved.scaling_active = Get_BTN_Skalierung(saved.scaling) != nullptr;
-    saved.scaling_replaced = true;
-    const double no_bimoment[4] = {1.0, 1.0, 1.0, 0.0};
-    Set_BTN_Skalierung(no_bimoment);
-  }
-  Set_BTN_Modus(mode);
-  Set_BTN_Querschnittsoptionen(obj, &opt);
-
-  // Forces in the principal axes, moments about the origin.
-  run.F = *forces;
-  if (o.alpha != 0.0) {
-    const double c = std::cos(o.alpha), s = std::sin(o.alpha);
-    run.F.Vy = c * forces->Vy - s * forces->Vz;
-    run.F.Vz = s * forces->Vy + c * forces->Vz;
-    run.F.My = c * forces->My - s * forces->Mz;
-    run.F.Mz = s * forces->My + c * forces->Mz;
-  }
-  run.F.My += o.z_S * run.F.N;
-  run.F.Mz -= o.y_S * run.F.N;
+  Prepare_Solver(obj, run, saved);
+  run.F = Principal_Forces(*forces, o);
   run.solver = {kPLO_Solver_Tolerance, kPLO_Solver_Limit};
   run.s = std::isfinite(section->scale) && section->scale > 0.0 ? section->scale : 1.0;
-
   if (!Get_DWQB_PLASTIC_TSG(&run.F, C, section->fy, &run.P, 0, 0)) return finish(0);
-  const double eta_max = run.P->eta_max;
+  p.eta_max = run.P->eta_max;
   // No wall carries shear: the shear allows any factor.
-  const double ls = eta_max > 0.0 ? 1.0 / eta_max : 1e6;
+  p.ls = p.eta_max > 0.0 ? 1.0 / p.eta_max : 1e6;
 
-  double lambda = 0.0;
-  int32_t state = 0;
-  BTN_Traglast_Ergebnis R{};
-  bool shear_start = false;
-  bool done = false;
+  // The limit state.
+  PLO_Limit limit;
+  const bool from_shear = (o.flags & kPLO_Shear_Start) && Try_Shear_Start(run, p, &limit);
+  if (!from_shear && !Search_PLO_Limit(run, p, &limit)) return finish(0);
 
-  if (o.flags & kPLO_Shear_Start) {
-    BTN_Traglast_Ergebnis RL{};
-    int32_t st = 0;
-    if (eta_max >= ts) {
-      const double lt = ls <= 1.0 ? ls : 1.0 + (std::sqrt(ls) - 1.0) / 2.0;
-      if (Eval_PLO_Load_Factor(run, lt, &RL, run.search, &st) && RL.lastfaktor >= 1.0) {
-        lambda = (st & kPLO_Normal_Zero) ? ls : lt;
-        state = st, R = RL, shear_start = done = true;
-      }
-    } else if (Eval_PLO_Load_Factor(run, 0.0, &RL, run.search, &st)) {
-      lambda = cap;
-      state = st | kPLO_Cap, R = RL, shear_start = done = true;
-    }
-  }
-  if (!done) {
-    BTN_Traglast_Ergebnis R0{};
-    int32_t st0 = 0;
-    if (!Eval_PLO_Load_Factor(run, 0.0, &R0, run.search, &st0)) return finish(0);
-    const double mu0 = R0.lastfaktor;
-    if ((st0 & kPLO_Normal_Zero) || mu0 > cap) {
-      state = st0 | kPLO_Normal_Zero;
-      R = R0;
-      if (eta_max >= ts) {
-        lambda = ls;
-      } else {
-        lambda = cap;
-        state |= kPLO_Cap;
-      }
-      done = true;
-    } else if (eta_max < ts) {
-      lambda = cap;
-      state = st0 | kPLO_Cap;
-      R = R0;
-      done = true;
-    }
-    if (!done) {
-      // Steps towards the shear limit until lambda passes mu(lambda).
-      PLO_Bracket br{};
-      br.run = &run;
-      br.lL = 0.0, br.dL = -mu0, br.RL = R0;
-      double lU = std::min(0.9 * ls, mu0);
-      const double eps = lU <= 1.0 ? t : t * lU;
-      int32_t stL = st0;
-      bool bracketed = false;
-      for (int step = 0; step < 30 && !done; ++step) {
-        BTN_Traglast_Ergebnis RU{};
-        int32_t stU = 0;
-        if (!Eval_PLO_Load_Factor(run, lU, &RU, run.search, &stU)) return finish(0);
-        const double dU = lU - RU.lastfaktor;
-        if (std::fabs(dU) <= eps) {
-          lambda = lU, R = RU, state = stU, done = true;
-        } else if (dU < 0.0) {
-          br.lL = lU, br.dL = dU, br.RL = RU, stL = stU;
-          if (ls - lU <= eps) {
-            lambda = br.lL, R = br.RL, state = stL, done = true;
-          } else {
-            lU += 0.9 * (ls - lU);
-          }
-        } else {
-          br.lU = lU, br.dU = dU, br.RU = RU;
-          bracketed = true;
-          break;
-        }
-      }
-      if (!done) {
-        if (!bracketed) {
-          // No step passed mu: the bracket's upper end is the shear limit itself.
-          br.lU = lU;
-          br.RU = br.RL;
-          br.dU = br.dL;
-        }
-        double root = 0.0, froot = 0.0;
-        const int status = Find_Root_Brent(PLO_Residual, &br, br.lL, br.lU, br.dL, br.dU, ts, eps,
-                                           30, &root, &froot);
-        if (status >= -1 && std::fabs(br.lL - root) <= ts) {
-          lambda = br.lL, R = br.RL, done = true;
-        } else if (status >= -1 && std::fabs(br.lU - root) <= ts) {
-          lambda = br.lU, R = br.RU, done = true;
-        }
-        if (done) {
-          state = kPLO_Ran | kPLO_Succeeded;
-        } else {
-          // Bisection.
-          while (br.lU - br.lL > eps) {
-            const double lm = 0.5 * (br.lL + br.lU);
-            BTN_Traglast_Ergebnis Rm{};
-            int32_t stm = 0;
-            if (!Eval_PLO_Load_Factor(run, lm, &Rm, run.search, &stm)) return finish(0);
-            const double dm = lm - Rm.lastfaktor;
-            if (std::fabs(dm) <= eps) {
-              lambda = lm, R = Rm, state = stm, done = true;
-              break;
-            }
-            if (dm <= 0.0) {
-              br.lL = lm, br.RL = Rm;
-            } else {
-              br.lU = lm, br.RU = Rm;
-            }
-          }
-          if (!done) lambda = br.lL, R = br.RL, state = kPLO_Ran | kPLO_Succeeded;
-        }
-      }
-    }
-  }
-
-  if (!Fill_Stahl_PLO_Result(*forces, o, run, lambda, state, R, shear_start, result)) {
+  // The result and the lines.
+  if (!Fill_Stahl_PLO_Result(*forces, o, run, limit.lambda, limit.state, limit.R, limit.shear_start,
+                             result)) {
     return finish(0);
   }
   if (lines) {
-    Stahl_PLO_Lines_Result* L = _Realloc_Stahl_PLO_Lines_Result(old, run.P->count);
+    Stahl_PLO_Lines_Result* L = Make_PLO_Lines(old, run, C);
     old = nullptr;
     if (!L) return finish(0);
-    L->count = run.P->count;
-    for (int i = 0; i < run.P->count; ++i) {
-      Stahl_PLO_Line& e = L->entries[i];
-      e.id = C->items[i].id;
-      e.kind = C->items[i].kind;
-      e.tsg = run.P->items[i];
-      e.area = C->items[i].A;
-    }
     *lines = L;
   }
   return finish(1);
