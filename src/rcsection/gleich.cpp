@@ -430,6 +430,36 @@ bool Beton_In_Lastrichtung(const Bewertung& cur, double N, double M) {
          std::fabs(Winkel_Grad(gN, gM, cur.Nc, cur.Mc)) < 15.0;
 }
 
+// The approximate state of the least force residual, taken when no run converges.
+struct Bester {
+  bool kept = false;
+  double rN = 1e100, A = 0.0, ec = 0.0, eo = 0.0, gamma = 0.0;
+  bool top = true;
+  void Merken(const Bewertung& cur, double pec, double peo, bool ptop) {
+    kept = true;
+    rN = cur.rN;
+    A = cur.A;
+    ec = pec;
+    eo = peo;
+    gamma = cur.gamma;
+    top = ptop;
+  }
+};
+
+// Steps of the moment and of the force from adjustment 500 of a run on: at least 0.0001
+// there, then shrinking linearly to 0 at the last adjustment.
+void Schritte_Begrenzen(int i, int schritte, double* sM, double* sN) {
+  if (i == 500) {
+    *sM = std::fmax(*sM, 0.0001);
+    *sN = std::fmax(*sN, 0.0001);
+  }
+  if (i >= 500) {
+    const double cap = 0.0001 * (schritte - i) / schritte;
+    *sM = std::fmin(*sM, cap);
+    *sN = std::fmin(*sN, cap);
+  }
+}
+
 // The check of the section without layers; true (with the code to return) when it fails or
 // the concrete alone reaches the required factor, false when the design goes on.
 bool Ohne_Lagen(const Aufgabe& a, const Qm_Seite& side, QmBemessungRes* res, int* rc) {
@@ -472,11 +502,7 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
   }
   const Startfolge start = Start_Reihenfolge(a, side);
 
-  struct Bester {
-    bool kept = false;
-    double rN = 1e100, A = 0.0, ec = 0.0, eo = 0.0, gamma = 0.0;
-    bool top = true;
-  } best;
+  Bester best;
   bool concreteChecked = false;
   const int runs = section->nStrips > 1 ? 6 : 3;
   for (int run = 0; run < runs; ++run) {
@@ -555,13 +581,7 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
             cur.rN = 0.0;
             rho = 0.0;
           } else if (cur.rN < best.rN) {
-            best.kept = true;
-            best.rN = cur.rN;
-            best.A = cur.A;
-            best.ec = ec;
-            best.eo = eo;
-            best.gamma = cur.gamma;
-            best.top = side.top;
+            best.Merken(cur, ec, eo, side.top);
           }
         }
         // The concrete alone carries the load in its direction: a check without layers.
@@ -573,15 +593,7 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
           break;
         }
         ++i;
-        if (i == 500) {
-          sM = std::fmax(sM, 0.0001);
-          sN = std::fmax(sN, 0.0001);
-        }
-        if (i >= 500) {
-          const double cap = 0.0001 * (kSchritte - i) / kSchritte;
-          sM = std::fmin(sM, cap);
-          sN = std::fmin(sN, cap);
-        }
+        Schritte_Begrenzen(i, kSchritte, &sM, &sN);
         if (i >= kSchritte) break;
       }
     }
