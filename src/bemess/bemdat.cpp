@@ -332,132 +332,172 @@ float Get_StParam_Real(const float* fl, int family, int code) {
   return s >= 0 ? fl[s] : 0.0f;
 }
 
-int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktoren& factors,
-                      const double given[6], int sectionKind, int rotated, Btn015_Struct* w,
-                      std::FILE* report) {
-  int* ints;
-  float* S;
-  if (!Arrays_Holen(&ints, &S) || !w) return kFillFehler;
-  const int* a = aufgabe.settings;
-  // 2., 3. Host, code family and grade-list family.
+namespace {
+
+// One transfer into the work record: the code family with the readers of the parameter
+// arrays in its layout, the grade-list family, the task of the core and the task settings.
+struct Stbem_Auftrag {
+  const float* S;
+  const int* a;  // task settings
+  int fam = 0;   // code family of the parameter layout
+  int lf = 0;    // family of the grade lists
+  bool modern = false;
+  int fb = 0, en1 = 0, oe = 0, en2 = 0;
+  int T = 0, W = 0;  // task number and variant of the core
+  int taskKind = 0;
+  double P(int code) const { return static_cast<double>(Get_StParam_Real(S, fam, code)); }
+  int I(int code) const { return static_cast<int>(Get_StParam_Real(S, fam, code)); }
+  int SI(int slot) const { return static_cast<int>(S[slot]); }
+};
+
+// Switches of the task settings: moment mode M of the material law, minimum shear
+// reinforcement V, check level J and the fatigue check of the stirrups F.
+struct Stbem_Schalter {
+  int M = 1, V = 1, J = 0, F = 0;
+};
+
+// Code family and grade-list family of a task code (the host picks the grade list of the
+// DIN group); returns the task of the code.
+int Norm_Familie(int taskCode, Stbem_Auftrag* k) {
   const int host = Host();
   const int list_standard = host == 56 ? 2 : 1;
-  int task = taskCode, fb, en1, oe, en2;
-  const bool modern = Split_Norm_Aufgabe(&task, &fb, &en1, &oe, &en2) != 0;
-  const int fam = !modern ? kNormDIN1988
-                  : fb    ? kNormDINFb
-                  : en1   ? kNormEN
-                  : en2   ? kNormEN2
-                  : oe    ? kNormOENORM
-                          : kNormDIN;
-  const int lf = !modern ? 0 : (fb || en2) ? 4 : oe ? 3 : list_standard;
-  auto P = [&](int code) { return static_cast<double>(Get_StParam_Real(S, fam, code)); };
-  auto I = [&](int code) { return static_cast<int>(Get_StParam_Real(S, fam, code)); };
-  auto SI = [&](int slot) { return static_cast<int>(S[slot]); };
-  // 4. Task number and variant.
-  int T = task, W = 0;
+  int task = taskCode;
+  k->modern = Split_Norm_Aufgabe(&task, &k->fb, &k->en1, &k->oe, &k->en2) != 0;
+  k->fam = !k->modern ? kNormDIN1988
+           : k->fb    ? kNormDINFb
+           : k->en1   ? kNormEN
+           : k->en2   ? kNormEN2
+           : k->oe    ? kNormOENORM
+                      : kNormDIN;
+  k->lf = !k->modern ? 0 : (k->fb || k->en2) ? 4 : k->oe ? 3 : list_standard;
+  return task;
+}
+
+// Task number and variant of the core for the task of the code; false for a task the
+// transfer does not serve (DIN 1045 (1988) knows the tasks 7, 8, 9, 11 and 17 only).
+bool Aufgabe_Variante(int task, Stbem_Auftrag* k) {
+  k->T = task;
+  k->W = 0;
   if (task == 9) {
-    T = 1;
+    k->T = 1;
   } else if (task == 11) {
-    T = 1;
-    W = 1;
+    k->T = 1;
+    k->W = 1;
   } else if (task == 17) {
-    T = 7;
-    W = 1;
-  } else if (task != 7 && task != 8 && !modern) {
-    return kFillAbgelehnt;
+    k->T = 7;
+    k->W = 1;
+  } else if (task != 7 && task != 8 && !k->modern) {
+    return false;
   }
-  // 5. Gates: nothing is written for a request the transfer does not serve.
-  const int taskKind = ints[7];
-  if (sectionKind < 1 || sectionKind > 4) return kFillAbgelehnt;
-  if (taskKind == 6 && sectionKind != 4) return kFillAbgelehnt;
+  return true;
+}
+
+// True when the transfer serves the request: the section kind, the task kind, the switched-on
+// check and the rotation.
+bool Auftrag_Bedient(const Stbem_Auftrag& k, int sectionKind, int rotated) {
+  const int T = k.T, taskKind = k.taskKind;
+  if (sectionKind < 1 || sectionKind > 4) return false;
+  if (taskKind == 6 && sectionKind != 4) return false;
   if ((taskKind == 2 || taskKind == 4 || taskKind == 6) && sectionKind != 4 && T >= 2 && T <= 4)
-    return kFillAbgelehnt;
+    return false;
   if (!(taskKind == 3 && (T == 7 || T == 8))) {
     // The design switch is a general slot of every family (slot 16), not a coded parameter.
-    if (T < 1 || T > 4 || SI(16) == 0) return kFillAbgelehnt;
-    if ((T == 2 && I(21) == 0) || (T == 3 && I(22) == 0) || (T == 4 && I(23) == 0))
-      return kFillAbgelehnt;
+    if (T < 1 || T > 4 || k.SI(16) == 0) return false;
+    if ((T == 2 && k.I(21) == 0) || (T == 3 && k.I(22) == 0) || (T == 4 && k.I(23) == 0))
+      return false;
   }
-  if (rotated != 0 && (rotated != 1 || sectionKind != 1)) return kFillAbgelehnt;
-  StahlBeton_Struct& m = w->material;
-  if (m.n_beton < 1 || m.n_bewehrung < 2) return kFillFehler;
-  // 6. Task-setting switches.
-  int M = 1, V = 1, J = 0, F = 0;
-  if (modern) {
-    if (T == 7 || T == 8) {
-      J = a[1];
-    } else if (T == 1 && W == 0) {
-      if (taskKind == 0 || taskKind == 4 || taskKind == 6) {
-        M = a[5];
-        V = a[4] == 0;
-      } else if (taskKind == 1 || taskKind == 3 || taskKind == 7 || taskKind == 8) {
-        M = a[4];
-        V = a[3] == 0;
-      } else if (taskKind == 2) {
-        M = a[6];
-        V = a[5] == 0;
-      }
-    } else if (T == 2) {
-      M = a[5];
-      J = a[4];
-    } else if (T == 3) {
-      J = a[3];
-      if (taskKind == 4) {
-        M = a[4];
-        F = en1 ? a[4] : a[5];
-      } else if (taskKind == 3 || taskKind == 7) {
-        M = a[4];
-      } else {
-        M = a[5];
-        F = a[4];
-      }
-    } else if (T == 4) {
-      J = a[3];
+  return !(rotated != 0 && (rotated != 1 || sectionKind != 1));
+}
+
+// The switches of the task settings; their place in the settings depends on task and task kind.
+Stbem_Schalter Aufgaben_Schalter(const Stbem_Auftrag& k) {
+  Stbem_Schalter s;
+  if (!k.modern) return s;
+  const int* a = k.a;
+  const int T = k.T, taskKind = k.taskKind;
+  if (T == 7 || T == 8) {
+    s.J = a[1];
+  } else if (T == 1 && k.W == 0) {
+    if (taskKind == 0 || taskKind == 4 || taskKind == 6) {
+      s.M = a[5];
+      s.V = a[4] == 0;
+    } else if (taskKind == 1 || taskKind == 3 || taskKind == 7 || taskKind == 8) {
+      s.M = a[4];
+      s.V = a[3] == 0;
+    } else if (taskKind == 2) {
+      s.M = a[6];
+      s.V = a[5] == 0;
     }
-    if (M == 0)
-      M = 1;
-    else if (M == 2)
-      M = 0;
+  } else if (T == 2) {
+    s.M = a[5];
+    s.J = a[4];
+  } else if (T == 3) {
+    s.J = a[3];
+    if (taskKind == 4) {
+      s.M = a[4];
+      s.F = k.en1 ? a[4] : a[5];
+    } else if (taskKind == 3 || taskKind == 7) {
+      s.M = a[4];
+    } else {
+      s.M = a[5];
+      s.F = a[4];
+    }
+  } else if (T == 4) {
+    s.J = a[3];
   }
-  // 7. Material header.
-  m.new_codes = modern ? 1 : 0;
-  m.din_fb102 = fb;
-  m.oenorm = oe;
-  m.en1992_1 = en1;
-  m.en1992_2 = en2;
-  m.check_level = 0;
-  m.xi_limit = 0.0;
-  m.nonlinear = 0;
-  m.xi = 0.0;
+  if (s.M == 0)
+    s.M = 1;
+  else if (s.M == 2)
+    s.M = 0;
+  return s;
+}
+
+// Header of the material record: the code flags and the moment mode of the material law.
+void Material_Kopf(const Stbem_Auftrag& k, int M, StahlBeton_Struct* m) {
+  m->new_codes = k.modern ? 1 : 0;
+  m->din_fb102 = k.fb;
+  m->oenorm = k.oe;
+  m->en1992_1 = k.en1;
+  m->en1992_2 = k.en2;
+  m->check_level = 0;
+  m->xi_limit = 0.0;
+  m->nonlinear = 0;
+  m->xi = 0.0;
   Set_StahlBeton_Modus(M);
-  // 8. Material items.
-  Beton_Struct& b = m.beton[0];
+}
+
+// Concrete grade (lightweight concrete below the normal density), creep and shrinkage, and
+// the grade of both reinforcement layers.
+void Material_Werte(const Stbem_Auftrag& k, StahlBeton_Struct* m) {
+  Beton_Struct& b = m->beton[0];
   int lw = 0;
-  b.grade = modern ? Get_Beton_Index(I(35), lf, &lw) : SI(25);
-  if (b.grade == kBetonFrei) lw = P(55) < kRhoNormal;
+  b.grade = k.modern ? Get_Beton_Index(k.I(35), k.lf, &lw) : k.SI(25);
+  if (b.grade == kBetonFrei) lw = k.P(55) < kRhoNormal;
   b.lightweight = lw;
-  b.rho = lw ? P(55) : kRhoNormal;
-  b.alpha = P(87);
-  if (I(148) != 0) {
-    b.phi = P(212);
-    b.eps_cs = P(213);
+  b.rho = lw ? k.P(55) : kRhoNormal;
+  b.alpha = k.P(87);
+  if (k.I(148) != 0) {
+    b.phi = k.P(212);
+    b.eps_cs = k.P(213);
   } else {
     b.phi = b.eps_cs = 0.0;
   }
   b.eps_imposed = b.reserve_2 = b.reserve_3 = 0.0;
   b.creep_flag = b.shrink_flag = 0;
-  for (int k = 0; k < 2; ++k) {
-    m.bewehrung[k].type = modern ? Get_Bewehrung_Index(I(36), lf) : SI(26);
-    m.bewehrung[k].reserve = 0.0;
+  for (int j = 0; j < 2; ++j) {
+    m->bewehrung[j].type = k.modern ? Get_Bewehrung_Index(k.I(36), k.lf) : k.SI(26);
+    m->bewehrung[j].reserve = 0.0;
   }
-  // 9. Geometry.
-  double g[6] = {0, 0, 0, 0, 0, 0};
-  if (rotated == 0)
-    for (int k = 0; k < 6; ++k) g[k] = given[k];
+}
+
+// Element type, dimensions, axis distances and concrete area of the section; clears the
+// fields of skew bending. Returns the layout switch of the options (slot 24), 1 for a circle
+// without an axis distance of its own (it takes a tenth of the wall).
+int Geometrie_Setzen(const Stbem_Auftrag& k, int sectionKind, int rotated, Btn015_Struct* w) {
+  const float* S = k.S;
   for (double& d : w->dims) d = 0.0;
   double* d = w->dims;
-  int A = SI(24);
+  int A = k.SI(24);
   switch (sectionKind) {
     case 1:
       w->elementType = 0;
@@ -517,25 +557,34 @@ int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktor
   w->principalInput = 0;
   w->transformMethod = 0;
   w->inertiaGross = w->zCentroid = 0.0;
-  // 10. General fields.
+  return A;
+}
+
+// General fields: minimum reinforcement, member kind, the largest reinforcement ratio in
+// percent and the given reinforcement of both faces (a rotated section has none).
+void Allgemeine_Felder(const Stbem_Auftrag& k, const double given[6], int rotated,
+                       Btn015_Struct* w) {
+  double g[6] = {0, 0, 0, 0, 0, 0};
+  if (rotated == 0)
+    for (int j = 0; j < 6; ++j) g[j] = given[j];
+  const int T = k.T, W = k.W, taskKind = k.taskKind;
   w->asInputMode = w->aswInputMode = w->inputWord = 0;
   w->xdLimitInput = 0.0;
-  m.xi = w->xdLimitInput;
+  w->material.xi = w->xdLimitInput;
   w->minReinfOldFlag = 1;
   w->maxRatioInPercent = 1;
-  for (int& k : w->barDiaIndex) k = 0;
+  for (int& j : w->barDiaIndex) j = 0;
   w->stirrupDiaIndex = 0;
-  const bool unbewehrt = modern && P(38) < -0.1;
-  if (modern)
-    w->minReinfMode = (T == 1 && W == 0 && a[1] != 0 && I(38) > 0) ? P(38) : 0.0;
+  if (k.modern)
+    w->minReinfMode = (T == 1 && W == 0 && k.a[1] != 0 && k.I(38) > 0) ? k.P(38) : 0.0;
   else
-    w->minReinfMode = (T == 1 && W == 0 && SI(32) == 2) ? 0.8 : 0.0;
+    w->minReinfMode = (T == 1 && W == 0 && k.SI(32) == 2) ? 0.8 : 0.0;
   if (taskKind == 6) w->memberKind = 2;
   if (taskKind == 0) w->memberKind = 1;
-  if (S[105] > 0.1f)
-    w->maxRatio = S[105];
+  if (k.S[105] > 0.1f)
+    w->maxRatio = k.S[105];
   else
-    w->maxRatio = modern ? 8.0 : (b.grade == 0 ? 5.0 : 9.0);
+    w->maxRatio = k.modern ? 8.0 : (w->material.beton[0].grade == 0 ? 5.0 : 9.0);
   w->asGiven[2] = w->asGiven[3] = 0.0;
   if (w->elementType == 3) {
     w->asGiven[0] = g[1];
@@ -545,10 +594,17 @@ int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktor
     w->asGiven[1] = g[0] + g[1];
   }
   w->aswGiven = g[5];
-  // 11. Design mode.
+}
+
+// Design mode of the core from the layout switch A of the options: 3 where it is 0, else 1
+// for rectangle, T and I sections and 0 for a circle; a rectangle takes the switch 2 as 1.
+int Bemessungsart(int A, int sectionKind, int elementType) {
   if (sectionKind == 1 && A == 2) A = 1;
-  w->designMode = A == 0 ? 3 : (w->elementType <= 2 ? 1 : 0);
-  // 12. Cleared values.
+  return A == 0 ? 3 : (elementType <= 2 ? 1 : 0);
+}
+
+// Clears the fields the core computes.
+void Werte_Loeschen(Btn015_Struct* w) {
   w->srValue1 = w->srValue2 = 0.0;
   w->minReinfFactor = w->maxRatioUsed = 0.0;
   for (double& v : w->asLayer) v = 0.0;
@@ -557,83 +613,103 @@ int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktor
   w->oldCodeFlag = 0;
   w->minReinfLayer = 2;
   w->transverseRatio = 0.0;
-  // 13. Shear block: the design task alone designs stirrups.
-  w->shearSwitch = (T == 1 && a[0] != 0 && I(20) != 0) ? a[0] : 0;
+}
+
+// Shear settings of the codes with partial factors: member kind, strut angle (EN 1992-1-1
+// 6.2.3), the joint between concrete cast at different times (6.2.5), stirrup angle and the
+// core distance of torsion (6.3.2).
+void Schub_Neu(const Stbem_Auftrag& k, int V, Btn015_Struct* w) {
+  const int* a = k.a;
   const bool kreis = w->elementType == 3;
-  if (w->shearSwitch != 0 || (T == 3 && modern && a[4] != 0)) {
-    w->checkModeOld = a[1];
-    if (modern) {
-      int& smk = w->shearMemberKind;
-      const bool ein = w->shearSwitch != 0;
-      if (en1 || en2)
-        smk = SI(124) != 0 ? (ein ? 2 : 0) : (ein ? 1 : 0);
-      else if (oe)
-        smk = ein ? 1 : 0;
-      else
-        smk = I(20);
-      if (smk > 0) smk -= 1;
-      if (taskKind == 7) {
-        w->shearMode = smk <= 0;
-        smk = 2;
-      } else if (taskKind == 3 && w->elementType == 0) {
-        w->shearMode = 1;
-        if (smk > 0) smk = 2;
-      } else {
-        w->shearMode = smk <= 0;
-        smk = 0;
-      }
-      if (a[1] == 0) w->shearMode = 0;
-      w->stirrupGrade = Get_Bewehrung_Index(I(37), lf);
-      w->compressionCover = P(209);
-      w->shearFactorOld = 0;
-      w->thetaDeg = P(104);
-      w->jointCheck = kreis ? 0 : I(113);
-      w->jointRoughness = I(114);
-      w->jointWidth = P(199);
-      if (w->jointWidth < 0.001 || w->jointWidth > d[3]) w->jointWidth = d[3];
-      w->jointBeta = 1.0;
-      w->jointDefaults = 0;
-      w->flangeSide = 1;
-      w->jointNormalForce = 0.0;
-      w->jointThetaDeg = w->thetaDeg;
-      w->vminOn = V;
-      w->newRuleOld = 0;
-      w->checkModeNew = smk != 0 ? I(107) : 0;
-      w->coverRule = a[2];
-      w->alphaStirrup = P(115);
-      w->circleFactor = kreis ? P(206) : 1.0;
-      w->torsionCoreDist = P(203);
-      w->strutFactor = 1.0;
-      w->cotThetaSimplified = I(134);
-    } else {
-      int& smk = w->shearMemberKind;
-      smk = SI(17) - 1;
-      if (smk != 0 && SI(28) != 0) smk += 1;
-      w->stirrupGrade = SI(27);
-      const int sm = SI(29);
-      w->shearMode = sm == 0 ? 1 : sm == 1 ? 0 : sm;
-      if (smk > 0 && w->shearMode == 0) w->shearMode = 2;
-      w->compressionCover = 0.0;
-      w->thetaDeg = 0.0;
-      w->shearFactorOld = SI(30) - 1;
-      w->jointCheck = SI(31);
-      w->coverRule = a[2];
-      w->newRuleOld = a[3];
-      w->jointRoughness = w->jointDefaults = w->flangeSide = 0;
-      w->jointWidth = w->jointBeta = w->jointNormalForce = w->jointThetaDeg = 0.0;
-      w->vminOn = w->checkModeNew = 0;
-      w->torsionCoreDist = 0.0;
-      w->alphaStirrup = 90.0;
-      w->circleFactor = 1.0;
-    }
-    w->dM = w->dx = 0.0;
-    w->flangeShareTop = w->flangeShareBot = -1.0;
-    w->asLongGiven = 0.0;
-    w->plateShearDir = 0;
+  int& smk = w->shearMemberKind;
+  const bool ein = w->shearSwitch != 0;
+  if (k.en1 || k.en2)
+    smk = k.SI(124) != 0 ? (ein ? 2 : 0) : (ein ? 1 : 0);
+  else if (k.oe)
+    smk = ein ? 1 : 0;
+  else
+    smk = k.I(20);
+  if (smk > 0) smk -= 1;
+  if (k.taskKind == 7) {
+    w->shearMode = smk <= 0;
+    smk = 2;
+  } else if (k.taskKind == 3 && w->elementType == 0) {
+    w->shearMode = 1;
+    if (smk > 0) smk = 2;
+  } else {
+    w->shearMode = smk <= 0;
+    smk = 0;
   }
-  // 14. Fire resistance check by load level (EN 1992-1-2 5.3.3 tables; the driver overrides).
-  if (modern && W == 0 && taskKind == 6 && T == 1) {
-    w->colFireSwitch = I(118);
+  if (a[1] == 0) w->shearMode = 0;
+  w->stirrupGrade = Get_Bewehrung_Index(k.I(37), k.lf);
+  w->compressionCover = k.P(209);
+  w->shearFactorOld = 0;
+  w->thetaDeg = k.P(104);
+  w->jointCheck = kreis ? 0 : k.I(113);
+  w->jointRoughness = k.I(114);
+  w->jointWidth = k.P(199);
+  if (w->jointWidth < 0.001 || w->jointWidth > w->dims[3]) w->jointWidth = w->dims[3];
+  w->jointBeta = 1.0;
+  w->jointDefaults = 0;
+  w->flangeSide = 1;
+  w->jointNormalForce = 0.0;
+  w->jointThetaDeg = w->thetaDeg;
+  w->vminOn = V;
+  w->newRuleOld = 0;
+  w->checkModeNew = smk != 0 ? k.I(107) : 0;
+  w->coverRule = a[2];
+  w->alphaStirrup = k.P(115);
+  w->circleFactor = kreis ? k.P(206) : 1.0;
+  w->torsionCoreDist = k.P(203);
+  w->strutFactor = 1.0;
+  w->cotThetaSimplified = k.I(134);
+}
+
+// Shear settings of DIN 1045 (1988): member kind by slab kind and shear coverage (17.5).
+void Schub_Alt(const Stbem_Auftrag& k, Btn015_Struct* w) {
+  int& smk = w->shearMemberKind;
+  smk = k.SI(17) - 1;
+  if (smk != 0 && k.SI(28) != 0) smk += 1;
+  w->stirrupGrade = k.SI(27);
+  const int sm = k.SI(29);
+  w->shearMode = sm == 0 ? 1 : sm == 1 ? 0 : sm;
+  if (smk > 0 && w->shearMode == 0) w->shearMode = 2;
+  w->compressionCover = 0.0;
+  w->thetaDeg = 0.0;
+  w->shearFactorOld = k.SI(30) - 1;
+  w->jointCheck = k.SI(31);
+  w->coverRule = k.a[2];
+  w->newRuleOld = k.a[3];
+  w->jointRoughness = w->jointDefaults = w->flangeSide = 0;
+  w->jointWidth = w->jointBeta = w->jointNormalForce = w->jointThetaDeg = 0.0;
+  w->vminOn = w->checkModeNew = 0;
+  w->torsionCoreDist = 0.0;
+  w->alphaStirrup = 90.0;
+  w->circleFactor = 1.0;
+}
+
+// Shear block: the design task alone designs stirrups; the fatigue check of the codes with
+// partial factors needs the shear settings as well.
+void Schub_Block(const Stbem_Auftrag& k, int V, Btn015_Struct* w) {
+  const int* a = k.a;
+  w->shearSwitch = (k.T == 1 && a[0] != 0 && k.I(20) != 0) ? a[0] : 0;
+  if (!(w->shearSwitch != 0 || (k.T == 3 && k.modern && a[4] != 0))) return;
+  w->checkModeOld = a[1];
+  if (k.modern)
+    Schub_Neu(k, V, w);
+  else
+    Schub_Alt(k, w);
+  w->dM = w->dx = 0.0;
+  w->flangeShareTop = w->flangeShareBot = -1.0;
+  w->asLongGiven = 0.0;
+  w->plateShearDir = 0;
+}
+
+// Fire resistance check of a column by load level (EN 1992-1-2 5.3.3 tables; the driver
+// overrides the defaults).
+void Brand_Block(const Stbem_Auftrag& k, Btn015_Struct* w) {
+  if (k.modern && k.W == 0 && k.taskKind == 6 && k.T == 1) {
+    w->colFireSwitch = k.I(118);
     w->colFireMethod = 1;
     w->colFireTable = 35;
     w->colFireFactor = 2.0;
@@ -643,10 +719,150 @@ int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktor
     w->colFireSwitch = w->colFireMethod = w->colFireTable = w->colFireClass = 0;
     w->colFireFactor = w->colFireEta = w->colFireLimit = 0.0;
   }
-  // 15. Design task.
-  if (T == 1) {
+}
+
+// Switches the check of task T on where its option `code` asks for it, with a fresh check
+// set of n rows, `counted` of them counted (the switch stays 0 otherwise). 0: not asked for,
+// 1: on, -1: the check set cannot be allocated.
+int Pruefung_Einrichten(const Stbem_Auftrag& k, int T, int code, Last15_Struct* set, int n,
+                        int counted, int* sw) {
+  *sw = 0;
+  if (!(k.T == T && k.I(code) != 0)) return 0;
+  *sw = 1;
+  return Pruefsatz(set, n, counted) ? 1 : -1;
+}
+
+// Crack block of the crack task: method (EN 1992-1-1 7.3.2 minimum reinforcement, 7.3.3
+// without direct calculation, 7.3.4 crack width), bar diameters of both layers, limit of the
+// crack width and the factors of f_ct,eff. False when the check set cannot be allocated.
+bool Riss_Block(const Stbem_Auftrag& k, Btn015_Struct* w) {
+  const int* a = k.a;
+  if (const int r = Pruefung_Einrichten(k, 2, 21, &w->crackSet, 1, 1, &w->crackSwitch); r <= 0)
+    return r == 0;
+  w->crackDesign = 1;
+  w->crackMethod = a[0];
+  auto tausch = [](int v) { return v == 1 ? 0 : v == 0 ? 1 : v; };
+  if (k.modern) {
+    const int mth = k.I(100);
+    int r;
+    if (mth <= 3) {
+      w->crackSub = 0;
+      r = mth - 1;
+    } else {
+      w->crackSub = 1;
+      r = mth - 11;
+    }
+    w->crackMinMode = tausch(a[2] != 0 ? r : 2);
+    if (k.taskKind == 7 || k.fb)
+      w->crackNoTable = (k.fb && k.taskKind == 4) ? 1 : a[3];
+    else
+      w->crackNoTable = a[3] != 0 ? k.I(117) : 0;
+  } else {
+    w->crackSub = 0;
+    w->crackMinMode = tausch(k.SI(99) - 1);
+    w->crackNoTable = k.taskKind == 7 ? 1 : k.SI(116);
+  }
+  w->crackDurationSelect = k.I(138);
+  w->crackClass = k.I(39);
+  w->crackBond = k.I(40);
+  if (w->elementType == 3) {
+    w->crackDiameter[0] = w->crackDiameter[1] = k.P(60);
+  } else if (k.modern) {
+    // Bottom layer: the lower bar diameter, top layer: the upper one.
+    w->crackDiameter[0] = k.P(60);
+    w->crackDiameter[1] = k.P(62);
+  } else {
+    w->crackDiameter[0] = k.P(62);
+    w->crackDiameter[1] = k.P(60);
+  }
+  w->wkDefault = w->wkLimit = k.P(59);
+  w->crackFctFactor = k.P(103);
+  if (w->crackFctFactor < 0.001) w->crackFctFactor = 1.0;
+  w->crackFctFactorLoad = k.P(178);
+  if (w->crackFctFactorLoad < w->crackFctFactor) w->crackFctFactorLoad = w->crackFctFactor;
+  w->crackNcrUser = 0.0;
+  w->crackFctMin = 0;
+  w->crackSlowHardening = k.I(150);
+  return true;
+}
+
+// Fatigue block of the fatigue task: steel, concrete (EN 1992-1-1 6.8.7) and, with the
+// stirrups, shear; the partial factors of the fatigue pair (2.4.2.4), else those of the
+// material record, else 1.0. False when the check set cannot be allocated.
+bool Ermuedung_Block(const Stbem_Auftrag& k, const BOP_Faktoren& factors, int F, Btn015_Struct* w) {
+  const int* a = k.a;
+  const StahlBeton_Struct& m = w->material;
+  if (const int r = Pruefung_Einrichten(k, 3, 22, &w->fatigueSet, 2, 2, &w->fatigueSwitch); r <= 0)
+    return r == 0;
+  w->fatigueIncrease = 1;
+  w->fatigueSteel = a[1];
+  w->fatigueKind = 0;
+  w->fatigueConcrete = k.modern && a[2] != 0;
+  w->fatigueT0 = k.I(101);
+  w->fatigueRangeOld = w->fatigueRange0 = w->fatigueRange1 = w->fatigueRange = 0.0;
+  if (k.modern)
+    w->fatigueRange0 = k.P(56);
+  else
+    w->fatigueRangeOld = k.S[54];
+  auto faktor = [](double v, double header) {
+    if (v < 0.001) v = header;
+    return v < 0.001 ? 1.0 : v;
+  };
+  w->fatigueGammaS = faktor(factors.gammaPairs[5], m.gamma_s);
+  w->fatigueGammaC = faktor(factors.gammaPairs[4], m.gamma_c);
+  w->fatigueShearOn = k.modern && w->fatigueSteel != 0 && F != 0;
+  w->fatigueShearRange1 = 0.0;
+  w->fatigueShearRange0 = w->fatigueShearOn ? k.P(210) : 0.0;
+  return true;
+}
+
+// Stress block of the stress task: the limits of the concrete and steel stresses (EN 1992-1-1
+// 7.2). False when the check set cannot be allocated.
+bool Spannung_Block(const Stbem_Auftrag& k, Btn015_Struct* w) {
+  const int* a = k.a;
+  if (const int r = Pruefung_Einrichten(k, 4, 23, &w->stressSet, 2, 1, &w->stressSwitch); r <= 0)
+    return r == 0;
+  w->stressElastic = w->stressElasticMode = 0;
+  w->stressIncrease = 1;
+  w->stressSteelOn = a[1];
+  w->stressConcOn = a[0];
+  w->stressLimitC = a[0] != 0 ? std::fabs(k.P(57)) : 0.0;
+  w->stressLimitS1 = a[1] != 0 ? std::fabs(k.P(58)) : 0.0;
+  w->stressFactorC = w->stressFactorS1 = 0.0;
+  w->stressLimitCMode = w->stressLimitSMode = 1;
+  return true;
+}
+
+}  // namespace
+
+int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktoren& factors,
+                      const double given[6], int sectionKind, int rotated, Btn015_Struct* w,
+                      std::FILE* report) {
+  int* ints;
+  float* S;
+  if (!Arrays_Holen(&ints, &S) || !w) return kFillFehler;
+  Stbem_Auftrag k{S, aufgabe.settings};
+  // Host, code family, grade-list family, task number and variant; the gates: nothing is
+  // written for a request the transfer does not serve.
+  if (!Aufgabe_Variante(Norm_Familie(taskCode, &k), &k)) return kFillAbgelehnt;
+  k.taskKind = ints[7];
+  if (!Auftrag_Bedient(k, sectionKind, rotated)) return kFillAbgelehnt;
+  StahlBeton_Struct& m = w->material;
+  if (m.n_beton < 1 || m.n_bewehrung < 2) return kFillFehler;
+  const Stbem_Schalter s = Aufgaben_Schalter(k);
+  Material_Kopf(k, s.M, &m);
+  Material_Werte(k, &m);
+  const int A = Geometrie_Setzen(k, sectionKind, rotated, w);
+  Allgemeine_Felder(k, given, rotated, w);
+  w->designMode = Bemessungsart(A, sectionKind, w->elementType);
+  Werte_Loeschen(w);
+  Schub_Block(k, s.V, w);
+  Brand_Block(k, w);
+  // The design task; a plain concrete member (EN 1992-1-1 12) has no reinforcement.
+  if (k.T == 1) {
     w->stressSwitch = w->fatigueSwitch = w->crackSwitch = 0;
     w->calcMode = 0;
+    const bool unbewehrt = k.modern && k.P(38) < -0.1;
     if (!unbewehrt) return kFillOk;
     if (w->asGiven[0] > 0.001 || w->asGiven[1] > 0.001) {
       Melde(report, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
@@ -656,108 +872,14 @@ int Fill_Btn015_stbem(int taskCode, const Bem_Aufgabe& aufgabe, const BOP_Faktor
     w->designMode = 4;
     return kFillOk;
   }
-  // 16.
-  if (T == 7 || T == 8) return kFillOk;
-  // 17. Checks with given reinforcement.
+  if (k.T == 7 || k.T == 8) return kFillOk;
+  // Checks with given reinforcement.
   w->calcMode = 4;
-  m.check_level = J;
-  // 18. Crack block.
-  w->crackSwitch = 0;
-  if (T == 2 && I(21) != 0) {
-    w->crackSwitch = 1;
-    if (!Pruefsatz(&w->crackSet, 1, 1)) {
-      Melde(report, kSpeicherfehler);
-      return kFillFehler;
-    }
-    w->crackDesign = 1;
-    w->crackMethod = a[0];
-    auto tausch = [](int v) { return v == 1 ? 0 : v == 0 ? 1 : v; };
-    if (modern) {
-      const int mth = I(100);
-      int r;
-      if (mth <= 3) {
-        w->crackSub = 0;
-        r = mth - 1;
-      } else {
-        w->crackSub = 1;
-        r = mth - 11;
-      }
-      w->crackMinMode = tausch(a[2] != 0 ? r : 2);
-      if (taskKind == 7 || fb)
-        w->crackNoTable = (fb && taskKind == 4) ? 1 : a[3];
-      else
-        w->crackNoTable = a[3] != 0 ? I(117) : 0;
-    } else {
-      w->crackSub = 0;
-      w->crackMinMode = tausch(SI(99) - 1);
-      w->crackNoTable = taskKind == 7 ? 1 : SI(116);
-    }
-    w->crackDurationSelect = I(138);
-    w->crackClass = I(39);
-    w->crackBond = I(40);
-    if (kreis) {
-      w->crackDiameter[0] = w->crackDiameter[1] = P(60);
-    } else if (modern) {
-      // Bottom layer: the lower bar diameter, top layer: the upper one.
-      w->crackDiameter[0] = P(60);
-      w->crackDiameter[1] = P(62);
-    } else {
-      w->crackDiameter[0] = P(62);
-      w->crackDiameter[1] = P(60);
-    }
-    w->wkDefault = w->wkLimit = P(59);
-    w->crackFctFactor = P(103);
-    if (w->crackFctFactor < 0.001) w->crackFctFactor = 1.0;
-    w->crackFctFactorLoad = P(178);
-    if (w->crackFctFactorLoad < w->crackFctFactor) w->crackFctFactorLoad = w->crackFctFactor;
-    w->crackNcrUser = 0.0;
-    w->crackFctMin = 0;
-    w->crackSlowHardening = I(150);
-  }
-  // 19. Fatigue block.
-  w->fatigueSwitch = 0;
-  if (T == 3 && I(22) != 0) {
-    w->fatigueSwitch = 1;
-    if (!Pruefsatz(&w->fatigueSet, 2, 2)) {
-      Melde(report, kSpeicherfehler);
-      return kFillFehler;
-    }
-    w->fatigueIncrease = 1;
-    w->fatigueSteel = a[1];
-    w->fatigueKind = 0;
-    w->fatigueConcrete = modern && a[2] != 0;
-    w->fatigueT0 = I(101);
-    w->fatigueRangeOld = w->fatigueRange0 = w->fatigueRange1 = w->fatigueRange = 0.0;
-    if (modern)
-      w->fatigueRange0 = P(56);
-    else
-      w->fatigueRangeOld = S[54];
-    auto faktor = [](double v, double header) {
-      if (v < 0.001) v = header;
-      return v < 0.001 ? 1.0 : v;
-    };
-    w->fatigueGammaS = faktor(factors.gammaPairs[5], m.gamma_s);
-    w->fatigueGammaC = faktor(factors.gammaPairs[4], m.gamma_c);
-    w->fatigueShearOn = modern && w->fatigueSteel != 0 && F != 0;
-    w->fatigueShearRange1 = 0.0;
-    w->fatigueShearRange0 = w->fatigueShearOn ? P(210) : 0.0;
-  }
-  // 20. Stress block.
-  w->stressSwitch = 0;
-  if (!(T == 4 && I(23) != 0)) return kFillOk;
-  w->stressSwitch = 1;
-  if (!Pruefsatz(&w->stressSet, 2, 1)) {
+  m.check_level = s.J;
+  if (!Riss_Block(k, w) || !Ermuedung_Block(k, factors, s.F, w) || !Spannung_Block(k, w)) {
     Melde(report, kSpeicherfehler);
     return kFillFehler;
   }
-  w->stressElastic = w->stressElasticMode = 0;
-  w->stressIncrease = 1;
-  w->stressSteelOn = a[1];
-  w->stressConcOn = a[0];
-  w->stressLimitC = a[0] != 0 ? std::fabs(P(57)) : 0.0;
-  w->stressLimitS1 = a[1] != 0 ? std::fabs(P(58)) : 0.0;
-  w->stressFactorC = w->stressFactorS1 = 0.0;
-  w->stressLimitCMode = w->stressLimitSMode = 1;
   return kFillOk;
 }
 

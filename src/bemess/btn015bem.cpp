@@ -260,6 +260,20 @@ int Zeilen_Ergebnis(const Btn015_Struct& w, Bem_Ergebnis* e, int ergebnis) {
   return ergebnis;
 }
 
+// An open result of a check: no area, and the flag that says why; the result code 1.
+int Ergebnis_Offen(Bem_Ergebnis* e, int flag) {
+  e->asTop = e->asBottom = e->asSum = -1.0;
+  e->flags |= flag;
+  return 1;
+}
+
+// The given reinforcement of the request plus the additional one of a check, per face
+// (bottom [0], top [1]).
+void Gegeben_Plus(const Bem_Auftrag& req, const double as[], Bem_Ergebnis* e) {
+  e->asTop = req.givenAsTop + as[1];
+  e->asBottom = req.givenAsBottom + as[0];
+}
+
 // Crack task: given reinforcement plus the crack reinforcement per layer.
 int Riss_Ergebnis(const Btn015_Struct& w, const Bem_Auftrag& req, int core, Bem_Ergebnis* e,
                   int ergebnis) {
@@ -274,18 +288,12 @@ int Riss_Ergebnis(const Btn015_Struct& w, const Bem_Auftrag& req, int core, Bem_
       }
     }
   }
-  if (w.asCrack[0] < -0.1 || core != 0) {
-    e->asTop = e->asBottom = e->asSum = -1.0;
-    e->flags |= kBemErgRiss;
-    ergebnis = 1;
-  } else if (w.asCrack[1] < -0.1) {
-    e->asTop = e->asBottom = e->asSum = -1.0;
-    e->flags |= kBemErgOffen;
-    ergebnis = 1;
-  } else {
-    e->asTop = req.givenAsTop + w.asCrack[1];
-    e->asBottom = req.givenAsBottom + w.asCrack[0];
-  }
+  if (w.asCrack[0] < -0.1 || core != 0)
+    ergebnis = Ergebnis_Offen(e, kBemErgRiss);
+  else if (w.asCrack[1] < -0.1)
+    ergebnis = Ergebnis_Offen(e, kBemErgOffen);
+  else
+    Gegeben_Plus(req, w.asCrack, e);
   e->asCrackTop = w.crackAsMin[1];
   e->asCrackBottom = w.crackAsMin[0];
   e->crackValueTop = w.crackAsWidth[1];
@@ -315,6 +323,133 @@ bool Einrichten(Bem_Ergebnis* e, int* rc) {
   return true;
 }
 
+// True for a task the driver serves whose check is switched on in the options: the design
+// tasks 31 and 41, the crack checks 32 and 42, the stress checks 34 and 44.
+bool Aufgabe_Eingeschaltet(int taskCode, const Stab_BemeOps& ops) {
+  switch (taskCode) {
+    case 31:
+    case 41: return true;
+    case 32: return ops.din.crackCheck;
+    case 42: return ops.ec.crackCheck;
+    case 34: return ops.din.stressCheck;
+    case 44: return ops.ec.stressCheck;
+    default: return false;
+  }
+}
+
+// Partial factors gamma_c, gamma_s of the active annex for the four design situations
+// (EN 1992-1-1 2.4.2.4). An annex file "_EC2.NAD" of the folder is the user's and stays.
+void Teilsicherheiten_Anhang(BOP_Faktoren* bop) {
+  if (const NAD_EC2_Data* nad = Get_NAD_EC2()) {
+    const int situation[4] = {0, 3, 1, 2};
+    for (int p = 0; p < 4; ++p) {
+      bop->gammaPairs[2 * p] = nad->gamma_c[situation[p]];
+      bop->gammaPairs[2 * p + 1] = nad->gamma_s[situation[p]];
+    }
+  }
+}
+
+// Given reinforcement of the layers (cm²): the checks take the areas of the request, half in
+// each bar of a face; the design task the areas of the options, a circle by its rings.
+void Gegebene_Bewehrung(int T, const Bem_Auftrag& req, const Stab_BemeOps& ops, double g[6]) {
+  if (T >= 2 && T <= 4) {
+    g[0] = g[1] = 0.5 * req.givenAsBottom;
+    g[2] = g[3] = 0.5 * req.givenAsTop;
+    g[5] = req.givenAsw;
+  } else if (T == 1 && req.sectionKind == 4) {
+    g[0] = ops.givenAs[2];
+    g[1] = req.dims[1] >= 0.001 ? ops.givenAs[0] : 0.0;  // a ring has an inner layer
+    g[5] = ops.givenAsw;
+  } else if (T == 1) {
+    g[0] = g[1] = 0.5 * ops.givenAs[2];
+    g[2] = g[3] = 0.5 * ops.givenAs[0];
+    g[5] = ops.givenAsw;
+  }
+}
+
+// What the host asks of the design task beyond the work record: the slenderness check of a
+// column and the moments of second order.
+struct Host_Auftrag {
+  bool schlankheit = false, zweite_ordnung = false;
+};
+
+// Settings of the host application in the work record: member kind, shear member kind, the
+// column fire check of the column host (EN 1992-1-2 5.3.3), the limit of the crack width and
+// the crack set-up.
+Host_Auftrag Host_Einstellungen(bool en_task, const Stab_BemeOps& ops, Btn015_Struct* w) {
+  const Stab_Norm_Gruppe& grp = en_task ? ops.ec : ops.din;
+  Host_Auftrag h;
+  switch (host) {
+    case 56:
+      w->memberKind = 3;
+      w->shearMemberKind = 2;
+      w->colFireSwitch = en_task ? ops.din.colFireCheck : 0;
+      w->colFireMethod = 1;
+      w->colFireClass = -1;
+      w->colFireTable = 35;
+      w->colFireFactor = ops.app56Value[0];
+      w->colFireEta = ops.app56Value[1];
+      w->colFireLimit = ops.app56Value[2];
+      w->minReinfLayer = 0;
+      h.schlankheit = true;
+      break;
+    case 58:
+      w->memberKind = 1;
+      w->shearMemberKind = 2;
+      break;
+    case 94:
+      w->memberKind = 2;
+      w->designMode = 3;
+      w->material.beton[0].moment_ratio = grp.momentRatio;
+      h.schlankheit = grp.slenderness != 0;
+      h.zweite_ordnung = true;
+      break;
+    default:  // 99
+      w->memberKind = 1;
+      w->shearMemberKind = grp.slabStrip ? 2 : 0;
+      w->crackNoTable = 0;
+      break;
+  }
+  w->wkLimit = en_task ? ops.crackWidthEc : ops.crackWidthDin;
+  if (w->wkLimit < 0.001) w->wkLimit = w->wkDefault;
+  w->crackFctMin = en_task ? ops.crackSetEc : ops.crackSetDin;
+  return h;
+}
+
+// Result of the column fire check: the total reinforcement of both faces governs where it
+// exceeds the design; an open design leaves it open.
+void Brand_Ergebnis(const Btn015_Struct& w, Bem_Ergebnis* e) {
+  e->asTotalTop = w.asTotal[1];
+  e->asTotalBottom = w.asTotal[0];
+  if (e->asTop >= -0.1 && e->asBottom >= -0.1) {
+    e->asTop = std::max(e->asTop, e->asTotalTop);
+    e->asBottom = std::max(e->asBottom, e->asTotalBottom);
+    e->safetyMin = w.safetyMin;
+  } else {
+    e->asTotalTop = e->asTotalBottom = e->safetyMin = -1.0;
+  }
+}
+
+// Result of the stress check (EN 1992-1-1 7.2): the additional reinforcement of the governing
+// row of either face added to the given one; 1 when a face found none.
+int Spannung_Ergebnis(const Btn015_Struct& w, const Bem_Auftrag& req, int ergebnis,
+                      Bem_Ergebnis* e) {
+  for (int l = 0; l < 2; ++l) {
+    const int row = w.stressRow[l];
+    if (row >= 0 && row < w.mainSet.rowCount && w.asStress[l] > e->asSum + 0.001) {
+      e->asSum = w.asStress[l];
+      e->nStress = w.mainSet.rows[row].N;
+      e->mStress = w.mainSet.rows[row].M;
+    }
+  }
+  if (w.asStress[0] < -0.1 || w.asStress[1] < -0.1)
+    ergebnis = Ergebnis_Offen(e, kBemErgOffen);
+  else
+    Gegeben_Plus(req, w.asStress, e);
+  e->stressValue1 = w.stressSigmaS[0];
+  e->stressValue2 = w.stressSigmaC[0];
+  return ergebnis;
+}
 }  // namespace
 
 void Init0_Bem_Ergebnis(Bem_Ergebnis* e) {
@@ -325,30 +460,13 @@ int Calc_Btn015_Bemessung(int mode, int taskCode, int flag, Bem_Auftrag* req, in
                           Bem_Last* loads, Bem_Ergebnis* e) {
   if (!e) return 1;
   Init0_Bem_Ergebnis(e);
-  // 1. The shell branch (mode 1) and its options are not built.
+  // The shell branch (mode 1) and its options are not built.
   if (mode != 0 || !req || !req->options) return Nicht_Bestimmbar(e);
   Stab_BemeOps* ops = req->options;
-  // 2. Host application.
   if (!Host_Bemisst(Get_Btn015_Host())) return Nicht_Bestimmbar(e);
-  // 3. Task gate: a check that is not switched on is nothing to do.
-  switch (taskCode) {
-    case 31:
-    case 41: break;
-    case 32:
-      if (!ops->din.crackCheck) return 0;
-      break;
-    case 42:
-      if (!ops->ec.crackCheck) return 0;
-      break;
-    case 34:
-      if (!ops->din.stressCheck) return 0;
-      break;
-    case 44:
-      if (!ops->ec.stressCheck) return 0;
-      break;
-    default: return 0;
-  }
-  // 4., 5. Task settings and factors.
+  // A check that is not switched on is nothing to do.
+  if (!Aufgabe_Eingeschaltet(taskCode, *ops)) return 0;
+  // Task settings and factors.
   Bem_Aufgabe a;
   Set_Aufgabe_stbem(taskCode, &a);
   Set_Aufgabe_Optionen_stbem(taskCode, host, Get_StahlBeton_Modus(), ops, &a);
@@ -357,78 +475,19 @@ int Calc_Btn015_Bemessung(int mode, int taskCode, int flag, Bem_Auftrag* req, in
   int T = taskCode, fb, en1, oe, en2;
   Split_Norm_Aufgabe(&T, &fb, &en1, &oe, &en2);
   const bool en_task = en1 != 0;
-  // 6. The work record, once per run.
+  // The work record, once per run.
   int rc = 0;
   if (!Einrichten(e, &rc)) return rc;
   Btn015_Struct& w = arbeit;
-  // 7. Partial factors of the annex for the design task (EN 1992-1-1 2.4.2.4). An annex file
-  // "_EC2.NAD" of the folder is the user's and stays.
-  if ((en1 || en2) && T == 1) {
-    if (const NAD_EC2_Data* nad = Get_NAD_EC2()) {
-      const int situation[4] = {0, 3, 1, 2};
-      for (int p = 0; p < 4; ++p) {
-        bop.gammaPairs[2 * p] = nad->gamma_c[situation[p]];
-        bop.gammaPairs[2 * p + 1] = nad->gamma_s[situation[p]];
-      }
-    }
-  }
-  // 8. Section and options into the parameter arrays.
+  if ((en1 || en2) && T == 1) Teilsicherheiten_Anhang(&bop);
+  // Section, options and given reinforcement into the parameter arrays and the work record.
   if (Fill_Btn015_stqs(0, taskCode, req) != 0) return Nicht_Bestimmbar(e);
-  // 9. Given reinforcement.
   double g[6] = {0, 0, 0, 0, 0, 0};
-  if (T >= 2 && T <= 4) {
-    g[0] = g[1] = 0.5 * req->givenAsBottom;
-    g[2] = g[3] = 0.5 * req->givenAsTop;
-    g[5] = req->givenAsw;
-  } else if (T == 1 && req->sectionKind == 4) {
-    g[0] = ops->givenAs[2];
-    g[1] = req->dims[1] >= 0.001 ? ops->givenAs[0] : 0.0;  // a ring has an inner layer
-    g[5] = ops->givenAsw;
-  } else if (T == 1) {
-    g[0] = g[1] = 0.5 * ops->givenAs[2];
-    g[2] = g[3] = 0.5 * ops->givenAs[0];
-    g[5] = ops->givenAsw;
-  }
-  // 10. Work record and the settings of the host.
+  Gegebene_Bewehrung(T, *req, *ops, g);
   if (Fill_Btn015_stbem(taskCode, a, bop, g, req->sectionKind, 0, &w, report) != 0)
     return Nicht_Bestimmbar(e);
-  const Stab_Norm_Gruppe& grp = en_task ? ops->ec : ops->din;
-  bool schlankheit = false, zweite_ordnung = false;
-  switch (host) {
-    case 56:
-      w.memberKind = 3;
-      w.shearMemberKind = 2;
-      w.colFireSwitch = en_task ? ops->din.colFireCheck : 0;
-      w.colFireMethod = 1;
-      w.colFireClass = -1;
-      w.colFireTable = 35;
-      w.colFireFactor = ops->app56Value[0];
-      w.colFireEta = ops->app56Value[1];
-      w.colFireLimit = ops->app56Value[2];
-      w.minReinfLayer = 0;
-      schlankheit = true;
-      break;
-    case 58:
-      w.memberKind = 1;
-      w.shearMemberKind = 2;
-      break;
-    case 94:
-      w.memberKind = 2;
-      w.designMode = 3;
-      w.material.beton[0].moment_ratio = grp.momentRatio;
-      schlankheit = grp.slenderness != 0;
-      zweite_ordnung = true;
-      break;
-    default:  // 99
-      w.memberKind = 1;
-      w.shearMemberKind = grp.slabStrip ? 2 : 0;
-      w.crackNoTable = 0;
-      break;
-  }
-  w.wkLimit = en_task ? ops->crackWidthEc : ops->crackWidthDin;
-  if (w.wkLimit < 0.001) w.wkLimit = w.wkDefault;
-  w.crackFctMin = en_task ? ops->crackSetEc : ops->crackSetDin;
-  // 11. Loads.
+  const Host_Auftrag h = Host_Einstellungen(en_task, *ops, &w);
+  // Loads.
   if (Alloc_Last15_Speicher(&w.mainSet.rows, loadCount) != -1 ||
       Alloc_Result15_Speicher(&w.results, loadCount) != -1) {
     Melde(" Abbruch: Speicherfehler bei den Lasten !\n");
@@ -443,58 +502,32 @@ int Calc_Btn015_Bemessung(int mode, int taskCode, int flag, Bem_Auftrag* req, in
   if (static_cast<int>(w.results.size()) < zeilen &&
       Alloc_Result15_Speicher(&w.results, zeilen) != -1)
     return Nicht_Bestimmbar(e);
-  // 12. The core.
+  // The core.
   int ergebnis = Run_Nachweis_15(&w, report, 0);
-  // 13., 14. Design task of the codes with partial factors.
   if (w.material.new_codes != 0 && T == 1) {
+    // Design task of the codes with partial factors: a plain member, or the slenderness
+    // check that reruns the core with the moments of second order.
     if (w.designMode == 4) {
-      if (Unbewehrt_Pruefen(w, *req, schlankheit, e) != 0) return 1;
-    } else if (schlankheit) {
-      if (Schlankheit(w, *req, taskCode, zweite_ordnung, e)) {
+      if (Unbewehrt_Pruefen(w, *req, h.schlankheit, e) != 0) return 1;
+    } else if (h.schlankheit) {
+      if (Schlankheit(w, *req, taskCode, h.zweite_ordnung, e)) {
         w.mainSet.rowCount = zeilen;  // the rows of the loads, with their new moments
         ergebnis = Run_Nachweis_15(&w, report, 0);
       }
     }
     ergebnis = Zeilen_Ergebnis(w, e, ergebnis);
-    if (w.colFireSwitch) {
-      e->asTotalTop = w.asTotal[1];
-      e->asTotalBottom = w.asTotal[0];
-      if (e->asTop >= -0.1 && e->asBottom >= -0.1) {
-        e->asTop = std::max(e->asTop, e->asTotalTop);
-        e->asBottom = std::max(e->asBottom, e->asTotalBottom);
-        e->safetyMin = w.safetyMin;
-      } else {
-        e->asTotalTop = e->asTotalBottom = e->safetyMin = -1.0;
-      }
-    }
+    if (w.colFireSwitch) Brand_Ergebnis(w, e);
   } else if (T == 1) {
-    // 15. DIN 1045 (1988).
+    // DIN 1045 (1988).
     e->asTop = w.asBending[1];
     e->asBottom = w.asBending[0];
     e->aswShear = w.aswMax;
   } else if (T == 2) {
     ergebnis = Riss_Ergebnis(w, *req, ergebnis, e, ergebnis);
   } else if (T == 4) {
-    for (int l = 0; l < 2; ++l) {
-      const int row = w.stressRow[l];
-      if (row >= 0 && row < w.mainSet.rowCount && w.asStress[l] > e->asSum + 0.001) {
-        e->asSum = w.asStress[l];
-        e->nStress = w.mainSet.rows[row].N;
-        e->mStress = w.mainSet.rows[row].M;
-      }
-    }
-    if (w.asStress[0] < -0.1 || w.asStress[1] < -0.1) {
-      e->asTop = e->asBottom = e->asSum = -1.0;
-      e->flags |= kBemErgOffen;
-      ergebnis = 1;
-    } else {
-      e->asTop = req->givenAsTop + w.asStress[1];
-      e->asBottom = req->givenAsBottom + w.asStress[0];
-    }
-    e->stressValue1 = w.stressSigmaS[0];
-    e->stressValue2 = w.stressSigmaC[0];
+    ergebnis = Spannung_Ergebnis(w, *req, ergebnis, e);
   }
-  // 16.
+  // A result with an open area is open.
   if (e->asTop >= -0.1 && e->asBottom >= -0.1 && e->plateTop >= -0.1 && e->plateBottom >= -0.1 &&
       e->aswShear >= -0.1)
     return ergebnis;

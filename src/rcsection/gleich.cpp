@@ -294,6 +294,193 @@ int Calc_Bemessung_Gleich(Qm_Struct* section, const double* depths, int n, doubl
   return 1;
 }
 
+namespace {
+
+// Almost no moment: the uniformly strained planes, at the steel limit in tension and at
+// eps_c2 in compression, with the factors of DIN 1045 (1988) 17.2.2 unless one is given.
+// True (with the code to return) when such a plane is the design.
+bool Gleichmaessige_Ebene(const Aufgabe& a, const Qm_Seite& side, double esu, QmBemessungRes* res,
+                          int* rc) {
+  const double N = a.N, gamma = a.gamma;
+  if (N == 0.0) {
+    Schreiben(a, side, 0.0, 0.0, 1e100, 0.0, res);
+    *rc = 0;
+    return true;
+  }
+  const bool given = Gamma_Gegeben(gamma);
+  Bewertung e;
+  int code;
+  if (N > 0.0) {
+    Bewerten_Mit(a, side, esu, esu, given ? gamma : 1.75, &e);
+    code = Klein(e.rN) ? 0 : 1;
+  } else {
+    Bewerten_Mit(a, side, side.eps_c2, side.eps_c2, given ? gamma : 2.1, &e);
+    code = 1;
+    if (Klein(e.rN)) {
+      code = 0;
+    } else if (e.Nc <= e.gamma * N) {
+      e.A = 0.0;
+      e.gamma = e.Nc / N;  // what the concrete alone provides
+      code = 0;
+    }
+  }
+  if (!Klein(e.Mpl)) return false;
+  Schreiben(a, side, e.pa, e.pb, e.gamma, e.A, res);
+  *rc = code;
+  return true;
+}
+
+// The codes of the three start planes (see Startebene) in the order the runs try them: by
+// the eccentricity of the load against the section and its layers.
+struct Startfolge {
+  int codes[3];
+};
+
+Startfolge Start_Reihenfolge(const Aufgabe& a, const Qm_Seite& side) {
+  const Qm_Struct* section = a.s;
+  const double N = a.N, M = a.M, gamma = a.gamma, h = section->h;
+  const double e = N == 0.0 ? 1e100 : M / N + section->zRef;
+  if (e < section->zTop[0] || e > section->zBot[section->nStrips - 1]) return {{3, 2, 4}};
+  if (N > 0.0) {
+    if (std::fabs(M / N) / h <= 0.01) return {{0, 1, 2}};
+    const double de = std::fmin(std::fabs(e - side.Za), std::fabs(e - side.Zb));
+    if (de / h > 0.3) return {{1, 0, 2}};
+    return {{2, 1, 3}};
+  }
+  if (M == 0.0) return {{5, 4, 3}};
+  if (std::fabs(M / N) < 0.05) return {{3, 5, 4}};
+  Bewertung u;
+  Bewerten_Mit(a, side, side.eps_c2, side.eps_c2, Gamma_Gegeben(gamma) ? gamma : 2.1, &u);
+  if (u.rN == 0.0 && u.Mpl >= 0.00001) return {{3, 5, 4}};
+  return {{4, 3, 5}};
+}
+
+// Direction g and length t of a move of the plane for the moment: by the curvature the
+// moment ratio asks for, scaled by the moment factor f, within 0.1 sM and sM.
+struct Momentenschritt {
+  double g, t;
+};
+
+Momentenschritt Schritt_Moment(const Bewertung& cur, double M, double r, double h, double ec,
+                               double eo, double f, double sM) {
+  double g, t;
+  if (M != 0.0 && !Klein(cur.Mpl)) {
+    const double kappa = (eo - ec) / h;
+    g = (cur.gamma * M / cur.Mpl * kappa - kappa) * f;
+    t = std::fmin(std::fmax(std::fabs(g * h), 0.1 * sM), sM);
+  } else if (M != 0.0) {
+    g = Negativ(r) ? -1.0 : 1.0;
+    t = sM;
+  } else if (!Klein(cur.Mpl)) {
+    g = Negativ(cur.Mpl) ? -1.0 : 1.0;
+    t = sM;
+  } else {
+    g = 1.0;
+    t = 0.0;
+  }
+  return {g, t};
+}
+
+// Domain of a moved plane (strain domains 1 to 5, EN 1992-1-1 Fig. 6.1): the steel strain
+// within eps_su, the compressed edge within eps_cu, the pivot at eps_c2 once the whole
+// section is compressed. Returns the steel strain at zs.
+double Bereich_Nachfuehren(const Qm_Seite& side, double esu, double ey, double* pec, double* peo,
+                           int* pdomain) {
+  double &ec = *pec, &eo = *peo;
+  int& domain = *pdomain;
+  const double cu = side.eps_cu, c2 = side.eps_c2;
+  if (domain <= 2) eo = Dehnung_Linear(side.Za, ec, side.zs, esu, side.Zb);
+  const double eoP = std::fmax(eo, c2);
+  const double ecLim =
+      eo >= 0.0 ? cu : std::fmax(cu, Dehnung_Linear(side.zc, c2, side.Zb, eoP, side.Za));
+  double es = Dehnung_Linear(side.Za, ec, side.Zb, eo, side.zs);
+  if (domain <= 2) {
+    if (ec > esu) {
+      ec = esu;
+      domain = 1;
+    } else if (ec >= 0.0) {
+    } else if (ec >= ecLim) {
+      domain = 2;
+    } else {
+      ec = ecLim;
+      domain = 3;
+    }
+  } else if (es > esu) {
+    eo = Dehnung_Linear(side.Za, ec, side.zs, esu, side.Zb);
+    es = esu;
+    domain = 2;
+  } else if (es >= ey) {
+    domain = 3;
+  } else if (eo >= 0.0) {
+    domain = 4;
+  } else {
+    domain = 5;
+    eo = eoP;
+    ec = ecLim;
+  }
+  return es;
+}
+
+// The concrete alone carries the factored load in its direction: the same signs, at least
+// the load and within 15 degrees of it.
+bool Beton_In_Lastrichtung(const Bewertung& cur, double N, double M) {
+  const double gN = cur.gamma * N, gM = cur.gamma * M;
+  return gN < 0.00001 && Negativ(cur.Nc) == Negativ(gN) && std::fabs(cur.Nc) >= std::fabs(gN) &&
+         Negativ(cur.Mc) == Negativ(gM) && std::fabs(cur.Mc) >= std::fabs(gM) &&
+         std::fabs(Winkel_Grad(gN, gM, cur.Nc, cur.Mc)) < 15.0;
+}
+
+// The approximate state of the least force residual, taken when no run converges.
+struct Bester {
+  bool kept = false;
+  double rN = 1e100, A = 0.0, ec = 0.0, eo = 0.0, gamma = 0.0;
+  bool top = true;
+  void Merken(const Bewertung& cur, double pec, double peo, bool ptop) {
+    kept = true;
+    rN = cur.rN;
+    A = cur.A;
+    ec = pec;
+    eo = peo;
+    gamma = cur.gamma;
+    top = ptop;
+  }
+};
+
+// Steps of the moment and of the force from adjustment 500 of a run on: at least 0.0001
+// there, then shrinking linearly to 0 at the last adjustment.
+void Schritte_Begrenzen(int i, int schritte, double* sM, double* sN) {
+  if (i == 500) {
+    *sM = std::fmax(*sM, 0.0001);
+    *sN = std::fmax(*sN, 0.0001);
+  }
+  if (i >= 500) {
+    const double cap = 0.0001 * (schritte - i) / schritte;
+    *sM = std::fmin(*sM, cap);
+    *sN = std::fmin(*sN, cap);
+  }
+}
+
+// The check of the section without layers; true (with the code to return) when it fails or
+// the concrete alone reaches the required factor, false when the design goes on.
+bool Ohne_Lagen(const Aufgabe& a, const Qm_Seite& side, QmBemessungRes* res, int* rc) {
+  double phi, ft, fb;
+  const int c = Calc_Sicherheit(a.s, nullptr, nullptr, 0, a.N, a.M, 1, &phi, &ft, &fb);
+  const double fa = side.top ? ft : fb, fo = side.top ? fb : ft;
+  if (c > 0) {
+    Schreiben(a, side, fa, fo, phi, 0.0, res);
+    *rc = c;
+    return true;
+  }
+  const double fs = Dehnung_Linear(side.Za, fa, side.Zb, fo, side.zs);
+  const double required = Gamma_Erforderlich(a.gamma, fs);
+  if (phi < required) return false;
+  Schreiben(a, side, fa, fo, phi, 0.0, res);
+  *rc = 0;
+  return true;
+}
+
+}  // namespace
+
 int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n, double N, double M,
                                 double gamma, QmBemessungRes* res) {
   Gesetze_Setzen(section, n);
@@ -308,82 +495,19 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
   const bool inside = Innen(a);
   Qm_Seite side = Get_Qm_Seite(section, nullptr, 0, 1, top0);
 
-  // Almost no moment: the uniform planes.
   if (Klein(M)) {
     a.M = M = 0.0;
-    if (N == 0.0) {
-      Schreiben(a, side, 0.0, 0.0, 1e100, 0.0, res);
-      return 0;
-    }
-    const bool given = Gamma_Gegeben(gamma);
-    Bewertung e;
-    int code;
-    if (N > 0.0) {
-      Bewerten_Mit(a, side, esu, esu, given ? gamma : 1.75, &e);
-      code = Klein(e.rN) ? 0 : 1;
-    } else {
-      Bewerten_Mit(a, side, side.eps_c2, side.eps_c2, given ? gamma : 2.1, &e);
-      code = 1;
-      if (Klein(e.rN)) {
-        code = 0;
-      } else if (e.Nc <= e.gamma * N) {
-        e.A = 0.0;
-        e.gamma = e.Nc / N;  // what the concrete alone provides
-        code = 0;
-      }
-    }
-    if (Klein(e.Mpl)) {
-      Schreiben(a, side, e.pa, e.pb, e.gamma, e.A, res);
-      return code;
-    }
+    int rc;
+    if (Gleichmaessige_Ebene(a, side, esu, res, &rc)) return rc;
   }
+  const Startfolge start = Start_Reihenfolge(a, side);
 
-  // Order of the start planes.
-  int codes[3];
-  auto order = [&codes](int c0, int c1, int c2) {
-    codes[0] = c0;
-    codes[1] = c1;
-    codes[2] = c2;
-  };
-  const double e = N == 0.0 ? 1e100 : M / N + section->zRef;
-  if (e < section->zTop[0] || e > section->zBot[section->nStrips - 1]) {
-    order(3, 2, 4);
-  } else if (N > 0.0) {
-    if (std::fabs(M / N) / h <= 0.01) {
-      order(0, 1, 2);
-    } else {
-      const double de = std::fmin(std::fabs(e - side.Za), std::fabs(e - side.Zb));
-      if (de / h > 0.3) {
-        order(1, 0, 2);
-      } else {
-        order(2, 1, 3);
-      }
-    }
-  } else if (M == 0.0) {
-    order(5, 4, 3);
-  } else if (std::fabs(M / N) < 0.05) {
-    order(3, 5, 4);
-  } else {
-    Bewertung u;
-    Bewerten_Mit(a, side, side.eps_c2, side.eps_c2, Gamma_Gegeben(gamma) ? gamma : 2.1, &u);
-    if (u.rN == 0.0 && u.Mpl >= 0.00001) {
-      order(3, 5, 4);
-    } else {
-      order(4, 3, 5);
-    }
-  }
-
-  struct Bester {
-    bool kept = false;
-    double rN = 1e100, A = 0.0, ec = 0.0, eo = 0.0, gamma = 0.0;
-    bool top = true;
-  } best;
+  Bester best;
   bool concreteChecked = false;
   const int runs = section->nStrips > 1 ? 6 : 3;
   for (int run = 0; run < runs; ++run) {
-    const int code = codes[run % 3];
+    const int code = start.codes[run % 3];
     side = Get_Qm_Seite(section, nullptr, 0, 1, run < 3 ? top0 : !top0);
-    const double cu = side.eps_cu, c2 = side.eps_c2;
     for (bool again = true; again;) {
       again = false;
       double ec, eo;
@@ -420,31 +544,17 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
             f *= 0.5;
             sM *= 0.5;
           }
-          double g, t;
-          if (M != 0.0 && !Klein(cur.Mpl)) {
-            const double kappa = (eo - ec) / h;
-            g = (cur.gamma * M / cur.Mpl * kappa - kappa) * f;
-            t = std::fmin(std::fmax(std::fabs(g * h), 0.1 * sM), sM);
-          } else if (M != 0.0) {
-            g = Negativ(r) ? -1.0 : 1.0;
-            t = sM;
-          } else if (!Klein(cur.Mpl)) {
-            g = Negativ(cur.Mpl) ? -1.0 : 1.0;
-            t = sM;
-          } else {
-            g = 1.0;
-            t = 0.0;
-          }
+          Momentenschritt s = Schritt_Moment(cur, M, r, h, ec, eo, f, sM);
           if (M != 0.0 ? std::fabs(r) > std::fabs(rPrev) : std::fabs(r) >= std::fabs(rPrev)) {
             sM *= 0.75;
             d = -d;
           }
-          g *= d;
-          const bool up = g > 0.0 || (g == 0.0 && eo < 0.0);
+          s.g *= d;
+          const bool up = s.g > 0.0 || (s.g == 0.0 && eo < 0.0);
           if (domain <= 2) {
-            ec += up ? -t : t;
+            ec += up ? -s.t : s.t;
           } else {
-            eo += up ? t : -t;
+            eo += up ? s.t : -s.t;
           }
         } else {
           // Move the plane for the axial force.
@@ -456,36 +566,7 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
             eo += s;
           }
         }
-        // Domain of the moved plane.
-        if (domain <= 2) eo = Dehnung_Linear(side.Za, ec, side.zs, esu, side.Zb);
-        const double eoP = std::fmax(eo, c2);
-        const double ecLim =
-            eo >= 0.0 ? cu : std::fmax(cu, Dehnung_Linear(side.zc, c2, side.Zb, eoP, side.Za));
-        double es = Dehnung_Linear(side.Za, ec, side.Zb, eo, side.zs);
-        if (domain <= 2) {
-          if (ec > esu) {
-            ec = esu;
-            domain = 1;
-          } else if (ec >= 0.0) {
-          } else if (ec >= ecLim) {
-            domain = 2;
-          } else {
-            ec = ecLim;
-            domain = 3;
-          }
-        } else if (es > esu) {
-          eo = Dehnung_Linear(side.Za, ec, side.zs, esu, side.Zb);
-          es = esu;
-          domain = 2;
-        } else if (es >= ey) {
-          domain = 3;
-        } else if (eo >= 0.0) {
-          domain = 4;
-        } else {
-          domain = 5;
-          eo = eoP;
-          ec = ecLim;
-        }
+        const double es = Bereich_Nachfuehren(side, esu, ey, &ec, &eo, &domain);
         rPrev = r;
         rNPrev = cur.rN;
         Bewerten(a, side, ec, eo, es, &cur);
@@ -500,48 +581,19 @@ int Calc_Bemessung_Gleich_Suche(Qm_Struct* section, const double* depths, int n,
             cur.rN = 0.0;
             rho = 0.0;
           } else if (cur.rN < best.rN) {
-            best.kept = true;
-            best.rN = cur.rN;
-            best.A = cur.A;
-            best.ec = ec;
-            best.eo = eo;
-            best.gamma = cur.gamma;
-            best.top = side.top;
+            best.Merken(cur, ec, eo, side.top);
           }
         }
         // The concrete alone carries the load in its direction: a check without layers.
-        const double gN = cur.gamma * N, gM = cur.gamma * M;
-        if (!concreteChecked && inside && gN < 0.00001 && Negativ(cur.Nc) == Negativ(gN) &&
-            std::fabs(cur.Nc) >= std::fabs(gN) && Negativ(cur.Mc) == Negativ(gM) &&
-            std::fabs(cur.Mc) >= std::fabs(gM) &&
-            std::fabs(Winkel_Grad(gN, gM, cur.Nc, cur.Mc)) < 15.0) {
+        if (!concreteChecked && inside && Beton_In_Lastrichtung(cur, N, M)) {
           concreteChecked = true;
-          double phi, ft, fb;
-          const int c = Calc_Sicherheit(section, nullptr, nullptr, 0, N, M, 1, &phi, &ft, &fb);
-          const double fa = side.top ? ft : fb, fo = side.top ? fb : ft;
-          if (c > 0) {
-            Schreiben(a, side, fa, fo, phi, 0.0, res);
-            return c;
-          }
-          const double fs = Dehnung_Linear(side.Za, fa, side.Zb, fo, side.zs);
-          const double required = Gamma_Erforderlich(gamma, fs);
-          if (phi >= required) {
-            Schreiben(a, side, fa, fo, phi, 0.0, res);
-            return 0;
-          }
+          int rc;
+          if (Ohne_Lagen(a, side, res, &rc)) return rc;
           again = true;  // the run starts again
           break;
         }
         ++i;
-        if (i == 500) {
-          sM = std::fmax(sM, 0.0001);
-          sN = std::fmax(sN, 0.0001);
-        }
-        if (i >= 500) {
-          const double cap = 0.0001 * (kSchritte - i) / kSchritte;
-          sM = std::fmin(sM, cap);
-          sN = std::fmin(sN, cap);
-        }
+        Schritte_Begrenzen(i, kSchritte, &sM, &sN);
         if (i >= kSchritte) break;
       }
     }

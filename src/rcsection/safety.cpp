@@ -309,11 +309,130 @@ int Calc_Sicherheit(const Qm_Struct* qm, const double* areas, const double* dept
   }
 }
 
+namespace {
+
+// Pivot geometry of one attempt of the axis search: the compressed edge Za and the other edge
+// Zb, the tension layer zs, the other layer zo, the pivot zc of the compressed section, the
+// ultimate strains of the tension and the other layer and the yield strain of the tension one.
+struct Achse_Seite {
+  double Za, Zb, zs, zo, zc;
+  double epsA, epsB, epsY;
+};
+
+Achse_Seite Achse_Seite_Holen(const Qm_Struct* qm, bool top, int lawFlag) {
+  const double h = qm->h;
+  Achse_Seite p;
+  p.Za = top ? 0.0 : h, p.Zb = top ? h : 0.0;
+  p.zs = top ? qm->zLayerBot : qm->zLayerTop;
+  p.zo = top ? qm->zLayerTop : qm->zLayerBot;
+  p.zc = Qm_Drehpunkt_C(qm, top);
+  const Qm_Stahllinie& tension = qm->steel[lawFlag ? 2 : (top ? 1 : 0)];
+  const Qm_Stahllinie& other = qm->steel[lawFlag ? 2 : (top ? 0 : 1)];
+  p.epsA = tension.eps_u_t, p.epsB = other.eps_u_t, p.epsY = tension.fy_t / tension.E_t;
+  return p;
+}
+
+// A strain plane of the axis search: the strain Q at the compressed edge, S at the other
+// edge and its state: 1, 2 rotation about the tension steel (Q moves), 3, 4 about the
+// compressed edge, 5 about the pivot of the compressed section (S moves).
+struct Achse_Ebene {
+  double Q, S;
+  int state;
+};
+
+// Start plane of an attempt: by the eccentricity of the load; the third attempt starts a
+// tension force without moment and a small eccentricity elsewhere.
+Achse_Ebene Achse_Startebene(const Achse_Seite& p, double cu, double c2, double N, double M,
+                             int attempt, bool largeEccentricity) {
+  double Q, S;
+  int state;
+  const double ratio = N != 0.0 ? std::fabs(M / N) : 1e100;
+  if (largeEccentricity || (attempt == 3 && N > 0.0 && Klein(M))) {
+    Q = 0.5 * cu;
+    S = Dehnung_Linear(p.Za, Q, p.zs, p.epsA, p.Zb);
+    state = 2;
+  } else if (N > 0.0) {
+    Q = Dehnung_Linear(p.zo, p.epsB, p.zs, p.epsA, p.Za);
+    S = Dehnung_Linear(p.zo, p.epsB, p.zs, p.epsA, p.Zb);
+    state = 1;
+  } else if (M == 0.0) {
+    Q = S = c2;
+    state = 5;
+  } else if (ratio < 0.001) {
+    Q = attempt <= 2 ? c2 : cu;
+    S = attempt <= 2 ? c2 : 0.0;
+    state = 5;
+  } else if (ratio < 1.0 && attempt != 3) {
+    Q = cu;
+    S = 0.0;
+    state = 5;
+  } else {
+    Q = cu;
+    S = Dehnung_Linear(p.Za, cu, p.zs, p.epsY, p.Zb);
+    state = 4;
+  }
+  return {Q, S, state};
+}
+
+// Direction of the next move: first out of a negative force ratio X or moment ratio Y, then
+// toward the smaller ratio. F1: a plane reached the ultimate strain of the other layer, F2:
+// the limit of the concrete or of the tension steel.
+int Achse_Richtung(double X, double Y, double NR, double N, int state, bool F1, bool F2) {
+  if (X < -1e-5) return NR <= 0.0 ? 1 : -1;
+  if (Y < -1e-5) return state <= 2 ? -1 : 1;
+  if (X < Y) return F1 ? -1 : (N >= 0.0 ? 1 : -1);
+  if (F2) return N >= 0.0 ? -1 : 1;
+  return state <= 2 ? -1 : 1;
+}
+
+// Keeps a moved plane within the strain limits and sets its state: the compressed edge
+// within eps_cu, with the pivot at eps_c2 once the whole section is compressed (EN 1992-1-1
+// 6.1 (5), Fig. 6.1), the steel within its ultimate strain; sets F1, F2 at a limit.
+void Achse_Zustand(const Achse_Seite& p, double cu, double c2, Achse_Ebene* e, bool* F1, bool* F2) {
+  double &Q = e->Q, &S = e->S;
+  int& state = e->state;
+  // Compression limit of the edge and the steel strain.
+  double Sp = S, lim = cu;
+  if (S < 0.0) {
+    Sp = std::fmax(S, c2);
+    lim = std::fmax(Dehnung_Linear(p.Zb, Sp, p.zc, c2, p.Za), cu);
+  }
+  const double es = Dehnung_Linear(p.Za, Q, p.Zb, S, p.zs);
+  if (state <= 2) {
+    if (Q > p.epsB) {
+      state = 1;
+      Q = p.epsB;
+      *F1 = true;
+    } else if (Q < 0.0) {
+      if (Q >= lim) {
+        state = 2;
+      } else {
+        state = 3;
+        Q = lim;
+        *F2 = true;
+      }
+    }
+  } else if (es > p.epsA) {
+    state = 2;
+    S = Dehnung_Linear(p.Za, Q, p.zs, p.epsA, p.Zb);
+    *F2 = true;
+  } else {
+    state = es >= p.epsY ? 3 : 4;
+    if (S < 0.0) {
+      state = 5;
+      S = Sp;
+      Q = lim;
+    }
+  }
+}
+
+}  // namespace
+
 int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double* depths, int n,
                           double N, double M, int lawFlag, double* lambda, double* epsTop,
                           double* epsBot) {
   const Qm_Betonlinie& c = qm->concrete;
-  const double cu = c.eps_cu, c2 = c.eps_c2, h = qm->h;
+  const double cu = c.eps_cu, c2 = c.eps_c2;
   const bool pureBending = Klein(N);  // otherwise a centric force
   const double tol = 0.0001;
   const double zN = N == 0.0 ? 1e100 : qm->zRef + M / N;
@@ -329,43 +448,10 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
       limit *= 10;
     }
     if (attempt > 1) top = !top;
-    const double Za = top ? 0.0 : h, Zb = top ? h : 0.0;
-    const double zs = top ? qm->zLayerBot : qm->zLayerTop;
-    const double zo = top ? qm->zLayerTop : qm->zLayerBot;
-    const double zc = Qm_Drehpunkt_C(qm, top);
-    const Qm_Stahllinie& tension = qm->steel[lawFlag ? 2 : (top ? 1 : 0)];
-    const Qm_Stahllinie& other = qm->steel[lawFlag ? 2 : (top ? 0 : 1)];
-    const double epsA = tension.eps_u_t, epsB = other.eps_u_t, epsY = tension.fy_t / tension.E_t;
-
-    // Start plane and state: 1, 2 rotation about the tension steel (Q moves), 3, 4 about
-    // the compressed edge, 5 about the pivot of the compressed section (S moves).
-    double Q, S;
-    int state;
-    const double ratio = N != 0.0 ? std::fabs(M / N) : 1e100;
-    if (largeEccentricity || (attempt == 3 && N > 0.0 && Klein(M))) {
-      Q = 0.5 * cu;
-      S = Dehnung_Linear(Za, Q, zs, epsA, Zb);
-      state = 2;
-    } else if (N > 0.0) {
-      Q = Dehnung_Linear(zo, epsB, zs, epsA, Za);
-      S = Dehnung_Linear(zo, epsB, zs, epsA, Zb);
-      state = 1;
-    } else if (M == 0.0) {
-      Q = S = c2;
-      state = 5;
-    } else if (ratio < 0.001) {
-      Q = attempt <= 2 ? c2 : cu;
-      S = attempt <= 2 ? c2 : 0.0;
-      state = 5;
-    } else if (ratio < 1.0 && attempt != 3) {
-      Q = cu;
-      S = 0.0;
-      state = 5;
-    } else {
-      Q = cu;
-      S = Dehnung_Linear(Za, cu, zs, epsY, Zb);
-      state = 4;
-    }
+    const Achse_Seite p = Achse_Seite_Holen(qm, top, lawFlag);
+    Achse_Ebene e = Achse_Startebene(p, cu, c2, N, M, attempt, largeEccentricity);
+    double &Q = e.Q, &S = e.S;
+    int& state = e.state;
 
     double NR = 0.0, MR = 0.0, X = 0.0, Y = 0.0, r = 0.0;
     auto evaluate = [&](double q, double s, double* nr, double* mr) {
@@ -400,60 +486,17 @@ int Calc_Sicherheit_Achse(const Qm_Struct* qm, const double* areas, const double
     int k = 0;
     auto converged = [&]() { return X >= -tol && Y >= -tol && std::fabs(r) < tol; };
     while (!converged() && k < limit) {
-      // a. Direction of the move.
-      int dir;
-      if (X < -1e-5) {
-        dir = NR <= 0.0 ? 1 : -1;
-      } else if (Y < -1e-5) {
-        dir = state <= 2 ? -1 : 1;
-      } else if (X < Y) {
-        dir = F1 ? -1 : (N >= 0.0 ? 1 : -1);
-      } else if (F2) {
-        dir = N >= 0.0 ? -1 : 1;
-      } else {
-        dir = state <= 2 ? -1 : 1;
-      }
+      // a. Move the plane.
+      const int dir = Achse_Richtung(X, Y, NR, N, state, F1, F2);
       if (state <= 2) {
         Q += dir * step;
-        S = Dehnung_Linear(Za, Q, zs, epsA, Zb);
+        S = Dehnung_Linear(p.Za, Q, p.zs, p.epsA, p.Zb);
       } else {
         S += dir * step;
       }
-      // b. Compression limit of the edge and the steel strain.
-      double Sp = S, lim = cu;
-      if (S < 0.0) {
-        Sp = std::fmax(S, c2);
-        lim = std::fmax(Dehnung_Linear(Zb, Sp, zc, c2, Za), cu);
-      }
-      const double es = Dehnung_Linear(Za, Q, Zb, S, zs);
-      // c. State change.
+      // b., c. Strain limits and state change.
       const int oldState = state;
-      if (state <= 2) {
-        if (Q > epsB) {
-          state = 1;
-          Q = epsB;
-          F1 = true;
-        } else if (Q < 0.0) {
-          if (Q >= lim) {
-            state = 2;
-          } else {
-            state = 3;
-            Q = lim;
-            F2 = true;
-          }
-        }
-      } else if (es > epsA) {
-        state = 2;
-        S = Dehnung_Linear(Za, Q, zs, epsA, Zb);
-        F2 = true;
-      } else {
-        state = es >= epsY ? 3 : 4;
-        if (S < 0.0) {
-          state = 5;
-          S = Sp;
-          Q = lim;
-        }
-      }
+      Achse_Zustand(p, cu, c2, &e, &F1, &F2);
       // d. Evaluate the new plane.
       double nNR, nMR, nX, nY, nR;
       evaluate(Q, S, &nNR, &nMR);

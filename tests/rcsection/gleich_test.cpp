@@ -198,6 +198,35 @@ TEST(Calc_Bemessung_Gleich_Suche, SameDesignsAsTheWalk) {
   EXPECT_EQ(r.epsTop, -0.002);
 }
 
+// Without moment the search takes the uniform plane: eps_su = 25 ‰ in tension with the factor
+// 1.75, eps_c2 = 2 ‰ in compression with 2.1 (DIN 1045 (1988) 17.2.2), or the given factor.
+// Closed forms on 30 x 50 cm with two layers (concrete 0.15 m² x 17000 kN/m² = 2550 kN):
+//   tension:     A = gamma N / (2 x 435000 kN/m²)
+//   compression: A = (gamma |N| - 2550) / (2 x 400000 kN/m²), E_s x 2 ‰ = 400 N/mm².
+TEST(Calc_Bemessung_Gleich_Suche, UniformPlaneWithoutMoment) {
+  const double depths[2] = {0.05, 0.45};
+  struct Fall {
+    double N, gamma, gammaUsed, A, eps;
+    const char* form;
+  } faelle[] = {
+      {500.0, 0.0, 1.75, 1.75 * 500.0 / 870000.0, 0.025, "tension, 1.75 N / 2 f_y"},
+      {500.0, 1.2, 1.2, 1.2 * 500.0 / 870000.0, 0.025, "tension, given factor"},
+      {-2000.0, 0.0, 2.1, (2.1 * 2000.0 - 2550.0) / 800000.0, -0.002, "compression, 2.1"},
+      {-3000.0, 1.5, 1.5, (1.5 * 3000.0 - 2550.0) / 800000.0, -0.002, "compression, given"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.form);
+    Qm_Struct qm = Symmetrisch();
+    QmBemessungRes r{};
+    ASSERT_EQ(Calc_Bemessung_Gleich_Suche(&qm, depths, 2, f.N, 0.0, f.gamma, &r), 0);
+    EXPECT_NEAR(r.As1, f.A, 1e-12);
+    EXPECT_EQ(r.As2, r.As1);
+    EXPECT_NEAR(r.gamma, f.gammaUsed, 1e-12);
+    EXPECT_NEAR(r.epsTop, f.eps, 1e-12);
+    EXPECT_NEAR(r.epsBot, f.eps, 1e-12);
+  }
+}
+
 // A circular column of radius 30 cm with 32 bars 5 cm inside its face, designed in mode 3:
 // the failure factor of the bars equals the factor of the design.
 TEST(Calc_Qm_Bemessung, CircleWith32Bars) {
