@@ -1,5 +1,6 @@
 #include "app/inputpanel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -60,12 +61,27 @@ void Button(int area, int x, int y, int w, int h, int row, const char* tooltip, 
 }
 
 // Height and width of the section, with the host font's marker glyph before the label.
+// The cell stands 53 pixels right of the group, or further where the label needs it (its
+// frame is 7 pixels left of its text, the label's shadow one pixel right of it).
 void Section_Group(int area, int e) {
-  Text(area, e, 86, "\x05 h/b =");
-  Add_Value_Field(area, e + 53, 86, &JobData.h, "%5.1f", 0x1003, _BLACK_CI, &g.enable);
+  const char* const label = "\x05 h/b =";
+  Text(area, e, 86, label);
+  const int h = std::max(e + 53, e + Get_Text_Width_in_Font(label, kPlain) + 1 + 10);
+  Add_Value_Field(area, h, 86, &JobData.h, "%5.1f", 0x1003, _BLACK_CI, &g.enable);
   Text(area, e + 105, 86, "/");
   Add_Value_Field(area, e + 124, 86, &JobData.b, "%5.1f", 0x1003, _BLACK_CI, &g.enable);
   Text(area, e + 176, 86, "cm");
+}
+
+// The position title as far as it fits into width pixels left of the command buttons; a
+// longer title ends in "..." (its shadow one pixel wider).
+std::string Fitted_Title(const char* title, int width) {
+  constexpr int kTitleFont = 0x1004;
+  std::string text = title;
+  if (Get_Text_Width_in_Font(text.c_str(), kTitleFont) + 1 <= width) return text;
+  while (!text.empty() && Get_Text_Width_in_Font((text + "...").c_str(), kTitleFont) + 1 > width)
+    text.pop_back();
+  return text.empty() ? std::string() : text + "...";
 }
 
 // Saves the job (and the list). A job file that cannot be written keeps the old file and
@@ -185,7 +201,7 @@ int Do_Input_Panel(int area) {
     Button(area, W - 200 + 33 * k, 2, 29, 29, 138 + 29 * k, tips[k], PANEL_EXPORT + k);
 
   Text(area, 10, 20, "Position", kBold);
-  Text(area, 120, 20, Job_Files.position_title, 0x21004);
+  Text(area, 120, 20, Fitted_Title(Job_Files.position_title, W - 200 - 8 - 120).c_str(), 0x21004);
 
   Text(area, 10, 53, "System", kBold);
   Text(area, 120, 53, "links");

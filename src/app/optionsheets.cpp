@@ -7,6 +7,7 @@
 #include "exchange/exportdialog.h"
 #include "platform/screen.h"
 #include "platform/sheets.h"
+#include "ui/textfile.h"
 #include "ui/viewarea.h"
 #include "ui/viewinput.h"
 
@@ -73,6 +74,21 @@ void Text(int area, int x, int y, const char* text, int font = kPlain, int colou
 }
 void Note(int area, int x, int y, const char* text, int font = kNoteFont) {
   Add_Text(area, x, y, text, font, Sheet_Colours().blue, 0);
+}
+
+// A row label of the concrete options: the name at 40, the symbol (with its subscript) ending
+// a gap left of the value cell's frame, whatever the font's widths.
+constexpr int kZelle = 175;  // text of the row's value cell; its frame starts 7 pixels left
+void Symbol_Label(int area, int y, const char* name, const char* symbol,
+                  const char* index = nullptr) {
+  constexpr int kIndexFont = 0x21006;
+  Text(area, 40, y, name);
+  int x = kZelle - 10;
+  if (index) {
+    x -= Get_Text_Width_in_Font(index, kIndexFont);
+    Text(area, x, y + 2, index, kIndexFont);
+  }
+  Add_Text(area, x, y, symbol, kPlain, _BLACK_CI, 1);
 }
 
 // The common start of every painter: a pending button code is handed back; otherwise the
@@ -216,15 +232,35 @@ Sheet_Rect Option_Sheet_Rect(int cx, int cy, int width, int height) {
 
 // --- painters ----------------------------------------------------------------------------
 
+namespace {
+const char* const kEigengewichtText[4] = {"Das Programm ermittelt das Eigengewicht",
+                                          "des Trägers und addiert den Betrag vor der",
+                                          "Berechnung automatisch zu g in der Belastungszeile.",
+                                          "Hierbei werden folgende Wichten verwendet:"};
+const char* const kEigengewichtNote[3] = {"Ist dieser Haken nicht gesetzt, so geht das Programm",
+                                          "davon aus, dass das Eigengewicht des Trägers bereits",
+                                          "im eingetragenen Wert von g enthalten ist."};
+}  // namespace
+
+// The self-weight sheet is at least 370 pixels wide, and as wide as its texts need: the first
+// line ends left of the two buttons (68 pixels from the area's right edge), the other lines
+// inside the area (6 pixels margin each side of the area, 35 before the texts).
+int Eigengewicht_Sheet_Width() {
+  int need = 35 + Get_Text_Width_in_Font(kEigengewichtText[0], kPlain) + 4 + 68;
+  for (int k = 1; k < 4; ++k)
+    need = std::max(need, 35 + Get_Text_Width_in_Font(kEigengewichtText[k], kPlain) + 6);
+  for (const char* line : kEigengewichtNote)
+    need = std::max(need, 35 + Get_Text_Width_in_Font(line, kNoteFont) + 6);
+  return std::max(370, need + 12);
+}
+
 int Paint_Eigengewicht_Sheet(int area) {
   if (int c = Begin_Paint(area, g.eigengewicht); c >= 0) return c;
   Add_Check_Box(area, 35, 30, "                                ", 0x1000, _BLACK_CI,
                 &JobData.eigengewicht_auto, &g.enable);
-  Text(area, 35, 30, "Das Programm ermittelt das Eigengewicht");
-  Text(area, 35, 46, "des Trägers und addiert den Betrag vor der");
-  Text(area, 35, 62, "Berechnung automatisch zu g in der Belastungszeile.");
+  for (int k = 0; k < 3; ++k) Text(area, 35, 30 + 16 * k, kEigengewichtText[k]);
   if (JobData.eigengewicht_auto) {
-    Text(area, 35, 84, "Hierbei werden folgende Wichten verwendet:");
+    Text(area, 35, 84, kEigengewichtText[3]);
     for (int k = 0; k < kAnzWichten; ++k) {
       Wichten_Row& row = JobData.wichten[k];
       const int y = 108 + 22 * k;
@@ -237,9 +273,7 @@ int Paint_Eigengewicht_Sheet(int area) {
       Text(area, 260, y, "kN/m\xFA");
     }
   } else {
-    Note(area, 35, 84, "Ist dieser Haken nicht gesetzt, so geht das Programm");
-    Note(area, 35, 100, "davon aus, dass das Eigengewicht des Trägers bereits");
-    Note(area, 35, 116, "im eingetragenen Wert von g enthalten ist.");
+    for (int k = 0; k < 3; ++k) Note(area, 35, 84 + 16 * k, kEigengewichtNote[k]);
   }
   return End_Paint(area);
 }
@@ -256,12 +290,13 @@ int Paint_Stahlbeton_Options(int area) {
   g.breite_enable = Anz_Felder(j) > 1 ? 1 : 0;
 
   Text(area, 20, 30, "Biegebemessung", kBold);
-  Text(area, 40, 52, "Stahlrandabstand:   r");
-  Add_Value_Field(area, 175, 52, &j.r, "%4.1f", 0x1003, _BLACK_CI, &g.enable);
+  Symbol_Label(area, 52, "Stahlrandabstand:", "r");
+  Add_Value_Field(area, kZelle, 52, &j.r, "%4.1f", 0x1003, _BLACK_CI, &g.enable);
   Text(area, 225, 52, "cm");
   Note(area, 255, 52, "(oben wie unten)");
-  Text(area, 40, 74, "Auflagerbreite:        a");
-  Add_Value_Field(area, 175, 74, &j.auflagerbreite, "%4.1f", 0x1003, _BLACK_CI, &g.breite_enable);
+  Symbol_Label(area, 74, "Auflagerbreite:", "a");
+  Add_Value_Field(area, kZelle, 74, &j.auflagerbreite, "%4.1f", 0x1003, _BLACK_CI,
+                  &g.breite_enable);
   Text(area, 225, 74, "cm");
   Note(area, 255, 74, "(für alle Innenlager)");
   Text(area, 40, 96, "Stahlgüte:");
@@ -280,12 +315,11 @@ int Paint_Stahlbeton_Options(int area) {
   }
   Add_Check_Box(area, 40, f, "Rissnachweis", kBold, _BLACK_CI, &j.rissnachweis, &g.enable);
   if (j.rissnachweis) {
-    Text(area, 40, f + 22, "Rissbreite:               w");
-    Text(area, 157, f + 24, "k", 0x21006);
-    Add_Value_Field(area, 175, f + 22, &j.wk, "%4.2f", 0x1003, _BLACK_CI, &g.enable);
+    Symbol_Label(area, f + 22, "Rissbreite:", "w", "k");
+    Add_Value_Field(area, kZelle, f + 22, &j.wk, "%4.2f", 0x1003, _BLACK_CI, &g.enable);
     Text(area, 225, f + 22, "mm");
-    Text(area, 40, f + 44, "Stahldurchmesser:  \x8C");
-    Add_Choice_List(area, 175, f + 44, kStabListe, 0x1003, 2, kAnzStabDurchmesser, &j.stab_riss,
+    Symbol_Label(area, f + 44, "Stahldurchmesser:", "\x8C");
+    Add_Choice_List(area, kZelle, f + 44, kStabListe, 0x1003, 2, kAnzStabDurchmesser, &j.stab_riss,
                     &g.enable);
     Text(area, 225, f + 44, "mm");
     Note(area, 255, f + 44, "(für Längsbewehrung)");
@@ -398,8 +432,8 @@ int Paint_Einzellasten_Sheet(int area) {
 // --- runners -----------------------------------------------------------------------------
 
 int Run_Eigengewicht_Sheet() {
-  return Run_Sheet({&g.eigengewicht, "Eigengewichtsautomatik", 400, 280, 370, 260,
-                    Paint_Eigengewicht_Sheet, Restore_Eigengewicht});
+  return Run_Sheet({&g.eigengewicht, "Eigengewichtsautomatik", 400, 280, Eigengewicht_Sheet_Width(),
+                    260, Paint_Eigengewicht_Sheet, Restore_Eigengewicht});
 }
 
 int Run_Stahlbeton_Options() {

@@ -32,6 +32,8 @@ struct Sheet_Rect {
   int x1, y1, x2, y2;
 };
 Sheet_Rect Option_Sheet_Rect(int cx, int cy, int width, int height);
+// Width of the self-weight sheet: 370 pixels, or more where its texts need it.
+int Eigengewicht_Sheet_Width();
 
 // The note of the point-load sheet beside rows that do not act.
 extern const char* const kEinzellastenNote;

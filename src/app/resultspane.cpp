@@ -1,5 +1,6 @@
 #include "app/resultspane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "output/painters.h"
 #include "output/uxlgraf.h"
 #include "platform/screen.h"
+#include "ui/textfile.h"
 #include "ui/viewarea.h"
 
 namespace {
@@ -62,6 +64,12 @@ void Diagramm_Radios(int area, int y, int* mode) {
 }
 
 // Longitudinal bars of one layer at the row y.
+// Where the comparison of a row goes: at 590, or a blank's width right of the text before
+// it where that text is longer (its shadow one pixel wider).
+int Nach(int x, const char* text) {
+  return std::max(590, x + Get_Text_Width_in_Font(text, kPlain) + 1 + 4);
+}
+
 void Lage_Zeile(int area, int y, const char* name, int* stab, double A, bool bekannt, int red) {
   char text[80];
   Label(area, 120, y, name);
@@ -79,8 +87,9 @@ void Lage_Zeile(int area, int y, const char* name, int* stab, double A, bool bek
   Label(area, 258, y, text, kPlain, _BLACK_CI, 1);
   std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²", n * a);
   Label(area, 435, y, text);
+  const int x = Nach(435, text);
   std::snprintf(text, sizeof text, "> %.1f cm²", A);
-  Label(area, 590, y, text);
+  Label(area, x, y, text);
 }
 
 void Buegel_Zeile(int area, int y, double asw, bool bekannt, int red) {
@@ -96,19 +105,22 @@ void Buegel_Zeile(int area, int y, double asw, bool bekannt, int red) {
     return;
   }
   const int s = Buegelabstand(a, asw, Beam_Results.bem_s_max);
+  int x = 590;
   if (s == 0) {
     // Not even a spacing of 1 cm provides the area with this bar.
     const int d = Stab_Durchmesser[JobData.stab_buegel];
     std::snprintf(text, sizeof text, "\x8C%d mm reichen nicht aus", d);
     Label(area, 365, y, text, kNote, red);
+    x = Nach(365, text);
   } else {
     std::snprintf(text, sizeof text, "alle %d cm", s);
     Label(area, 365, y, text);
     std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²/m", 200.0 * a / s);
     Label(area, 435, y, text);
+    x = Nach(435, text);
   }
   std::snprintf(text, sizeof text, "> %.1f cm²/m", asw);
-  Label(area, 590, y, text);
+  Label(area, x, y, text);
 }
 
 // The concrete part of the pane below the moment, shear and deflection pictures.

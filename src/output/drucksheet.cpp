@@ -1,5 +1,6 @@
 #include "output/drucksheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/sheets.h"
 #include "platform/uxl_view.h"
+#include "ui/textfile.h"
 #include "ui/viewarea.h"
 #include "ui/viewinput.h"
 
@@ -75,13 +77,14 @@ void Add_Anmerkungen_to_Druckausgabe(int area, int* y, int mode, int* edit_reque
   }
   const bool text = UserComment.text != nullptr;
   g.comment_box_enable = text ? 1 : 0;
-  Add_Check_Box(area, 40, *y, "benutzerdef. Anmerkungen", 0x1003, _BLACK_CI, &UserComment.flag,
-                &g.comment_box_enable);
-  if (UserComment.flag && text)
-    Add_Text(area, 40, *y, "benutzerdef. Anmerkungen", 0x21003, _BLACK_CI, 0);
-  Add_Picture_Button(area, 200, *y - 9, 34, 12, "Layout.bmp", 487, g.transparent, 0,
+  const char* const label = "benutzerdef. Anmerkungen";
+  Add_Check_Box(area, 40, *y, label, 0x1003, _BLACK_CI, &UserComment.flag, &g.comment_box_enable);
+  if (UserComment.flag && text) Add_Text(area, 40, *y, label, 0x21003, _BLACK_CI, 0);
+  // The edit button and the marker stand right of the label and its shadow.
+  const int x = std::max(200, 40 + Get_Text_Width_in_Font(label, 0x1003) + 2);
+  Add_Picture_Button(area, x, *y - 9, 34, 12, "Layout.bmp", 487, g.transparent, 0,
                      "Anmerkungen bearbeiten", 1, edit_request, &UserComment.enable);
-  if (text) Add_Text(area, 240, *y, g.marker, 0x21004, g.dark_green, 0);
+  if (text) Add_Text(area, x + 34, *y, g.marker, 0x21004, g.dark_green, 0);
   *y += kZeile;
 }
 

@@ -85,7 +85,7 @@ inline std::string Timber_Scenario(std::vector<Scenario_Shot>* shots) {
   s += Pick(holz.o, 130, 138, 3, 2, kScreenH) + Pick(holz.o, 163, 100, 5, 3, kScreenH) +
        Toggle(holz.o, 40, 63) + Confirm(holz);
   shot(false);
-  const Sheet_Place eigen = Place_Of(400, 280, 370, 260);
+  const Sheet_Place eigen = Place_Of(400, 280, Eigengewicht_Sheet_Width(), 260);
   s += Press(P, 445, 106, 31, 19);
   s += Toggle(eigen.o, 175, 196) + Enter_Value(eigen.o, 205, 196, "5") + Confirm(eigen);
   shot(false);

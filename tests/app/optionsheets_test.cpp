@@ -107,8 +107,8 @@ TEST_F(OptionSheetsTest, CancelRestoresConfirmAndCloseBoxKeep) {
        [] { return JobData.L[1]; }, 5.0, 6.0},
       {"point loads", Run_Einzellasten_Sheet, Place_Of(W - 200, 250, 290, 23 + 188), "",
        [] { return JobData.last[0].a; }, 1.0, 2.0},
-      {"self-weight", Run_Eigengewicht_Sheet, Place_Of(400, 280, 370, 260), "",
-       [] { return JobData.eigengewicht_auto; }, 1, 0},
+      {"self-weight", Run_Eigengewicht_Sheet, Place_Of(400, 280, Eigengewicht_Sheet_Width(), 260),
+       "", [] { return JobData.eigengewicht_auto; }, 1, 0},
   };
   for (const Fall& f0 : faelle) {
     Fall f = f0;
@@ -139,7 +139,7 @@ TEST_F(OptionSheetsTest, CancelRestoresConfirmAndCloseBoxKeep) {
 }
 
 TEST_F(OptionSheetsTest, SwitchingAUnitWeightRowBackOnTakesTheStandardValue) {
-  const Sheet_Place s = Place_Of(400, 280, 370, 260);
+  const Sheet_Place s = Place_Of(400, 280, Eigengewicht_Sheet_Width(), 260);
   JobData.eigengewicht_auto = 1;
   JobData.wichten[WICHTE_BSH] = {"Brettschichtholz", 0, 4.2, 5.0};
   JobData.wichten[WICHTE_NADELHOLZ] = {"Nadelholz", 0, 4.8, 6.0};

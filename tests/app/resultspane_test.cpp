@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -216,7 +217,14 @@ TEST_F(ResultsPaneTest, ConcreteRowsBarsAndStirrups) {
   EXPECT_TRUE(Text_At("> 2.3 cm²", 590, 770));
   EXPECT_TRUE(Text_At("alle 33 cm", 365, 814));
   EXPECT_TRUE(Text_At("mit vorh. As = 3.0 cm²/m", 435, 814));
-  EXPECT_TRUE(Text_At("> 3.0 cm²/m", 590, 814));
+  // The comparison stands at 590 or, as here, a blank right of the longer text before it.
+  const View_Item* vergleich = Text("> 3.0 cm²/m");
+  ASSERT_NE(vergleich, nullptr);
+  EXPECT_EQ(vergleich->y1, 814);
+  const std::string vorh = "mit vorh. As = 3.0 cm²/m";
+  EXPECT_EQ(vergleich->x1,
+            std::max(590, 435 + RFont_Text_Width(0x1003, vorh.data(), int(vorh.size())) + 5));
+  EXPECT_GT(vergleich->x1, 590);
   Redraw_View_Area(area_);
   Shot("pane_concrete.png");
 }
