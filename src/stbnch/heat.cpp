@@ -894,6 +894,111 @@ bool Raster_Passt(double nj, double ni) {
   return static_cast<double>(n) * kBytesJeKnoten <= Arbeitsspeicher();
 }
 
+// The grid of cells: number, position and the four neighbours of every cell (-1 at the edge).
+void Zellen_Verknuepfen(BetonHeatZelle* c, int nj, int ni, double dy, double dz) {
+  for (int i = 0; i < ni; ++i) {
+    for (int j = 0; j < nj; ++j) {
+      const int k = i * nj + j;
+      c[k].number = k + 1;
+      c[k].y = j * dy;
+      c[k].z = i * dz;
+      if (j >= 1) c[k].left = k - 1;
+      if (j < nj - 1) c[k].right = k + 1;
+      if (i >= 1) c[k].above = k - nj;
+      if (i < ni - 1) c[k].below = k + nj;
+    }
+  }
+}
+
+// The further iterations of the nodes not yet settled, pass by pass. A node whose property
+// laws jump (c_p at 100 °C) can alternate between two values for good: once a value repeats
+// the one two iterations back, the iteration is periodic and its 1000th value is known.
+void Weitere_Iterationen(Durchgang& d, std::vector<int>& offen, std::vector<int>& naechste) {
+  const Rechnung& r = d.r;
+  const BetonHeatTabelle& tab = d.tab;
+  const double *altG = d.altG, *lamG = d.lamG, *capG = d.capG;
+  double *neuG = d.neu, *thIter = d.thIter, *thVor = d.thVor;
+  int* itNr = d.itNr;
+  const int nj = r.nj;
+  const double h = d.h, gas = d.gas, gasInnen = d.gasInnen, tg4 = d.tg4, tgi4 = d.tgi4;
+  const double grenze = d.grenze, zweiD = d.zweiD, alphaC = d.alphaC, emissivity = d.emissivity;
+  while (!offen.empty()) {
+    naechste.clear();
+    for (const int i : offen) {
+      if (i > d.erster) break;
+      const int it = ++itNr[i];
+      const bool ungerade = (kMaxIterationen - it) % 2;
+      Umgebung<double> u;
+      u.a = altG[i];
+      u.la = lamG[i];
+      u.ca = capG[i];
+      const int nach[4] = {i - 1, i + 1, i + nj, i - nj};
+      const double gew[4] = {r.fL[i], r.fR[i], r.fB[i], r.fA[i]};
+      for (int m = 0; m < 4; ++m) {
+        u.l[m] = lamG[nach[m]];
+        u.ld[m] = u.l[m] * (gew[m] * (u.a - altG[nach[m]]));
+      }
+      u.zeit = r.zeit[i];
+      u.face = r.face[i];
+      u.flaeche = u.face != 0.0;
+      u.g = r.innen[i] ? gasInnen : gas;
+      u.tg4 = r.innen[i] ? tgi4 : tg4;
+      const double thI = thIter[i];
+      double lt, ct;
+      Get_BetonHeat_Tabelle(tab, thI, &lt, &ct);
+      const double C = u.ca + (ct - u.ca) * kMittel, lamI = u.la + (lt - u.la) * kMittel;
+      if (grenze * lamI > zweiD * C) {
+        d.Ereignis(i, 1, zweiD * C / (kStabilitaet * lamI));
+        break;
+      }
+      const double thNew = Knotenschritt(u, thI, C, lamI, h, alphaC, emissivity);
+      const bool fertig = thNew < 0.0 || std::fabs(thNew - thI) < kToleranz;
+      if (!fertig && std::fabs(thNew - u.a) < std::fabs(thNew - thI)) {
+        d.Ereignis(i, 2, 0.0);
+        break;
+      }
+      const bool zyklus = !fertig && thNew == thVor[i];
+      neuG[i] = zyklus && ungerade ? thI : thNew;
+      thVor[i] = thI;
+      thIter[i] = thNew;
+      if (!fertig && !zyklus && it < kMaxIterationen) naechste.push_back(i);
+    }
+    std::swap(offen, naechste);
+  }
+}
+
+// A one-dimensional field: only three rows were computed; their temperatures fill each column
+// down to the bottom.
+void Spalten_Fuellen(BetonHeatZelle* c, int nj, int ni) {
+  for (int j = 0; j < nj; ++j) {
+    for (int i = 1; i < ni; ++i) {
+      BetonHeatZelle& z = c[i * nj + j];
+      if (!(z.flags & 4) || z.below < 0) continue;
+      BetonHeatZelle& u = c[z.below];
+      u.flags |= 4;
+      z.flags &= ~4;
+      u.theta = z.theta;
+      u.kind = z.kind;
+      if (z.flags & 0x10) {
+        u.flags |= 0x10;
+        z.flags &= ~0x10;
+      }
+    }
+  }
+}
+
+// The computed field becomes the input's temperature profile (which owns the cells from now on).
+void Profil_Uebernehmen(BetonHeatInput* in, BetonHeatZelle* c, int n, double dy, double dz,
+                        double dt) {
+  Init_BetonHeatProfil(&in->profile);
+  in->profile.status = 2;
+  in->profile.nCells = n;
+  in->profile.cells = c;
+  in->profile.dy = dy;
+  in->profile.dz = dz;
+  in->profile.dt = dt;
+}
+
 }  // namespace
 
 int BetonHeatTransport(BetonHeatInput* in) {
@@ -929,18 +1034,7 @@ int BetonHeatTransport(BetonHeatInput* in) {
   neu = static_cast<double*>(Dbg_Calloc(kQuelle, __LINE__, kFunktion, n + 2 * O, sizeof(double)));
   if (!c || !alt || !neu) return ende(0);
   Init_BetonHeatZellen(c, n);
-  for (int i = 0; i < ni; ++i) {
-    for (int j = 0; j < nj; ++j) {
-      const int k = i * nj + j;
-      c[k].number = k + 1;
-      c[k].y = j * dy;
-      c[k].z = i * dz;
-      if (j >= 1) c[k].left = k - 1;
-      if (j < nj - 1) c[k].right = k + 1;
-      if (i >= 1) c[k].above = k - nj;
-      if (i < ni - 1) c[k].below = k + nj;
-    }
-  }
+  Zellen_Verknuepfen(c, nj, ni, dy, dz);
   Feld f{in, c, n, dy, dz, eindim};
   Klassifiziere(f, B);
 
@@ -1019,53 +1113,7 @@ int BetonHeatTransport(BetonHeatInput* in) {
                   .art = 0,
                   .dtNeu = 0.0};
       Erste_Iterationen(d);
-      // The further iterations of the nodes not yet settled, pass by pass. A node whose
-      // property laws jump (c_p at 100 °C) can alternate between two values for good: once a
-      // value repeats the one two iterations back, the iteration is periodic and its 1000th
-      // value is known.
-      while (!offen.empty()) {
-        naechste.clear();
-        for (const int i : offen) {
-          if (i > d.erster) break;
-          const int it = ++itNr[i];
-          const bool ungerade = (kMaxIterationen - it) % 2;
-          Umgebung<double> u;
-          u.a = altG[i];
-          u.la = lamG[i];
-          u.ca = capG[i];
-          const int nach[4] = {i - 1, i + 1, i + nj, i - nj};
-          const double gew[4] = {r.fL[i], r.fR[i], r.fB[i], r.fA[i]};
-          for (int m = 0; m < 4; ++m) {
-            u.l[m] = lamG[nach[m]];
-            u.ld[m] = u.l[m] * (gew[m] * (u.a - altG[nach[m]]));
-          }
-          u.zeit = r.zeit[i];
-          u.face = r.face[i];
-          u.flaeche = u.face != 0.0;
-          u.g = r.innen[i] ? gasInnen : gas;
-          u.tg4 = r.innen[i] ? tgi4 : tg4;
-          const double thI = thIter[i];
-          double lt, ct;
-          Get_BetonHeat_Tabelle(tab, thI, &lt, &ct);
-          const double C = u.ca + (ct - u.ca) * kMittel, lamI = u.la + (lt - u.la) * kMittel;
-          if (grenze * lamI > zweiD * C) {
-            d.Ereignis(i, 1, zweiD * C / (kStabilitaet * lamI));
-            break;
-          }
-          const double thNew = Knotenschritt(u, thI, C, lamI, h, alphaC, emissivity);
-          const bool fertig = thNew < 0.0 || std::fabs(thNew - thI) < kToleranz;
-          if (!fertig && std::fabs(thNew - u.a) < std::fabs(thNew - thI)) {
-            d.Ereignis(i, 2, 0.0);
-            break;
-          }
-          const bool zyklus = !fertig && thNew == thVor[i];
-          neuG[i] = zyklus && ungerade ? thI : thNew;
-          thVor[i] = thI;
-          thIter[i] = thNew;
-          if (!fertig && !zyklus && it < kMaxIterationen) naechste.push_back(i);
-        }
-        std::swap(offen, naechste);
-      }
+      Weitere_Iterationen(d, offen, naechste);
       if (d.erster < n) {
         t -= h;
         dt = d.art == 1 ? d.dtNeu : dt * kSchrittFaktor;
@@ -1079,31 +1127,8 @@ int BetonHeatTransport(BetonHeatInput* in) {
   Show_Wait_Progress("Temperaturprofil fertig");
   Spiegle(r, altG, false);
   for (int i = 0; i < n; ++i) c[i].theta = altG[i];
-  if (eindim) {
-    // Only three rows were computed: their temperatures fill each column down to the bottom.
-    for (int j = 0; j < nj; ++j) {
-      for (int i = 1; i < ni; ++i) {
-        BetonHeatZelle& z = c[i * nj + j];
-        if (!(z.flags & 4) || z.below < 0) continue;
-        BetonHeatZelle& u = c[z.below];
-        u.flags |= 4;
-        z.flags &= ~4;
-        u.theta = z.theta;
-        u.kind = z.kind;
-        if (z.flags & 0x10) {
-          u.flags |= 0x10;
-          z.flags &= ~0x10;
-        }
-      }
-    }
-  }
-  Init_BetonHeatProfil(&in->profile);
-  in->profile.status = 2;
-  in->profile.nCells = n;
-  in->profile.cells = c;
-  in->profile.dy = dy;
-  in->profile.dz = dz;
-  in->profile.dt = dt;
+  if (eindim) Spalten_Fuellen(c, nj, ni);
+  Profil_Uebernehmen(in, c, n, dy, dz, dt);
   result = 1;
   return ende(result);
 }
