@@ -1,4 +1,6 @@
-// Temperature field of a concrete cross-section under the standard fire.
+// Temperature field of a concrete cross-section under the standard fire: the records, the grid
+// and its classification, the node balances and the time stepping (the thermal laws are in
+// heat_gesetze.cpp, the wait box in heat_wartebox.cpp).
 #include "stbnch/heat.h"
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/screen.h"
+#include "stbnch/heat_intern.h"
 #include "stbnch/heat_tabelle.h"
 #include "ui/dbgalloc.h"
 #include "ui/sanduhr.h"
@@ -23,9 +26,9 @@ BetonHeatInput BetonHeat_Input;
 
 namespace {
 
-constexpr double kSigma = 5.6704e-8;        // Stefan-Boltzmann constant, W/(m² K⁴)
-constexpr double kKelvin = 273.15;          // absolute zero offset
-constexpr double kThetaMax = 1200.0;        // the property laws end here
+using heat_intern::kKelvin;
+using heat_intern::kSigma;
+using heat_intern::kThetaMax;
 constexpr double kErsterSchritt = 1.0;      // first time step, min
 constexpr double kFortschritt = 1.0;        // progress interval, min
 constexpr double kSchrittFaktor = 0.9;      // step reduction on a swinging iteration
@@ -46,133 +49,7 @@ constexpr double kStabilitaet = 9600000.0;
 const char kQuelle[] = "stbnch\\heat";
 const char kFunktion[] = "BetonHeatTransport";
 
-int g_cx, g_cy;  // centre of the screen while the wait box is shown
-
 }  // namespace
-
-// --- thermal laws -------------------------------------------------------------------------
-
-namespace {
-
-// Point values of the fluxes at a surface temperature theta (capped at 1200 °C) in a gas of
-// temperature gas: convection alphaC (theta - gas), EN 1991-1-2 (3.2), and radiation
-// emissivity sigma (T⁴ - T_g⁴), (3.3).
-double Konvektion_Punkt(double theta, double gas, double alphaC) {
-  return alphaC * (std::fmin(theta, kThetaMax) - gas);
-}
-double Strahlung_Punkt(double theta, double gas, double emissivity) {
-  const double T = std::fmin(theta, kThetaMax) + kKelvin, Tg = gas + kKelvin;
-  return emissivity * kSigma * (T * T * T * T - Tg * Tg * Tg * Tg);
-}
-
-}  // namespace
-
-double Calc_Gastemperatur(double theta0, double t) {
-  return theta0 + 345.0 * std::log10(8.0 * t + 1.0);  // EN 1991-1-2 (3.4)
-}
-
-double Calc_Konvektion(double theta1, double theta2, double theta0, double t1, double t2,
-                       double alphaC) {
-  theta1 = std::fmin(theta1, kThetaMax);
-  theta2 = std::fmin(theta2, kThetaMax);
-  if (t1 < t2 && theta1 != theta2)
-    return alphaC * 0.5 *
-           ((theta1 - Calc_Gastemperatur(theta0, t1)) + (theta2 - Calc_Gastemperatur(theta0, t2)));
-  return Konvektion_Punkt(theta1, Calc_Gastemperatur(theta0, t1), alphaC);
-}
-
-double Calc_Strahlung(double theta1, double theta2, double theta0, double t1, double t2,
-                      double emissivity) {
-  theta1 = std::fmin(theta1, kThetaMax);
-  theta2 = std::fmin(theta2, kThetaMax);
-  const double g1 = Calc_Gastemperatur(theta0, t1);
-  if (t1 < t2 && theta1 != theta2) {
-    const double g2 = Calc_Gastemperatur(theta0, t2);
-    const double T1 = theta1 + kKelvin, Tg1 = g1 + kKelvin;
-    const double T2 = theta2 + kKelvin, Tg2 = g2 + kKelvin;
-    const double a = (std::pow(T2, 5) - std::pow(T1, 5)) / (5.0 * (theta2 - theta1));
-    const double b = g2 != g1 ? (std::pow(Tg2, 5) - std::pow(Tg1, 5)) / (5.0 * (g2 - g1))
-                              : Tg1 * Tg1 * Tg1 * Tg1;
-    return emissivity * kSigma * (a - b);
-  }
-  return Strahlung_Punkt(theta1, g1, emissivity);
-}
-
-double Get_Waermeleitfaehigkeit(double theta, int aggregate, int upper, int envCode, int mode,
-                                double factor) {
-  theta = std::fmin(theta, kThetaMax);
-  if (aggregate == 2) return theta > 800.0 ? 0.5 : 1.0 - theta / 1600.0;
-  if (envCode > 0) {
-    const double s = theta / 120.0;
-    if (aggregate == 0) return 2.0 - 0.24 * s + 0.012 * s * s;
-    if (aggregate == 1) return 1.6 - 0.16 * s + 0.008 * s * s;
-    return 0.0;
-  }
-  if (aggregate != 0 && aggregate != 1) return 0.0;
-  const double s = theta / 100.0;
-  const double hi = 2.0 - 0.2451 * s + 0.0107 * s * s;  // EN 1992-1-2 (3.7)
-  const double lo = 1.36 - 0.136 * s + 0.0057 * s * s;  // (3.8)
-  if (mode == 1) return upper ? hi : lo;
-  return lo + (hi - lo) * factor;
-}
-
-double Get_Waermeleitfaehigkeit_Mittel(double theta1, double theta2, double w, int aggregate,
-                                       int upper, int envCode, int mode, double factor) {
-  const double v1 = Get_Waermeleitfaehigkeit(theta1, aggregate, upper, envCode, mode, factor);
-  if (theta1 == theta2 || w == 0.0) return v1;
-  const double v2 = Get_Waermeleitfaehigkeit(theta2, aggregate, upper, envCode, mode, factor);
-  if (w == 1.0) return v2;
-  return v1 + (v2 - v1) * w;
-}
-
-double Get_Spez_Waerme(double theta, double u, int aggregate, int envCode) {
-  theta = std::fmin(theta, kThetaMax);
-  if (aggregate == 2) return 840.0;
-  if (aggregate != 0 && aggregate != 1) return 0.0;
-  if (envCode > 0) {
-    if (theta <= 20.0) return 900.0;
-    auto c = [](double th) {
-      const double s = th / 120.0;
-      return 900.0 + 80.0 * s - 4.0 * s * s;
-    };
-    if (theta > 100.0 && theta <= 200.0 && u > 0.001) {
-      const double p = u < 2.0 ? 900.0 + 487.5 * u : 1875.0 + 437.5 * (u - 2.0);
-      return p - (p - c(200.0)) * 0.01 * (theta - 100.0);
-    }
-    return c(theta);
-  }
-  // EN 1992-1-2 3.3.2 (1), and the peak c_p,peak of (2) for the moisture u (900 + 380 u up
-  // to 1.5 %: 1470; 3 %: 2020) between 100 and 115 °C, falling to 1000 at 200 °C.
-  if (theta <= 100.0) return 900.0;
-  if (theta > 400.0) return 1100.0;
-  if (theta > 200.0) return 1000.0 + (theta - 200.0) / 2.0;
-  if (u < 0.001) return theta + 800.0;
-  const double p = u < 1.5 ? 900.0 + 380.0 * u : 1470.0 + 366.667 * (u - 1.5);
-  if (theta <= 115.0) return p;
-  return p - (p - 1000.0) * (theta - 115.0) / 85.0;
-}
-
-double Get_Rohdichte(double theta, double rho, int envCode) {
-  theta = std::fmin(theta, kThetaMax);
-  if (envCode > 0) return rho;
-  // EN 1992-1-2 3.3.2 (3)
-  if (theta <= 115.0) return rho;
-  if (theta <= 200.0) return rho * (1.0 - 0.02 * (theta - 115.0) / 85.0);
-  if (theta <= 400.0) return rho * (0.98 - 0.03 * (theta - 200.0) / 200.0);
-  return rho * (0.95 - 0.07 * (theta - 400.0) / 800.0);
-}
-
-double Get_Waermekapazitaet_Mittel(double theta1, double theta2, double w, double moisture,
-                                   double density, int aggregate, int envCode) {
-  auto cap = [&](double th) {
-    return Get_Rohdichte(th, density, envCode) * Get_Spez_Waerme(th, moisture, aggregate, envCode);
-  };
-  const double v1 = cap(theta1);
-  if (theta1 == theta2 || w == 0.0) return v1;
-  const double v2 = cap(theta2);
-  if (w == 1.0) return v2;
-  return v1 + (v2 - v1) * w;
-}
 
 // --- records ------------------------------------------------------------------------------
 
@@ -205,52 +82,6 @@ void Init_BetonHeatZellen(BetonHeatZelle* c, int n) {
     c[i] = BetonHeatZelle{};
     c[i].left = c[i].right = c[i].below = c[i].above = -1;
   }
-}
-
-// --- wait box -----------------------------------------------------------------------------
-
-void Open_Wait_Box(const char* title) {
-  g_cx = _NPIXEL_X / 2;
-  g_cy = _NPIXEL_Y / 2;
-  Init_Message_(title);
-  Set_Message_Position_(g_cx - 165, g_cy - 50);
-  Set_Message_Font_(4096, 1);
-  Set_Message_Symbol_(4);
-  Fill_Message_("  Bitte      ");
-  Fill_Message_("  etwas      ");
-  Fill_Message_("  Geduld ....");
-  Show_Message_();
-  Start_Sand_Clock(g_cx - 150, g_cy - 45, -1);
-  Show_Wait_Progress(nullptr);
-}
-
-void Show_Wait_Progress(const char* text) {
-  if (text) {
-    const int old = pxFgc_(GetKRVColor_(-1));
-    pxRect_(g_cx - 149, g_cy + 20, g_cx - 19, g_cy + 32);
-    pxFgc_(_BLACK_CI);
-    pxSFnt_(4098);
-    pxBTxt_(g_cx - 22, g_cy + 28, text, 68);
-    pxFgc_(old);
-  }
-  pxFlsh_();
-  Step_Sand_Clock();
-}
-
-int Ask_Abort_Key(const char* question, int key) {
-  int answer = -1;
-  while (hitkey_()) {
-    if (getkey_() != key) continue;
-    Init_Message_();
-    Fill_Message_(question);
-    answer = Answer_is_Yes_() ? 1 : 0;
-  }
-  return answer;
-}
-
-void Close_Wait_Box() {
-  Quit_Message_();
-  pxFlsh_();
 }
 
 // --- the field ----------------------------------------------------------------------------
@@ -894,6 +725,111 @@ bool Raster_Passt(double nj, double ni) {
   return static_cast<double>(n) * kBytesJeKnoten <= Arbeitsspeicher();
 }
 
+// The grid of cells: number, position and the four neighbours of every cell (-1 at the edge).
+void Zellen_Verknuepfen(BetonHeatZelle* c, int nj, int ni, double dy, double dz) {
+  for (int i = 0; i < ni; ++i) {
+    for (int j = 0; j < nj; ++j) {
+      const int k = i * nj + j;
+      c[k].number = k + 1;
+      c[k].y = j * dy;
+      c[k].z = i * dz;
+      if (j >= 1) c[k].left = k - 1;
+      if (j < nj - 1) c[k].right = k + 1;
+      if (i >= 1) c[k].above = k - nj;
+      if (i < ni - 1) c[k].below = k + nj;
+    }
+  }
+}
+
+// The further iterations of the nodes not yet settled, pass by pass. A node whose property
+// laws jump (c_p at 100 °C) can alternate between two values for good: once a value repeats
+// the one two iterations back, the iteration is periodic and its 1000th value is known.
+void Weitere_Iterationen(Durchgang& d, std::vector<int>& offen, std::vector<int>& naechste) {
+  const Rechnung& r = d.r;
+  const BetonHeatTabelle& tab = d.tab;
+  const double *altG = d.altG, *lamG = d.lamG, *capG = d.capG;
+  double *neuG = d.neu, *thIter = d.thIter, *thVor = d.thVor;
+  int* itNr = d.itNr;
+  const int nj = r.nj;
+  const double h = d.h, gas = d.gas, gasInnen = d.gasInnen, tg4 = d.tg4, tgi4 = d.tgi4;
+  const double grenze = d.grenze, zweiD = d.zweiD, alphaC = d.alphaC, emissivity = d.emissivity;
+  while (!offen.empty()) {
+    naechste.clear();
+    for (const int i : offen) {
+      if (i > d.erster) break;
+      const int it = ++itNr[i];
+      const bool ungerade = (kMaxIterationen - it) % 2;
+      Umgebung<double> u;
+      u.a = altG[i];
+      u.la = lamG[i];
+      u.ca = capG[i];
+      const int nach[4] = {i - 1, i + 1, i + nj, i - nj};
+      const double gew[4] = {r.fL[i], r.fR[i], r.fB[i], r.fA[i]};
+      for (int m = 0; m < 4; ++m) {
+        u.l[m] = lamG[nach[m]];
+        u.ld[m] = u.l[m] * (gew[m] * (u.a - altG[nach[m]]));
+      }
+      u.zeit = r.zeit[i];
+      u.face = r.face[i];
+      u.flaeche = u.face != 0.0;
+      u.g = r.innen[i] ? gasInnen : gas;
+      u.tg4 = r.innen[i] ? tgi4 : tg4;
+      const double thI = thIter[i];
+      double lt, ct;
+      Get_BetonHeat_Tabelle(tab, thI, &lt, &ct);
+      const double C = u.ca + (ct - u.ca) * kMittel, lamI = u.la + (lt - u.la) * kMittel;
+      if (grenze * lamI > zweiD * C) {
+        d.Ereignis(i, 1, zweiD * C / (kStabilitaet * lamI));
+        break;
+      }
+      const double thNew = Knotenschritt(u, thI, C, lamI, h, alphaC, emissivity);
+      const bool fertig = thNew < 0.0 || std::fabs(thNew - thI) < kToleranz;
+      if (!fertig && std::fabs(thNew - u.a) < std::fabs(thNew - thI)) {
+        d.Ereignis(i, 2, 0.0);
+        break;
+      }
+      const bool zyklus = !fertig && thNew == thVor[i];
+      neuG[i] = zyklus && ungerade ? thI : thNew;
+      thVor[i] = thI;
+      thIter[i] = thNew;
+      if (!fertig && !zyklus && it < kMaxIterationen) naechste.push_back(i);
+    }
+    std::swap(offen, naechste);
+  }
+}
+
+// A one-dimensional field: only three rows were computed; their temperatures fill each column
+// down to the bottom.
+void Spalten_Fuellen(BetonHeatZelle* c, int nj, int ni) {
+  for (int j = 0; j < nj; ++j) {
+    for (int i = 1; i < ni; ++i) {
+      BetonHeatZelle& z = c[i * nj + j];
+      if (!(z.flags & 4) || z.below < 0) continue;
+      BetonHeatZelle& u = c[z.below];
+      u.flags |= 4;
+      z.flags &= ~4;
+      u.theta = z.theta;
+      u.kind = z.kind;
+      if (z.flags & 0x10) {
+        u.flags |= 0x10;
+        z.flags &= ~0x10;
+      }
+    }
+  }
+}
+
+// The computed field becomes the input's temperature profile (which owns the cells from now on).
+void Profil_Uebernehmen(BetonHeatInput* in, BetonHeatZelle* c, int n, double dy, double dz,
+                        double dt) {
+  Init_BetonHeatProfil(&in->profile);
+  in->profile.status = 2;
+  in->profile.nCells = n;
+  in->profile.cells = c;
+  in->profile.dy = dy;
+  in->profile.dz = dz;
+  in->profile.dt = dt;
+}
+
 }  // namespace
 
 int BetonHeatTransport(BetonHeatInput* in) {
@@ -929,18 +865,7 @@ int BetonHeatTransport(BetonHeatInput* in) {
   neu = static_cast<double*>(Dbg_Calloc(kQuelle, __LINE__, kFunktion, n + 2 * O, sizeof(double)));
   if (!c || !alt || !neu) return ende(0);
   Init_BetonHeatZellen(c, n);
-  for (int i = 0; i < ni; ++i) {
-    for (int j = 0; j < nj; ++j) {
-      const int k = i * nj + j;
-      c[k].number = k + 1;
-      c[k].y = j * dy;
-      c[k].z = i * dz;
-      if (j >= 1) c[k].left = k - 1;
-      if (j < nj - 1) c[k].right = k + 1;
-      if (i >= 1) c[k].above = k - nj;
-      if (i < ni - 1) c[k].below = k + nj;
-    }
-  }
+  Zellen_Verknuepfen(c, nj, ni, dy, dz);
   Feld f{in, c, n, dy, dz, eindim};
   Klassifiziere(f, B);
 
@@ -1019,53 +944,7 @@ int BetonHeatTransport(BetonHeatInput* in) {
                   .art = 0,
                   .dtNeu = 0.0};
       Erste_Iterationen(d);
-      // The further iterations of the nodes not yet settled, pass by pass. A node whose
-      // property laws jump (c_p at 100 °C) can alternate between two values for good: once a
-      // value repeats the one two iterations back, the iteration is periodic and its 1000th
-      // value is known.
-      while (!offen.empty()) {
-        naechste.clear();
-        for (const int i : offen) {
-          if (i > d.erster) break;
-          const int it = ++itNr[i];
-          const bool ungerade = (kMaxIterationen - it) % 2;
-          Umgebung<double> u;
-          u.a = altG[i];
-          u.la = lamG[i];
-          u.ca = capG[i];
-          const int nach[4] = {i - 1, i + 1, i + nj, i - nj};
-          const double gew[4] = {r.fL[i], r.fR[i], r.fB[i], r.fA[i]};
-          for (int m = 0; m < 4; ++m) {
-            u.l[m] = lamG[nach[m]];
-            u.ld[m] = u.l[m] * (gew[m] * (u.a - altG[nach[m]]));
-          }
-          u.zeit = r.zeit[i];
-          u.face = r.face[i];
-          u.flaeche = u.face != 0.0;
-          u.g = r.innen[i] ? gasInnen : gas;
-          u.tg4 = r.innen[i] ? tgi4 : tg4;
-          const double thI = thIter[i];
-          double lt, ct;
-          Get_BetonHeat_Tabelle(tab, thI, &lt, &ct);
-          const double C = u.ca + (ct - u.ca) * kMittel, lamI = u.la + (lt - u.la) * kMittel;
-          if (grenze * lamI > zweiD * C) {
-            d.Ereignis(i, 1, zweiD * C / (kStabilitaet * lamI));
-            break;
-          }
-          const double thNew = Knotenschritt(u, thI, C, lamI, h, alphaC, emissivity);
-          const bool fertig = thNew < 0.0 || std::fabs(thNew - thI) < kToleranz;
-          if (!fertig && std::fabs(thNew - u.a) < std::fabs(thNew - thI)) {
-            d.Ereignis(i, 2, 0.0);
-            break;
-          }
-          const bool zyklus = !fertig && thNew == thVor[i];
-          neuG[i] = zyklus && ungerade ? thI : thNew;
-          thVor[i] = thI;
-          thIter[i] = thNew;
-          if (!fertig && !zyklus && it < kMaxIterationen) naechste.push_back(i);
-        }
-        std::swap(offen, naechste);
-      }
+      Weitere_Iterationen(d, offen, naechste);
       if (d.erster < n) {
         t -= h;
         dt = d.art == 1 ? d.dtNeu : dt * kSchrittFaktor;
@@ -1079,31 +958,8 @@ int BetonHeatTransport(BetonHeatInput* in) {
   Show_Wait_Progress("Temperaturprofil fertig");
   Spiegle(r, altG, false);
   for (int i = 0; i < n; ++i) c[i].theta = altG[i];
-  if (eindim) {
-    // Only three rows were computed: their temperatures fill each column down to the bottom.
-    for (int j = 0; j < nj; ++j) {
-      for (int i = 1; i < ni; ++i) {
-        BetonHeatZelle& z = c[i * nj + j];
-        if (!(z.flags & 4) || z.below < 0) continue;
-        BetonHeatZelle& u = c[z.below];
-        u.flags |= 4;
-        z.flags &= ~4;
-        u.theta = z.theta;
-        u.kind = z.kind;
-        if (z.flags & 0x10) {
-          u.flags |= 0x10;
-          z.flags &= ~0x10;
-        }
-      }
-    }
-  }
-  Init_BetonHeatProfil(&in->profile);
-  in->profile.status = 2;
-  in->profile.nCells = n;
-  in->profile.cells = c;
-  in->profile.dy = dy;
-  in->profile.dz = dz;
-  in->profile.dt = dt;
+  if (eindim) Spalten_Fuellen(c, nj, ni);
+  Profil_Uebernehmen(in, c, n, dy, dz, dt);
   result = 1;
   return ende(result);
 }
