@@ -1,0 +1,335 @@
+// Criteria of the crack check under load for the current strain state: the effective
+// tension areas A_c,eff and state factors, and per layer the limit value of the chosen
+// method (permissible strain, limiting bar diameter after EN 1992-1-1 7.3.3, DIN 1045-1,
+// DIN 1045 (1988) and ÖNORM B 4700, crack-width formulas of methods 2 to 4).
+#include <algorithm>
+#include <cmath>
+
+#include "material/stbmat.h"
+#include "stbnch/riss.h"
+#include "stbnch/riss_intern.h"
+
+namespace riss_intern {
+
+// Effective tension areas A_c,eff and state factors kappa of the current state.
+void Wirksame_Flaechen(Riss_Data* r, Riss_Kontext& c, int method, double et, double eb, double epsB,
+                       double epsT) {
+  const bool kreis = c.shape == 3;
+  if (kreis) epsB = epsT = 0.0;
+  const double hw = c.hw;
+  const double d0 = r->axisDist[0], d1 = r->axisDist[1];
+  auto flaechen = [&](double ht, double divisor, bool zug) {
+    switch (c.shape) {
+      case 0:
+        c.acEff[0] = r->bw * std::min(ht, 2.5 * d0);
+        c.acEff[1] = r->bw * std::min(ht, 2.5 * d1);
+        break;
+      case 1:
+        c.acEff[0] = r->bw * std::min({ht, r->h - r->hf, 2.5 * d0});
+        c.acEff[1] = r->bf * std::min({ht, r->hf, 2.5 * d1});
+        break;
+      case 2:
+        c.acEff[0] = r->bf2 * std::min({ht, r->hf2, 2.5 * d0});
+        c.acEff[1] = r->bf * std::min({ht, r->hf, 2.5 * d1});
+        break;
+      default: {
+        const double rr = r->h, q2 = (rr - d0) / rr;
+        const double lambda = divisor > 0.0 ? divisor * ht / rr : 0.0;
+        double psi = 1.0;
+        if (method == 2) psi = zug ? 8.0 / 9.0 : (lambda + 4.0) * (2.0 - lambda) / 9.0;
+        const double Ap = 2.5 * (1.0 - q2) * (2.0 - 2.5 * (1.0 - q2));
+        c.acEff[0] = std::min(Ap, psi) * c.Ac;
+        c.acEff[1] = 0.0;
+        c.cCirc = zug ? 2.2 : 2.0;
+        break;
+      }
+    }
+  };
+  auto kreis_kappa = [&]() {
+    const double rr = r->h, q2 = (rr - d0) / rr;
+    double k;
+    if (std::fabs(r->m) < 0.001) {
+      k = 1.0;
+    } else if (r->n <= 0.001) {
+      k = 0.5;
+    } else {
+      k = 1.0 - 2.5 * (1.0 - q2) / ((r->n * rr * 0.01 / r->m) * q2 * q2 + 2.0);
+      if (k > 1.0) k = 1.0;
+      if (k < 0.001) k = 0.5;
+    }
+    return k;
+  };
+  const bool biegung = (et < 0.0 && epsB >= 0.0) || (epsT >= 0.0 && eb < 0.0);
+  const bool oe1 = method == 1 && c.family == 3;
+  if (biegung) {
+    if (oe1) {
+      if (c.shape == 0) {
+        c.acEff[0] = c.acEff[1] = 0.5 * r->h * r->bw;
+      } else if (c.shape == 3) {
+        c.acEff[0] = 0.5 * c.Ac;
+      } else {
+        c.acEff[0] = (hw - c.zs) * r->bw;
+        c.acEff[1] = c.zs * r->bw;
+      }
+    } else if (method == 1 || method == 2 || method == 4) {
+      double ht = hw, divisor = 0.0, kap = 0.5;
+      // Tension depth of the uncracked section over the divisor of EN 1992-1-1 7.3.2 (3)
+      // ((h - x) / 3; the German annex and DIN 1045-1 (h - x) / 2), for every shape.
+      if (method == 2 || method == 4) {
+        divisor = (method == 4 && (c.family == 1 || (c.family == 4 && c.german))) ? 2.0 : 3.0;
+        const double zug = et > eb ? c.x0 : hw - c.x0;  // the tensioned side's depth
+        ht = zug / divisor;
+      }
+      flaechen(ht, divisor, false);
+      if (c.shape == 3) kap = kreis_kappa();
+      c.kappa[0] = eb > 0.0 ? kap : 0.0;
+      c.kappa[1] = et > 0.0 ? kap : 0.0;
+    } else if (method == 3) {
+      const double e = r->n * hw * 0.01;
+      auto kap = [&](double eps) {
+        if (!(eps > 0.0) || std::fabs(r->m) < 0.001) return 0.0;
+        return std::fabs(e) <= kEps23 ? kFltMax : r->m / e;
+      };
+      c.kappa[1] = kap(et);
+      c.kappa[0] = kap(eb);
+      if (c.shape == 3) c.cCirc = 2.0;
+    }
+  } else if (std::min(et, eb) <= 0.0) {
+    if (oe1) c.acEff[0] = c.acEff[1] = c.Ac;
+  } else {
+    if (oe1) {
+      c.acEff[0] = c.acEff[1] = c.Ac;
+    } else if (method == 1 || method == 2 || method == 4) {
+      flaechen(0.5 * hw, 0.0, true);
+      const double kap = c.shape == 3 ? kreis_kappa() : 1.0;
+      c.kappa[0] = c.kappa[1] = kap;
+    } else if (method == 3) {
+      const double e = r->n * c.hr * 0.01;
+      double kap = 0.0;
+      if (std::fabs(r->m) >= 0.001) kap = std::fabs(e) <= kEps23 ? kFltMax : r->m / e;
+      c.kappa[0] = c.kappa[1] = kap;
+      if (c.shape == 3) c.cCirc = 2.2;
+    } else {
+      c.kappa[0] = c.kappa[1] = 1.0;
+    }
+  }
+}
+
+namespace {
+
+// Raises layer i by the factor max(sigma / stress, 1.001) (1.001 for a stress of 0).
+void Erhoehen(Riss_Data* r, int i, double sigma, double stress) {
+  const double f = stress > 0.0 ? std::max(sigma / stress, 1.001) : 1.001;
+  r->as[i] = r->as[i] > 0.001 ? r->as[i] * f : 0.1;
+}
+
+}  // namespace
+
+// Criterion of the chosen method for every layer: crit[i] and the details.
+Kriterium Kriterium_Berechnen(Riss_Data* r, Riss_Kontext& c, int method, double et, double eb) {
+  const StahlBeton_Struct* mat = r->material;
+  const double fctm = mat->beton[0].f_ctm;
+  const double Ecm = mat->beton[0].E_cm;
+  const double kt = Riss_kt(r->durationSelect, r->durationUser);
+  const bool glas = mat->bewehrung[0].type == kGlasfaser;
+  const int nl = c.shape == 3 ? 1 : 2;
+  for (int i = 0; i < nl; ++i) {
+    const double sig = r->sigmaS[i];
+    const double w = r->wk[i];
+    const double aceff = c.acEff[i];
+    const double Es = c.Es[i];
+    bool berechnet = false;
+    if (method == 0) {
+      r->crit[i] = sig >= 0.001 ? sig / Es * 1000.0 : 0.0;
+      continue;
+    }
+    if ((method == 1 || method == 2 || method == 4) && (sig < 0.001 || aceff < 0.001)) {
+      r->crit[i] = 0.0;
+      continue;
+    }
+    if (method == 2 && c.kappa[i] < 0.001) {
+      r->crit[i] = 0.0;
+      continue;
+    }
+    if (method == 3 && sig < 0.001) {
+      r->crit[i] = 0.0;
+      continue;
+    }
+    if (method == 1 && c.family == 3) {
+      const double W = Oe_Breite(w);
+      int k = 0;
+      while (k < 7 && !(kOeSpannung[k] < sig)) ++k;
+      if (k == 0 || (W != 30.0 && k < 3)) {
+        Erhoehen(r, i, sig, kOeSpannung[k == 7 ? 6 : k]);
+        return kNaechsterDurchgang;
+      }
+      const double rho = r->as[i] / aceff * 100.0 / std::sqrt(r->fctFactorLoad);
+      int j = 0;
+      while (j < 6 && !(kOeRho[j] > rho)) ++j;
+      j = std::max(j, 1);
+      auto tafel = [&](const double(*t)[7]) {
+        auto zeile = [&](int z) {
+          z = std::min(z, 5);
+          if (k == 7) return t[z][6];
+          return Lin(kOeSpannung[k - 1], t[z][k - 1], kOeSpannung[k], t[z][k], sig);
+        };
+        const double a = zeile(j - 1), b = zeile(j);
+        if (j >= 6) return a;
+        return Lin(kOeRho[j - 1], a, kOeRho[j], b, rho);
+      };
+      const double d30 = W != 15.0 ? tafel(kOeD30) : 0.0;
+      const double d15 = W != 30.0 ? tafel(kOeD15) : 0.0;
+      r->crit[i] = W == 15.0 ? d15 : W == 30.0 ? d30 : Lin(30.0, d30, 15.0, d15, W);
+      const double di = r->axisDist[i];
+      if (di > 0.001) {
+        const double F = aceff >= c.Ac - 0.001 ? std::max(c.Ac / (di * 10.0 * c.B[i]), 0.5)
+                                               : std::max(aceff / (di * 5.0 * c.B[i]), 1.0);
+        r->crit[i] *= F;
+      }
+      berechnet = true;
+    } else if (method == 1 && c.family == 4) {
+      const double f = r->fctFactorLoad * fctm;
+      r->fctEffLoad = f;
+      const bool zug = et > 0.0 && eb > 0.0;
+      const double hcr = zug ? c.hw : (et > eb ? c.x0 : c.hw - c.x0);
+      const double kc = Riss_kc_Biegung(10.0 * r->n / c.Ac, c.hw, f);
+      double hoch = 0.0;
+      r->crit[i] = Riss_Durchmesser_EN(c.german, w * 100.0, sig, f, Es, kt, r->as[i], aceff, zug,
+                                       kc, hcr, r->axisDist[i], &hoch);
+      if (r->crit[i] < 0.0) {
+        Erhoehen(r, i, sig, hoch);
+        return kNaechsterDurchgang;
+      }
+      berechnet = true;
+    } else if (method == 1 && c.family != 0) {
+      const double f = r->fctFactorLoad * fctm;
+      r->fctEffLoad = f;
+      const double ds = Riss_ds_DIN(w, Es, sig);
+      if (aceff > 0.001) {
+        const double X = std::max((1.0 - kt) * r->as[i] / aceff * sig, f);
+        r->crit[i] = ds * X / 3.0;
+      } else {
+        r->crit[i] = ds;
+      }
+      berechnet = true;
+    } else if (method == 1) {
+      // DIN 1045 (1988) Table 14, 15.
+      if (c.row < 0) {
+        r->as[0] = -6.0;
+        return kAbbruch;
+      }
+      double s = std::min(sig, 0.8 * c.fyd[i]);
+      r->sigmaS[i] = s;
+      int k = 0;
+      while (k < 8 && !(kAltSpannung[k] < s)) ++k;
+      if (k == 0) {
+        Erhoehen(r, i, s, 500.0);
+        return kNaechsterDurchgang;
+      }
+      const double* dz = kAltDurchmesser[c.row];
+      double dia = k == 8 ? dz[7] : Lin(kAltSpannung[k - 1], dz[k - 1], kAltSpannung[k], dz[k], s);
+      r->crit[i] = dia * std::sqrt(r->fctFactorLoad);
+      const double di = r->axisDist[i];
+      if (di > 0.001) {
+        double F;
+        if (c.shape == 3) {
+          const double q = (r->h - r->axisDist[0]) / r->h;
+          F = 1.0 / ((1.0 - q) * 10.0 * q);
+        } else {
+          F = c.hr / (10.0 * di);
+        }
+        r->crit[i] *= std::max(F, 1.0);
+      }
+      if (k == 8 && r->crit[i] < c.critKeep[i]) {
+        r->as[0] = -6.0;
+        return kAbbruch;
+      }
+      int j = 0;
+      while (j < 8 && !(dz[j] > r->crit[i])) ++j;
+      const double* sz = kAltAbstand[c.row];
+      r->sMax[i] = j == 8   ? sz[7]
+                   : j == 0 ? sz[0]
+                            : Lin(dz[j - 1], sz[j - 1], dz[j], sz[j], r->crit[i]);
+      berechnet = true;
+    } else if (method == 2) {
+      const double f = 0.8 * 0.3 * std::pow(c.fck, 2.0 / 3.0) * r->fctFactorLoad;
+      r->fctEffLoad = f;
+      const double t = c.kappa[i] > 0.99 ? 0.5 : 0.2;
+      double rho = r->as[i] / c.Ac;
+      double g = c.Ac / aceff;
+      if (rho > kEps23) {
+        double ssr = c.cCirc * t * f / rho;
+        if (ssr > sig) {
+          ssr = sig;
+          rho = c.cCirc * t * f / sig;
+        }
+        if (ssr < 0.001) {
+          ssr = sig;
+          g = 1.0;
+        }
+        r->sigmaSr[i] = ssr;
+        const double beta1 = r->bond ? 0.5 : 1.0;
+        const double beta2 = r->durationSelect == 0   ? 0.5
+                             : r->durationSelect == 1 ? 1.0
+                                                      : r->durationUser;
+        const double k1 = r->bond ? 1.6 : 0.8;
+        const double beta = std::min(beta1 * beta2 * ssr * ssr / (sig * sig), 0.6);
+        const double rr = rho * g;
+        const double e = Es / ((1.0 - beta) * sig * 1.7);
+        r->crit[i] = (w * e - 50.0) * rr / (k1 * 0.25 * c.kappa[i]);
+        r->wkCalc[i] = (c.critKeep[i] * 0.25 * k1 * c.kappa[i] / rr + 50.0) / e;
+        berechnet = true;
+      }
+    } else if (method == 3) {
+      if (std::fabs(6.0 * c.kappa[i] + 1.0) <= 0.001) continue;
+      const double hr = c.hr * 0.01;
+      const double P = std::pow(c.fck + 5.0, 2.0 / 3.0);
+      const double kh = std::max(0.65, 0.85 - 0.2 * hr);
+      const double g = (24.0 * hr + 2.6) / (40.0 * hr + 1.0);
+      const double F = (6.0 * g * c.kappa[i] + 0.6) / (6.0 * c.kappa[i] + 1.0) * 0.46 * P *
+                       r->fctFactorLoad * kh;
+      if (i == 0 || F < r->fctEffLoad) r->fctEffLoad = F;
+      const double t = c.kappa[i] < 0.01 ? 0.5 : 0.22;
+      const double rho = r->as[i] / c.Ac;
+      if (rho > kEps23) {
+        double ssr = c.cCirc * t * F / rho, beta = 0.75;
+        if (ssr > sig) {
+          ssr = sig;
+          beta = 1.0;
+        } else if (ssr < 0.001) {
+          ssr = sig;
+        }
+        r->sigmaSr[i] = ssr;
+        const double c1 = r->bond ? 0.98 : 0.88, c2 = r->bond ? 1.02 : 1.12;
+        const double Ep = Es / (beta * 1.5 * 3.1);
+        const double D = sig - beta * 0.56 * ssr;
+        if (D > 0.001) {
+          r->crit[i] = P / std::pow(ssr, c1) * std::pow(w * Ep / D, c2);
+          r->wkCalc[i] = std::pow(std::pow(ssr, c1) * c.critKeep[i] / P, 1.0 / c2) * D / Ep;
+          berechnet = true;
+        }
+      }
+    } else if (method == 4) {
+      const double f = r->fctFactorLoad * fctm;
+      r->fctEffLoad = f;
+      if (r->as[i] / c.Ac > kEps23 && aceff > 0.001) {
+        double k1 = r->bond ? 1.6 : 0.8;
+        double k2 = (et <= 0.0 || eb <= 0.0) ? 0.5 : (et + eb) / (2.0 * std::max(et, eb));
+        const Riss_Breite rb =
+            Riss_Methode4(c.family, c.german, glas, sig, w, c.critKeep[i], r->cover[i] * 10.0,
+                          r->as[i], aceff, Es, Ecm, f, kt, k1, k2, K3(mat), K4(mat));
+        r->crit[i] = rb.crit;
+        r->srMax[i] = rb.srMax;
+        r->epsDiff[i] = rb.epsDiff;
+        r->sigmaSr[i] = rb.sigmaSr;
+        r->wkCalc[i] = rb.wk;
+        berechnet = true;
+      }
+    }
+    if (berechnet) r->crit[i] = std::clamp(r->crit[i], 1.0, 60.0);
+    if (method == 1 || method == 2 || method == 4) r->acEff[i] = aceff;
+  }
+  return kWeiter;
+}
+
+}  // namespace riss_intern
