@@ -134,6 +134,14 @@ struct Kriterium_Lage {
   double et, eb;  // edge strains of the current state
 };
 
+// f_ct,eff under load, EN 1992-1-1 7.3.2 (2) and 7.3.4 (2): the user's factor times f_ctm;
+// reported in fctEffLoad.
+double Fct_eff_Last(Riss_Data* r, const Kriterium_Lage& l) {
+  const double f = r->fctFactorLoad * l.fctm;
+  r->fctEffLoad = f;
+  return f;
+}
+
 // ÖNORM B 4700: limiting diameter of the w 0.30 and 0.15 mm tables by steel stress and
 // reinforcement ratio (scaled with sqrt(f_ct,eff / f_ctm)), interpolated in w, times the
 // factor of the effective area. A stress beyond the table raises the layer.
@@ -179,8 +187,7 @@ Kriterium Grenze_Oenorm(Riss_Data* r, const Riss_Kontext& c, const Kriterium_Lag
 Kriterium Grenze_EN(Riss_Data* r, const Riss_Kontext& c, const Kriterium_Lage& l) {
   const int i = l.i;
   const double et = l.et, eb = l.eb;
-  const double f = r->fctFactorLoad * l.fctm;
-  r->fctEffLoad = f;
+  const double f = Fct_eff_Last(r, l);
   const bool zug = et > 0.0 && eb > 0.0;
   const double hcr = zug ? c.hw : (et > eb ? c.x0 : c.hw - c.x0);
   const double kc = Riss_kc_Biegung(10.0 * r->n / c.Ac, c.hw, f);
@@ -198,8 +205,7 @@ Kriterium Grenze_EN(Riss_Data* r, const Riss_Kontext& c, const Kriterium_Lage& l
 // max((1 - k_t) A_s / A_c,eff sigma_s, f_ct,eff) / 3.0.
 void Grenze_DIN1045_1(Riss_Data* r, const Kriterium_Lage& l) {
   const int i = l.i;
-  const double f = r->fctFactorLoad * l.fctm;
-  r->fctEffLoad = f;
+  const double f = Fct_eff_Last(r, l);
   const double ds = Riss_ds_DIN(l.w, l.Es, l.sig);
   if (l.aceff > 0.001) {
     const double X = std::max((1.0 - l.kt) * r->as[i] / l.aceff * l.sig, f);
@@ -327,8 +333,7 @@ bool Grenze_Potenz(Riss_Data* r, const Riss_Kontext& c, const Kriterium_Lage& l)
 bool Grenze_Rissbreite(Riss_Data* r, const Riss_Kontext& c, const Kriterium_Lage& l) {
   const int i = l.i;
   const double et = l.et, eb = l.eb;
-  const double f = r->fctFactorLoad * l.fctm;
-  r->fctEffLoad = f;
+  const double f = Fct_eff_Last(r, l);
   if (!(r->as[i] / c.Ac > kEps23 && l.aceff > 0.001)) return false;
   double k1 = r->bond ? 1.6 : 0.8;
   double k2 = (et <= 0.0 || eb <= 0.0) ? 0.5 : (et + eb) / (2.0 * std::max(et, eb));
