@@ -33,6 +33,227 @@ void Richtung(const Btn015_Struct& w, int dir, Riss_Data* r) {
   for (int i = 0; i < 2; ++i) r->cover[i] = r->axisDist[i] - 0.05 * r->crit[i];
 }
 
+// Clears every crack result of the record before a check.
+void Riss_Ergebnisse_Loeschen(Btn015_Struct& w) {
+  for (int i = 0; i < 4; ++i) {
+    w.crackKc[i] = w.crackAct[i] = w.crackAcEffMin[i] = w.crackSigmaS[i] = w.crackSigmaSr[i] = 0.0;
+    w.crackWkCalc[i] = w.crackAcEff[i] = w.crackMcr[i] = w.crackSigmaSMin[i] = 0.0;
+  }
+  w.crackNRestraint = w.crackFctEffLoad = w.crackFctEffMin = w.crackK = 0.0;
+}
+
+// The section and the options of the crack check from the work record; slab-like for
+// plates and for rectangles marked so or wider than four times their height.
+void Riss_Daten_Fuellen(Btn015_Struct& w, Riss_Data* r) {
+  const bool plate = Platte(w.elementType);
+  Init_Riss_Data(r);
+  r->bw = w.dims[3];
+  r->h = w.dims[0];
+  r->bf = w.dims[4];
+  r->hf = w.dims[1];
+  r->bf2 = w.dims[5];
+  r->hf2 = w.dims[2];
+  r->material = &w.material;
+  r->raiseMode = w.crackDesign;
+  r->method = w.crackMethod;
+  r->methodMin = w.crackMethod == 4 ? 1 : w.crackMethod;
+  r->fctFactorMin = w.crackFctFactor;
+  r->fctMin = w.crackFctMin;
+  r->slowHardening = w.crackSlowHardening;
+  r->fctFactorLoad = w.crackFctFactorLoad;
+  r->wk[0] = w.wkDefault;
+  r->wk[1] = w.wkLimit;
+  r->kSelect = w.crackSub;
+  r->restraint = w.crackMinMode;
+  r->durationSelect = w.crackDurationSelect;
+  r->oldDinClass = w.crackClass;
+  r->bond = w.crackBond;
+  r->spare = w.crackSpare;
+  r->durationUser = w.crackDurationUser;
+  r->symmetric = w.designMode == 3 ? 1 : 0;
+  r->slab = plate || (w.elementType == 0 && (w.crackSlab || r->bw > 4.0 * r->h)) ? 1 : 0;
+}
+
+// Restraint force of the minimum reinforcement, kN: the user's value, for centric
+// restraint N_cr = f_ct,eff A_c (EN 1992-1-1 7.3.2 (2), with the minimum f_ct,eff where it
+// applies), at most the user's value when given.
+double Zwangkraft(const Btn015_Struct& w) {
+  double Ncr = w.crackNcrUser;
+  if (w.crackMinMode == 1) {
+    const double x = w.crackFctFactor >= 0.001 ? w.crackFctFactor : 1.0;
+    double f = x * w.material.beton[0].f_ctm;
+    if (w.material.new_codes && !w.material.oenorm && w.crackFctMin && x > 0.999) {
+      const double fmin = Get_Beton_fct_eff_min(Get_StahlBeton_Familie(&w.material),
+                                                w.material.beton[0].lightweight);
+      f = std::max(f, fmin);
+    }
+    Ncr = f * w.concreteArea * 1000.0;
+    if (w.crackNcrUser > 0.001 && w.crackNcrUser < Ncr) Ncr = w.crackNcrUser;
+  }
+  return Ncr;
+}
+
+// Minimum reinforcement for restraint per direction into layerAsMin (the larger per
+// layer, a code at once) and its details into the record.
+void Riss_Mindest_Lauf(Btn015_Struct& w, Riss_Data& r, int nDir, int L, double* layerAsMin) {
+  const double Ncr = Zwangkraft(w);
+  for (int dir = 0; dir < nDir; ++dir) {
+    r.nRestraint = Ncr;
+    r.n = r.m = 0.0;
+    r.shape = w.elementType;
+    Richtung(w, dir, &r);
+    for (int i = 0; i < 2; ++i) r.as[i] = r.sMax[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
+    Rissnachweis(&r);
+    if (r.fctEffMin > 0.001) {
+      w.crackK = r.k;
+      w.crackFctEffMin = r.fctEffMin;
+      w.crackNRestraint = Ncr;
+      for (int i = 0; i < 2; ++i) {
+        const int l = 2 * dir + i;
+        w.crackAct[l] = r.act[i];
+        w.crackKc[l] = r.kc[i];
+        w.crackAcEffMin[l] = r.acEffMin[i];
+        w.crackMcr[l] = r.mCr[i];
+        w.crackSigmaSMin[l] = r.sigmaSMin[i];
+      }
+    }
+    for (int i = 0; i < 2 && 2 * dir + i < L; ++i) {
+      double& z = layerAsMin[2 * dir + i];
+      if (r.asMin[i] < -0.1 || (z > -0.1 && r.asMin[i] > z)) z = r.asMin[i];
+    }
+  }
+}
+
+// Details of the governing row per layer: sigmaS, sigmaSr, epsDiff, srMax, acEff, sMax,
+// wkCalc, and whether a row has been kept.
+struct Riss_Lastspeicher {
+  double held[4][7] = {};
+  bool gespeichert[4] = {false, false, false, false};
+};
+
+// The check's result of row j for layer l (index k of the direction): the larger area
+// stands; the details follow the larger area, or at equal area the larger steel stress.
+void Lage_Uebernehmen(Btn015_Struct& w, const Riss_Data& r, int j, int k, int l, double* layerAs,
+                      double* layerLimit, Riss_Lastspeicher& sp) {
+  const double vals[7] = {r.sigmaS[k], r.sigmaSr[k], r.epsDiff[k], r.srMax[k],
+                          r.acEff[k],  r.sMax[k],    r.wkCalc[k]};
+  bool details = false, flaeche = false;
+  if (!sp.gespeichert[l]) {
+    details = flaeche = true;
+  } else if (std::fabs(r.sigmaS[k]) > 0.001) {
+    if (std::fabs(r.as[k] - layerAs[l]) < 0.001) {
+      details = r.sigmaS[k] > sp.held[l][0];
+    } else if (r.sigmaS[k] > 0.001 && r.as[k] > layerAs[l]) {
+      details = flaeche = true;
+    }
+  }
+  if (flaeche) layerAs[l] = r.as[k];
+  if (details) {
+    sp.gespeichert[l] = true;
+    layerLimit[l] = r.crit[k];
+    std::copy(vals, vals + 7, sp.held[l]);
+    w.crackRow[l] = j;
+  }
+}
+
+// A load criterion that cannot be met: the check fails with its code; the minimum area
+// stays reported, the failing layer's crack-width slot carries the code.
+void Last_Fehlschlag(Btn015_Struct& w, double code, int j, int l, double* layerAs,
+                     const double* layerAsMin, double* layerAsWidth) {
+  if (layerAsMin[0] < -5.1) {
+    layerAs[0] = layerAsMin[0];
+  } else if (layerAsMin[0] < -0.1) {
+    layerAs[0] = -3.0;
+  } else {
+    layerAs[0] = code;
+  }
+  layerAsWidth[l] = code;
+  w.crackRow[0] = j;
+}
+
+// N and M of row z: the rows of `set` as they stand; the main set times the service-load
+// factor (with the second part of the row where the calculation mode adds it); a circle
+// with |M|.
+void Zeilen_Last(const Btn015_Struct& w, const Last15& z, double faktor, double* N, double* M) {
+  *N = z.N, *M = z.M;
+  if (w.crackSwitch != 2) {
+    const double y = (w.calcMode == 4 && z.wFactor > 0.001) ? 1.0 : 0.0;
+    *N = (z.N + y * z.N2) * faktor;
+    *M = (z.M + y * z.M2) * faktor;
+  }
+  if (w.elementType == 3) *M = std::fabs(*M);
+}
+
+// Crack control under every row of the set: per layer the largest area and the details of
+// the governing row into the record. true when a row's criterion cannot be met.
+bool Riss_Last_Lauf(Btn015_Struct& w, Riss_Data& r, const Last15_Struct& rows, double faktor,
+                    int rowsPerInput, int L, const double* provided, double* layerAs,
+                    double* layerLimit, const double* layerAsMin, double* layerAsWidth,
+                    double* rowLoad) {
+  const bool plate = Platte(w.elementType);
+  Riss_Lastspeicher sp;
+  bool fehler = false;
+  const int half = std::max(1, rowsPerInput / std::max(1, L / 2));
+  for (int j = 0; j < rows.rowCount && !fehler; ++j) {
+    const Last15& z = rows.rows[j];
+    const int dir = (plate && rowsPerInput > 0 && (j % rowsPerInput) >= half) ? 1 : 0;
+    r.shape = w.elementType;
+    double N, M;
+    Zeilen_Last(w, z, faktor, &N, &M);
+    if (rowLoad) rowLoad[0] = N, rowLoad[1] = M;
+    r.nRestraint = r.n = N;
+    r.m = M;
+    Richtung(w, dir, &r);
+    const int d = 2 * dir;
+    for (int i = 0; i < 2; ++i) {
+      r.as[i] = d + i < L ? provided[d + i] : 0.0;
+      r.wkCalc[i] = r.sMax[i] = r.sigmaSr[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
+      r.epsDiff[i] = r.srMax[i] = 0.0;
+    }
+    if (!(r.crit[0] >= 0.001 || r.crit[1] >= 0.001)) continue;
+    Rissnachweis(&r);
+    for (int k = 0; k < 2 && d + k < L; ++k) {
+      const int l = d + k;
+      if (r.as[0] < -0.1) {
+        Last_Fehlschlag(w, r.as[0], j, l, layerAs, layerAsMin, layerAsWidth);
+        fehler = true;
+        break;
+      }
+      Lage_Uebernehmen(w, r, j, k, l, layerAs, layerLimit, sp);
+    }
+    if (r.fctEffLoad > 0.001) w.crackFctEffLoad = r.fctEffLoad;
+  }
+  for (int l = 0; l < L; ++l) {
+    w.crackSigmaS[l] = sp.held[l][0];
+    w.crackSigmaSr[l] = sp.held[l][1];
+    w.crackEpsDiff[l] = sp.held[l][2];
+    w.crackSrMax[l] = sp.held[l][3];
+    w.crackAcEff[l] = sp.held[l][4];
+    w.crackSMax[l] = sp.held[l][5];
+    w.crackWkCalc[l] = sp.held[l][6];
+  }
+  return fehler;
+}
+
+// The larger of the minimum and the load area per layer; a failed minimum fails the check
+// with -3.0 (or its own -6.0).
+void Mindest_Und_Last(Btn015_Struct& w, int L, double* layerAs, const double* layerAsMin) {
+  for (int i = 0; i < L; ++i) {
+    if (layerAsMin[i] >= -0.1 && layerAs[i] > -0.1 && layerAsMin[i] > layerAs[i]) {
+      layerAs[i] = layerAsMin[i];
+      w.crackRow[i] = 0;
+    }
+    if (layerAsMin[i] < -5.1) {
+      layerAs[i] = layerAsMin[i];
+      break;
+    }
+    if (layerAsMin[i] < -0.1) {
+      layerAs[i] = -3.0;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, double, double*,
@@ -40,166 +261,25 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
                     double* layerAsMin, double* layerAsWidth, double* rowLoad, double*, double*) {
   Btn015_Struct& w = *rec;
   const int L = std::clamp(layerCount, 0, 4);
-  for (int i = 0; i < 4; ++i) {
-    w.crackKc[i] = w.crackAct[i] = w.crackAcEffMin[i] = w.crackSigmaS[i] = w.crackSigmaSr[i] = 0.0;
-    w.crackWkCalc[i] = w.crackAcEff[i] = w.crackMcr[i] = w.crackSigmaSMin[i] = 0.0;
-  }
-  w.crackNRestraint = w.crackFctEffLoad = w.crackFctEffMin = w.crackK = 0.0;
+  Riss_Ergebnisse_Loeschen(w);
   const Last15_Struct& rows = w.crackSwitch == 2 ? *set : w.mainSet;
   const double faktor = w.crackSwitch == 2 ? 1.0 : Lastfaktor_Gebrauch;
   const int nDir = Platte(w.elementType) ? 2 : 1;
   const bool plate = Platte(w.elementType);
-
   Riss_Data r;
-  Init_Riss_Data(&r);
-  r.bw = w.dims[3];
-  r.h = w.dims[0];
-  r.bf = w.dims[4];
-  r.hf = w.dims[1];
-  r.bf2 = w.dims[5];
-  r.hf2 = w.dims[2];
-  r.material = &w.material;
-  r.raiseMode = w.crackDesign;
-  r.method = w.crackMethod;
-  r.methodMin = w.crackMethod == 4 ? 1 : w.crackMethod;
-  r.fctFactorMin = w.crackFctFactor;
-  r.fctMin = w.crackFctMin;
-  r.slowHardening = w.crackSlowHardening;
-  r.fctFactorLoad = w.crackFctFactorLoad;
-  r.wk[0] = w.wkDefault;
-  r.wk[1] = w.wkLimit;
-  r.kSelect = w.crackSub;
-  r.restraint = w.crackMinMode;
-  r.durationSelect = w.crackDurationSelect;
-  r.oldDinClass = w.crackClass;
-  r.bond = w.crackBond;
-  r.spare = w.crackSpare;
-  r.durationUser = w.crackDurationUser;
-  r.symmetric = w.designMode == 3 ? 1 : 0;
-  r.slab = plate || (w.elementType == 0 && (w.crackSlab || r.bw > 4.0 * r.h)) ? 1 : 0;
+  Riss_Daten_Fuellen(w, &r);
   double provided[4] = {0, 0, 0, 0};
   for (int i = 0; i < L; ++i) provided[i] = layerAs[i];
 
   // Minimum reinforcement for restraint.
   const bool minPass = w.crackMinMode < 2 && w.crackMethod > 0;
-  if (minPass) {
-    double Ncr = w.crackNcrUser;
-    if (w.crackMinMode == 1) {
-      const double x = w.crackFctFactor >= 0.001 ? w.crackFctFactor : 1.0;
-      double f = x * w.material.beton[0].f_ctm;
-      if (w.material.new_codes && !w.material.oenorm && w.crackFctMin && x > 0.999) {
-        const double fmin = Get_Beton_fct_eff_min(Get_StahlBeton_Familie(&w.material),
-                                                  w.material.beton[0].lightweight);
-        f = std::max(f, fmin);
-      }
-      Ncr = f * w.concreteArea * 1000.0;
-      if (w.crackNcrUser > 0.001 && w.crackNcrUser < Ncr) Ncr = w.crackNcrUser;
-    }
-    for (int dir = 0; dir < nDir; ++dir) {
-      r.nRestraint = Ncr;
-      r.n = r.m = 0.0;
-      r.shape = w.elementType;
-      Richtung(w, dir, &r);
-      for (int i = 0; i < 2; ++i) r.as[i] = r.sMax[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
-      Rissnachweis(&r);
-      if (r.fctEffMin > 0.001) {
-        w.crackK = r.k;
-        w.crackFctEffMin = r.fctEffMin;
-        w.crackNRestraint = Ncr;
-        for (int i = 0; i < 2; ++i) {
-          const int l = 2 * dir + i;
-          w.crackAct[l] = r.act[i];
-          w.crackKc[l] = r.kc[i];
-          w.crackAcEffMin[l] = r.acEffMin[i];
-          w.crackMcr[l] = r.mCr[i];
-          w.crackSigmaSMin[l] = r.sigmaSMin[i];
-        }
-      }
-      for (int i = 0; i < 2 && 2 * dir + i < L; ++i) {
-        double& z = layerAsMin[2 * dir + i];
-        if (r.asMin[i] < -0.1 || (z > -0.1 && r.asMin[i] > z)) z = r.asMin[i];
-      }
-    }
-  }
+  if (minPass) Riss_Mindest_Lauf(w, r, nDir, L, layerAsMin);
 
   // Crack control under the load rows.
-  double held[4][7] = {};  // per layer: sigmaS, sigmaSr, epsDiff, srMax, acEff, sMax, wkCalc
-  bool gespeichert[4] = {false, false, false, false};
   bool fehler = false;
   if (w.crackNoTable) {
-    const int half = std::max(1, rowsPerInput / std::max(1, L / 2));
-    for (int j = 0; j < rows.rowCount && !fehler; ++j) {
-      const Last15& z = rows.rows[j];
-      const int dir = (plate && rowsPerInput > 0 && (j % rowsPerInput) >= half) ? 1 : 0;
-      r.shape = w.elementType;
-      double N = z.N, M = z.M;
-      if (w.crackSwitch != 2) {
-        const double y = (w.calcMode == 4 && z.wFactor > 0.001) ? 1.0 : 0.0;
-        N = (z.N + y * z.N2) * faktor;
-        M = (z.M + y * z.M2) * faktor;
-      }
-      if (w.elementType == 3) M = std::fabs(M);
-      if (rowLoad) rowLoad[0] = N, rowLoad[1] = M;
-      r.nRestraint = r.n = N;
-      r.m = M;
-      Richtung(w, dir, &r);
-      const int d = 2 * dir;
-      for (int i = 0; i < 2; ++i) {
-        r.as[i] = d + i < L ? provided[d + i] : 0.0;
-        r.wkCalc[i] = r.sMax[i] = r.sigmaSr[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
-        r.epsDiff[i] = r.srMax[i] = 0.0;
-      }
-      if (!(r.crit[0] >= 0.001 || r.crit[1] >= 0.001)) continue;
-      Rissnachweis(&r);
-      for (int k = 0; k < 2 && d + k < L; ++k) {
-        const int l = d + k;
-        if (r.as[0] < -0.1) {
-          // The load criterion cannot be met: the check fails with its code; the minimum
-          // area stays reported, the failing layer's crack-width slot carries the code.
-          const double code = r.as[0];
-          if (layerAsMin[0] < -5.1) {
-            layerAs[0] = layerAsMin[0];
-          } else if (layerAsMin[0] < -0.1) {
-            layerAs[0] = -3.0;
-          } else {
-            layerAs[0] = code;
-          }
-          layerAsWidth[l] = code;
-          w.crackRow[0] = j;
-          fehler = true;
-          break;
-        }
-        const double vals[7] = {r.sigmaS[k], r.sigmaSr[k], r.epsDiff[k], r.srMax[k],
-                                r.acEff[k],  r.sMax[k],    r.wkCalc[k]};
-        bool details = false, flaeche = false;
-        if (!gespeichert[l]) {
-          details = flaeche = true;
-        } else if (std::fabs(r.sigmaS[k]) > 0.001) {
-          if (std::fabs(r.as[k] - layerAs[l]) < 0.001) {
-            details = r.sigmaS[k] > held[l][0];
-          } else if (r.sigmaS[k] > 0.001 && r.as[k] > layerAs[l]) {
-            details = flaeche = true;
-          }
-        }
-        if (flaeche) layerAs[l] = r.as[k];
-        if (details) {
-          gespeichert[l] = true;
-          layerLimit[l] = r.crit[k];
-          std::copy(vals, vals + 7, held[l]);
-          w.crackRow[l] = j;
-        }
-      }
-      if (r.fctEffLoad > 0.001) w.crackFctEffLoad = r.fctEffLoad;
-    }
-    for (int l = 0; l < L; ++l) {
-      w.crackSigmaS[l] = held[l][0];
-      w.crackSigmaSr[l] = held[l][1];
-      w.crackEpsDiff[l] = held[l][2];
-      w.crackSrMax[l] = held[l][3];
-      w.crackAcEff[l] = held[l][4];
-      w.crackSMax[l] = held[l][5];
-      w.crackWkCalc[l] = held[l][6];
-    }
+    fehler = Riss_Last_Lauf(w, r, rows, faktor, rowsPerInput, L, provided, layerAs, layerLimit,
+                            layerAsMin, layerAsWidth, rowLoad);
   }
 
   // Merging of the minimum and the load areas.
@@ -207,22 +287,7 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
     for (int i = 0; i < L; ++i) {
       if (w.crackNoTable) layerAsWidth[i] = layerAs[i];
     }
-    if (minPass) {
-      for (int i = 0; i < L; ++i) {
-        if (layerAsMin[i] >= -0.1 && layerAs[i] > -0.1 && layerAsMin[i] > layerAs[i]) {
-          layerAs[i] = layerAsMin[i];
-          w.crackRow[i] = 0;
-        }
-        if (layerAsMin[i] < -5.1) {
-          layerAs[i] = layerAsMin[i];
-          break;
-        }
-        if (layerAsMin[i] < -0.1) {
-          layerAs[i] = -3.0;
-          break;
-        }
-      }
-    }
+    if (minPass) Mindest_Und_Last(w, L, layerAs, layerAsMin);
   }
   for (int i = 0; i < L; ++i) {
     w.crackLimit[i] = std::min(layerLimit[i], 99.0);
