@@ -299,19 +299,11 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
   return layerAs[0] < -0.1 ? 1 : 0;
 }
 
-int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double, double, double*,
-                       double*, int rowsPerInput, int nLayers, double* asLayer, double*, double*,
-                       double*) {
-  Btn015_Struct& w = *rec;
-  StahlBeton_Struct& m = w.material;
-  // The fatigue factors of the material, for this call only.
-  const double gc = m.gamma_c, gs = m.gamma_s, ac = m.beton[0].alpha;
-  const int kriechNorm = Get_Kriech_Norm();
-  auto zurueck = [&](int r) {
-    m.gamma_c = gc, m.gamma_s = gs, m.beton[0].alpha = ac;
-    Set_Kriech_Norm(kriechNorm);
-    return r;
-  };
+namespace {
+
+// The fatigue's partial factors gamma_c, gamma_s (1.0 when not given) and alpha_cc of the
+// code (ÖNORM 1.0, EN 1992-1-1 / EN 1992-2 from the annex, else 0.85) into the material.
+void Ermuedung_Faktoren_Setzen(const Btn015_Struct& w, StahlBeton_Struct& m) {
   m.gamma_c = w.fatigueGammaC > 0.001 ? w.fatigueGammaC : 1.0;
   m.gamma_s = w.fatigueGammaS > 0.001 ? w.fatigueGammaS : 1.0;
   const NAD_EC2_Data* nad = m.ec2;
@@ -325,20 +317,23 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
       a = nad->alpha_cc_br;
     m.beton[0].alpha = a;
   }
-  // f_cd,fat, EN 1992-1-1 (6.76), with beta_cc(t0) of the concrete's own cement class under
-  // the rules of the material's code.
-  if (!m.new_codes) {
-    w.fcdFat = 1.0;
-  } else {
-    const double t0 = w.fatigueT0 >= 1 ? w.fatigueT0 : 28.0;
-    Set_Kriech_Norm(Get_StahlBeton_Norm(&m));
-    const double beta = Calc_Beta_cc(m.beton[0].cement_class, t0);
-    const double k1 = nad ? (m.en1992_2 ? nad->k1_fatigue_br : nad->k1_fatigue) : 1.0;
-    const double alpha = m.beton[0].alpha > 0.001 ? m.beton[0].alpha : 0.85;
-    w.fcdFat = beta < 0.0 ? -1.0 : Calc_fcd_fat(k1, beta, alpha, m.beton[0].f_ck, m.gamma_c);
-  }
-  const int L = std::clamp(nLayers, 2, 4);
-  const int u = std::max(1, L / 2);
+}
+
+// f_cd,fat, EN 1992-1-1 (6.76), with beta_cc(t0) of the concrete's own cement class under
+// the rules of the material's code; 1.0 for the old codes, -1.0 without beta_cc.
+double Ermuedung_fcd_fat(const Btn015_Struct& w, const StahlBeton_Struct& m) {
+  if (!m.new_codes) return 1.0;
+  const NAD_EC2_Data* nad = m.ec2;
+  const double t0 = w.fatigueT0 >= 1 ? w.fatigueT0 : 28.0;
+  Set_Kriech_Norm(Get_StahlBeton_Norm(&m));
+  const double beta = Calc_Beta_cc(m.beton[0].cement_class, t0);
+  const double k1 = nad ? (m.en1992_2 ? nad->k1_fatigue_br : nad->k1_fatigue) : 1.0;
+  const double alpha = m.beton[0].alpha > 0.001 ? m.beton[0].alpha : 0.85;
+  return beta < 0.0 ? -1.0 : Calc_fcd_fat(k1, beta, alpha, m.beton[0].f_ck, m.gamma_c);
+}
+
+// Clears every fatigue result of the record (L layers, u directions).
+void Ermuedung_Ergebnisse_Loeschen(Btn015_Struct& w, int L, int u) {
   for (int j = 0; j < L; ++j)
     w.fatSigmaSMax[j] = w.fatSigmaSMin[j] = w.fatSigmaSMax0[j] = w.fatSigmaSMin0[j] = 0.0;
   for (int r = 0; r < u; ++r) {
@@ -348,42 +343,36 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
     w.fatVrdcMin[r] = w.fatVrdcMax[r] = w.fatShearUtil[r] = w.fatShearValue[r] = 0.0;
     w.fatShearLimit[r] = 0.0;
   }
-  if (m.new_codes && !w.fatigueSteel && !w.fatigueConcrete) return zurueck(0);
-  const Last15_Struct* rows = w.fatigueSwitch == 2   ? set
-                              : w.fatigueSwitch == 1 ? &w.mainSet
-                                                     : nullptr;
-  const bool plate = Platte(w.elementType);
-  const int per = std::max(1, rowsPerInput);
-  if (!rows || rows->rowCount < (plate ? 2 * per : 2) ||
-      static_cast<int>(rows->rows.size()) < rows->rowCount) {
-    asLayer[0] = -3.0;
-    return zurueck(0);
-  }
-  if (w.fcdFat < 0.0) {  // no beta_cc for the cement class: nothing can be determined
-    asLayer[0] = -1.0;
-    return zurueck(1);
-  }
-  constexpr double kGross = 3.4028234663852886e38;
-  for (int j = 0; j < L; ++j) w.fatSigmaSMax0[j] = -kGross, w.fatSigmaSMin0[j] = kGross;
-  double kopie[4] = {0, 0, 0, 0};
-  std::copy(asLayer, asLayer + L, kopie);
+}
+
+// The fatigue record of the work record's section, material and options: the steel range
+// Delta sigma_Rsk / gamma_s of the bars and the stirrups, f_cd,fat.
+void Swing_Daten_Fuellen(const Btn015_Struct& w, StahlBeton_Struct& m, Swing_Data* d) {
+  Init_Swing_Data(d);
+  d->elementType = w.elementType;
+  d->symmetric = w.designMode == 3 ? 1 : 0;
+  d->b = w.dims[3], d->h = w.dims[0], d->bfTop = w.dims[4], d->hf = w.dims[1];
+  d->bfBot = w.dims[5], d->hfBot = w.dims[2];
+  d->material = &m;
+  d->dSigmaRsd = w.fatigueRange / m.gamma_s;
+  d->fcdFat = w.fcdFat;
+  d->dSigmaRsdSw = w.fatigueShearRange / m.gamma_s;
+  d->kind = w.fatigueKind;
+  d->steelOn = w.fatigueSteel;
+  d->concreteOn = w.fatigueConcrete;
+  d->increase = w.fatigueIncrease;
+}
+
+// The rows of one group (every per-th row from g: one load position of a plate, or all
+// rows) into the fatigue record, with the axis distances of its direction. The direction.
+struct Ermuedung_Gruppen {
+  const Btn015_Struct& w;
+  const Last15_Struct* rows;
+  int per, u;
+  bool plate;
   std::vector<double> N, M, V;
-  Swing_Data d;
-  Init_Swing_Data(&d);
-  d.elementType = w.elementType;
-  d.symmetric = w.designMode == 3 ? 1 : 0;
-  d.b = w.dims[3], d.h = w.dims[0], d.bfTop = w.dims[4], d.hf = w.dims[1];
-  d.bfBot = w.dims[5], d.hfBot = w.dims[2];
-  d.material = &m;
-  d.dSigmaRsd = w.fatigueRange / m.gamma_s;
-  d.fcdFat = w.fcdFat;
-  d.dSigmaRsdSw = w.fatigueShearRange / m.gamma_s;
-  d.kind = w.fatigueKind;
-  d.steelOn = w.fatigueSteel;
-  d.concreteOn = w.fatigueConcrete;
-  d.increase = w.fatigueIncrease;
-  const int gruppen = plate ? per : 1;
-  auto fuellen = [&](int g) {
+
+  int Fuellen(int g, Swing_Data& d) {
     N.clear(), M.clear(), V.clear();
     for (int i = g; i < rows->rowCount; i += per) {
       const Last15& z = rows->rows[i];
@@ -397,15 +386,25 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
     d.aTop = dir ? w.axisTop2 : w.dims[6];
     d.aBot = dir ? w.axisBottom2 : w.dims[7];
     return dir;
-  };
+  }
+  // The first group of a direction.
+  bool Erste(int g) const { return g == 0 || g == per / u; }
+};
+
+// Steel pass: per group the layers raised until the steel range holds; per layer the
+// largest area with its stresses (at equal area the larger range). true on failure (the
+// code in asLayer[0]).
+bool Ermuedung_Stahl_Lauf(Btn015_Struct& w, Ermuedung_Gruppen& gr, int gruppen, Swing_Data& d,
+                          const double* kopie, double* asLayer) {
+  const int u = gr.u;
   bool fehler = false;
   for (int g = 0; g < gruppen && !fehler; ++g) {
-    const int dir = fuellen(g);
+    const int dir = gr.Fuellen(g, d);
     if (d.rowCount < 2) continue;
-    const bool erste = g == 0 || g == per / u;
+    const bool erste = gr.Erste(g);
     d.shearOn = 0;
     for (int k = 0; k < 2; ++k) d.as[k] = kopie[dir * u + k];
-    Schwingnachweis(m.new_codes, &d);
+    Schwingnachweis(w.material.new_codes, &d);
     for (int k = 0; k < 2 && !fehler; ++k) {
       const int j = dir * u + k;
       auto speichern = [&]() {
@@ -430,76 +429,143 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
       }
     }
   }
-  // Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass.
-  if (!fehler && m.new_codes) {
-    for (int g = 0; g < gruppen; ++g) {
-      const int dir = fuellen(g);
-      if (d.rowCount < 2) continue;
-      const bool erste = g == 0 || g == per / u;
-      for (int k = 0; k < 2; ++k) d.as[k] = asLayer[dir * u + k];
-      d.shearOn = w.aswMax > -0.001 ? w.fatigueShearOn : 0;
-      if (w.elementType == 6)
-        d.asw = 0.01;
-      else if (w.elementType == 5 || w.elementType == 7)
-        d.asw = std::max(w.aswMax >= 0.001 ? 0.01 : w.aswMax, 0.0);
-      else
-        d.asw = std::max(w.aswMax, 0.0);
-      d.memberKind = w.shearMemberKind > 0 ? 2 : w.shearMemberKind;
-      d.stirrupGrade = w.stirrupGrade;
-      d.stirrupAngle = w.alphaStirrup;
-      d.cotThetaSimplified = w.cotThetaSimplified;
-      d.thetaInt = static_cast<int>(w.thetaDeg);
-      d.cvl = w.coverRule < 1 ? 0.0 : (w.compressionCover > 0.001 ? w.compressionCover : 3.0);
-      d.increase = 0;  // the areas stand; this pass reports
-      Schwingnachweis(m.new_codes, &d);
-      d.increase = w.fatigueIncrease;
-      if (w.fatConcUtil[dir] > -0.1) {
-        if (d.concUtil < -0.1 || erste) {
-          w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
-          w.fatConcLimit[dir] = d.concLimit;
-          w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-          w.fatCMin0[dir] = 1000.0 * d.cMin0, w.fatCMax0[dir] = 1000.0 * d.cMax0;
-        } else if (std::fabs(d.concUtil - w.fatConcUtil[dir]) < 0.001) {
-          if (1000.0 * d.cMin <= w.fatCMin[dir] && 1000.0 * d.cMax >= w.fatCMax[dir])
-            w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-        } else if (d.concUtil > w.fatConcUtil[dir]) {
-          w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
-          w.fatConcLimit[dir] = d.concLimit;
-          w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-        }
-      }
-      if (w.fatigueShearOn && w.fatAsw[dir] > -0.1) {
-        // Stirrups: the largest area, with its stress range.
-        if (d.asw < -0.1 || erste || d.asw > w.fatAsw[dir] + 0.001) {
-          w.fatAsw[dir] = d.asw;
-          w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
-        } else if (std::fabs(d.asw - w.fatAsw[dir]) < 0.001 &&
-                   std::fabs(d.sigmaSwMax - d.sigmaSwMin) >
-                       std::fabs(w.fatSigmaSwMax[dir] - w.fatSigmaSwMin[dir])) {
-          w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
-        }
-      }
-      if (w.fatigueShearOn && w.fatShearUtil[dir] > -0.1) {
-        // Struts and members without shear reinforcement: the largest utilisation.
-        auto alle = [&]() {
-          w.fatShearUtil[dir] = d.shearUtil, w.fatShearValue[dir] = d.shearValue;
-          w.fatShearLimit[dir] = d.shearLimit;
-          w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
-          w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
-        };
-        if (d.shearUtil < -0.1 || erste) {
-          alle();
-        } else if (std::fabs(d.shearUtil - w.fatShearUtil[dir]) < 0.001) {
-          if (d.strutMin > w.fatStrutMin[dir] - 0.001 && d.strutMax < w.fatStrutMax[dir] + 0.001) {
-            w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
-            w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
-          }
-        } else if (d.shearUtil > w.fatShearUtil[dir]) {
-          alle();
-        }
-      }
-    }
+  return fehler;
+}
+
+// Shear options of the fatigue record: the stirrup area (plates: a nominal 0.01 where
+// stirrups exist), member kind, stirrup grade and angle, strut angle and the cover rule.
+void Swing_Schub_Fuellen(const Btn015_Struct& w, Swing_Data& d) {
+  d.shearOn = w.aswMax > -0.001 ? w.fatigueShearOn : 0;
+  if (w.elementType == 6)
+    d.asw = 0.01;
+  else if (w.elementType == 5 || w.elementType == 7)
+    d.asw = std::max(w.aswMax >= 0.001 ? 0.01 : w.aswMax, 0.0);
+  else
+    d.asw = std::max(w.aswMax, 0.0);
+  d.memberKind = w.shearMemberKind > 0 ? 2 : w.shearMemberKind;
+  d.stirrupGrade = w.stirrupGrade;
+  d.stirrupAngle = w.alphaStirrup;
+  d.cotThetaSimplified = w.cotThetaSimplified;
+  d.thetaInt = static_cast<int>(w.thetaDeg);
+  d.cvl = w.coverRule < 1 ? 0.0 : (w.compressionCover > 0.001 ? w.compressionCover : 3.0);
+}
+
+// Concrete criterion of one group: the largest utilisation per direction with its stress
+// range (at equal utilisation the wider range).
+void Beton_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  if (d.concUtil < -0.1 || erste) {
+    w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
+    w.fatConcLimit[dir] = d.concLimit;
+    w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
+    w.fatCMin0[dir] = 1000.0 * d.cMin0, w.fatCMax0[dir] = 1000.0 * d.cMax0;
+  } else if (std::fabs(d.concUtil - w.fatConcUtil[dir]) < 0.001) {
+    if (1000.0 * d.cMin <= w.fatCMin[dir] && 1000.0 * d.cMax >= w.fatCMax[dir])
+      w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
+  } else if (d.concUtil > w.fatConcUtil[dir]) {
+    w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
+    w.fatConcLimit[dir] = d.concLimit;
+    w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
   }
+}
+
+// Stirrups: the largest area, with its stress range.
+void Buegel_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  if (d.asw < -0.1 || erste || d.asw > w.fatAsw[dir] + 0.001) {
+    w.fatAsw[dir] = d.asw;
+    w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
+  } else if (std::fabs(d.asw - w.fatAsw[dir]) < 0.001 &&
+             std::fabs(d.sigmaSwMax - d.sigmaSwMin) >
+                 std::fabs(w.fatSigmaSwMax[dir] - w.fatSigmaSwMin[dir])) {
+    w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
+  }
+}
+
+// Struts and members without shear reinforcement: the largest utilisation.
+void Schub_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  auto alle = [&]() {
+    w.fatShearUtil[dir] = d.shearUtil, w.fatShearValue[dir] = d.shearValue;
+    w.fatShearLimit[dir] = d.shearLimit;
+    w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
+    w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
+  };
+  if (d.shearUtil < -0.1 || erste) {
+    alle();
+  } else if (std::fabs(d.shearUtil - w.fatShearUtil[dir]) < 0.001) {
+    if (d.strutMin > w.fatStrutMin[dir] - 0.001 && d.strutMax < w.fatStrutMax[dir] + 0.001) {
+      w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
+      w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
+    }
+  } else if (d.shearUtil > w.fatShearUtil[dir]) {
+    alle();
+  }
+}
+
+// Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass;
+// the areas stand, this pass reports.
+void Ermuedung_Beton_Lauf(Btn015_Struct& w, Ermuedung_Gruppen& gr, int gruppen, Swing_Data& d,
+                          const double* asLayer) {
+  const int u = gr.u;
+  for (int g = 0; g < gruppen; ++g) {
+    const int dir = gr.Fuellen(g, d);
+    if (d.rowCount < 2) continue;
+    const bool erste = gr.Erste(g);
+    for (int k = 0; k < 2; ++k) d.as[k] = asLayer[dir * u + k];
+    Swing_Schub_Fuellen(w, d);
+    d.increase = 0;  // the areas stand; this pass reports
+    Schwingnachweis(w.material.new_codes, &d);
+    d.increase = w.fatigueIncrease;
+    if (w.fatConcUtil[dir] > -0.1) Beton_Uebernehmen(w, d, dir, erste);
+    if (w.fatigueShearOn && w.fatAsw[dir] > -0.1) Buegel_Uebernehmen(w, d, dir, erste);
+    if (w.fatigueShearOn && w.fatShearUtil[dir] > -0.1) Schub_Uebernehmen(w, d, dir, erste);
+  }
+}
+
+}  // namespace
+
+int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double, double, double*,
+                       double*, int rowsPerInput, int nLayers, double* asLayer, double*, double*,
+                       double*) {
+  Btn015_Struct& w = *rec;
+  StahlBeton_Struct& m = w.material;
+  // The fatigue factors of the material, for this call only.
+  const double gc = m.gamma_c, gs = m.gamma_s, ac = m.beton[0].alpha;
+  const int kriechNorm = Get_Kriech_Norm();
+  auto zurueck = [&](int r) {
+    m.gamma_c = gc, m.gamma_s = gs, m.beton[0].alpha = ac;
+    Set_Kriech_Norm(kriechNorm);
+    return r;
+  };
+  Ermuedung_Faktoren_Setzen(w, m);
+  w.fcdFat = Ermuedung_fcd_fat(w, m);
+  const int L = std::clamp(nLayers, 2, 4);
+  const int u = std::max(1, L / 2);
+  Ermuedung_Ergebnisse_Loeschen(w, L, u);
+  if (m.new_codes && !w.fatigueSteel && !w.fatigueConcrete) return zurueck(0);
+  const Last15_Struct* rows = w.fatigueSwitch == 2   ? set
+                              : w.fatigueSwitch == 1 ? &w.mainSet
+                                                     : nullptr;
+  const bool plate = Platte(w.elementType);
+  const int per = std::max(1, rowsPerInput);
+  if (!rows || rows->rowCount < (plate ? 2 * per : 2) ||
+      static_cast<int>(rows->rows.size()) < rows->rowCount) {
+    asLayer[0] = -3.0;
+    return zurueck(0);
+  }
+  if (w.fcdFat < 0.0) {  // no beta_cc for the cement class: nothing can be determined
+    asLayer[0] = -1.0;
+    return zurueck(1);
+  }
+  constexpr double kGross = 3.4028234663852886e38;
+  for (int j = 0; j < L; ++j) w.fatSigmaSMax0[j] = -kGross, w.fatSigmaSMin0[j] = kGross;
+  double kopie[4] = {0, 0, 0, 0};
+  std::copy(asLayer, asLayer + L, kopie);
+  Swing_Data d;
+  Swing_Daten_Fuellen(w, m, &d);
+  const int gruppen = plate ? per : 1;
+  Ermuedung_Gruppen gr{w, rows, per, u, plate, {}, {}, {}};
+  const bool fehler = Ermuedung_Stahl_Lauf(w, gr, gruppen, d, kopie, asLayer);
+  // Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass.
+  if (!fehler && m.new_codes) Ermuedung_Beton_Lauf(w, gr, gruppen, d, asLayer);
   for (int j = 0; j < L; ++j) {
     if (w.fatSigmaSMax0[j] <= -kGross) w.fatSigmaSMax0[j] = 0.0;
     if (w.fatSigmaSMin0[j] >= kGross) w.fatSigmaSMin0[j] = 0.0;
