@@ -592,6 +592,45 @@ void Spann_Grund(const Btn015_Struct& w, Spann_Data* d) {
   d->material = const_cast<StahlBeton_Struct*>(&w.material);
 }
 
+// N and M of row i: with the second part of the row where the main set's calculation mode
+// adds it.
+void Zeilen_Last_Spannung(const Btn015_Struct& w, const Last15_Struct& rows, int i, double* N,
+                          double* M) {
+  const Last15& z = rows.rows[i];
+  *N = z.N, *M = z.M;
+  if (w.stressSwitch == 1 && w.calcMode == 4 && z.wFactor > 0.001) *N += z.N2, *M += z.M2;
+}
+
+// One given state (the first row) with the reinforcement handed in, against the limits,
+// without raising: stresses and strains into the record. 0 done, 1 failed (the code in
+// asLayer[0]).
+int Spannung_Gegebener_Zustand(Btn015_Struct& w, const Last15_Struct& rows, Spann_Data& d,
+                               double* asLayer) {
+  d.limitS[0] = w.stressLimitS1;
+  d.limitS[1] = w.stressLimitS2;
+  d.limitC = w.stressLimitC;
+  d.elastic = w.stressElastic;
+  d.elasticMode = w.stressElasticMode;
+  d.increase = 0;
+  Zeilen_Last_Spannung(w, rows, 0, &d.N, &d.M);
+  d.Nc = d.N, d.Mc = d.M;
+  d.as[0] = asLayer[0];
+  d.as[1] = asLayer[1];
+  Spannungsnachweis(&d);
+  if (d.as[0] >= -0.1) {
+    asLayer[0] = d.as[0];
+    asLayer[1] = d.as[1];
+    for (int k = 0; k < 2; ++k) w.stressSigmaS[k] = 1000.0 * d.sigmaS[k];
+    w.stressSigmaC[0] = 1000.0 * d.sigmaC;
+    w.stressSigmaC2[0] = 1000.0 * d.sigmaC2;
+    w.stressEpsTopS = d.epsTopS, w.stressEpsBotS = d.epsBotS;
+    w.stressEpsTopC = d.epsTopC, w.stressEpsBotC = d.epsBotC;
+  } else {
+    asLayer[0] = d.as[0];
+  }
+  return asLayer[0] < -0.1 ? 1 : 0;
+}
+
 }  // namespace
 
 int Spannungsnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double b, double h,
@@ -604,39 +643,10 @@ int Spannungsnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, doubl
   if (w.stressSwitch == 2 || w.stressSwitch == 3) rows = set;
   if (w.stressSwitch == 1) rows = &w.mainSet;
   if (!rows || rows->rowCount < 1 || static_cast<int>(rows->rows.size()) < rows->rowCount) return 0;
-  auto last = [&](int i, double* N, double* M) {
-    const Last15& z = rows->rows[i];
-    *N = z.N, *M = z.M;
-    if (w.stressSwitch == 1 && w.calcMode == 4 && z.wFactor > 0.001) *N += z.N2, *M += z.M2;
-  };
+  auto last = [&](int i, double* N, double* M) { Zeilen_Last_Spannung(w, *rows, i, N, M); };
   Spann_Data d;
   Spann_Grund(w, &d);
-  if (w.stressSwitch == 3) {
-    // One given state with the reinforcement handed in.
-    d.limitS[0] = w.stressLimitS1;
-    d.limitS[1] = w.stressLimitS2;
-    d.limitC = w.stressLimitC;
-    d.elastic = w.stressElastic;
-    d.elasticMode = w.stressElasticMode;
-    d.increase = 0;
-    last(0, &d.N, &d.M);
-    d.Nc = d.N, d.Mc = d.M;
-    d.as[0] = asLayer[0];
-    d.as[1] = asLayer[1];
-    Spannungsnachweis(&d);
-    if (d.as[0] >= -0.1) {
-      asLayer[0] = d.as[0];
-      asLayer[1] = d.as[1];
-      for (int k = 0; k < 2; ++k) w.stressSigmaS[k] = 1000.0 * d.sigmaS[k];
-      w.stressSigmaC[0] = 1000.0 * d.sigmaC;
-      w.stressSigmaC2[0] = 1000.0 * d.sigmaC2;
-      w.stressEpsTopS = d.epsTopS, w.stressEpsBotS = d.epsBotS;
-      w.stressEpsTopC = d.epsTopC, w.stressEpsBotC = d.epsBotC;
-    } else {
-      asLayer[0] = d.as[0];
-    }
-    return asLayer[0] < -0.1 ? 1 : 0;
-  }
+  if (w.stressSwitch == 3) return Spannung_Gegebener_Zustand(w, *rows, d, asLayer);
   // Load-set check.
   const double limS[2] = {w.stressSteelOn ? w.stressLimitS1 : 0.0,
                           w.stressSteelOn ? w.stressLimitS2 : 0.0};
