@@ -33,6 +33,227 @@ void Richtung(const Btn015_Struct& w, int dir, Riss_Data* r) {
   for (int i = 0; i < 2; ++i) r->cover[i] = r->axisDist[i] - 0.05 * r->crit[i];
 }
 
+// Clears every crack result of the record before a check.
+void Riss_Ergebnisse_Loeschen(Btn015_Struct& w) {
+  for (int i = 0; i < 4; ++i) {
+    w.crackKc[i] = w.crackAct[i] = w.crackAcEffMin[i] = w.crackSigmaS[i] = w.crackSigmaSr[i] = 0.0;
+    w.crackWkCalc[i] = w.crackAcEff[i] = w.crackMcr[i] = w.crackSigmaSMin[i] = 0.0;
+  }
+  w.crackNRestraint = w.crackFctEffLoad = w.crackFctEffMin = w.crackK = 0.0;
+}
+
+// The section and the options of the crack check from the work record; slab-like for
+// plates and for rectangles marked so or wider than four times their height.
+void Riss_Daten_Fuellen(Btn015_Struct& w, Riss_Data* r) {
+  const bool plate = Platte(w.elementType);
+  Init_Riss_Data(r);
+  r->bw = w.dims[3];
+  r->h = w.dims[0];
+  r->bf = w.dims[4];
+  r->hf = w.dims[1];
+  r->bf2 = w.dims[5];
+  r->hf2 = w.dims[2];
+  r->material = &w.material;
+  r->raiseMode = w.crackDesign;
+  r->method = w.crackMethod;
+  r->methodMin = w.crackMethod == 4 ? 1 : w.crackMethod;
+  r->fctFactorMin = w.crackFctFactor;
+  r->fctMin = w.crackFctMin;
+  r->slowHardening = w.crackSlowHardening;
+  r->fctFactorLoad = w.crackFctFactorLoad;
+  r->wk[0] = w.wkDefault;
+  r->wk[1] = w.wkLimit;
+  r->kSelect = w.crackSub;
+  r->restraint = w.crackMinMode;
+  r->durationSelect = w.crackDurationSelect;
+  r->oldDinClass = w.crackClass;
+  r->bond = w.crackBond;
+  r->spare = w.crackSpare;
+  r->durationUser = w.crackDurationUser;
+  r->symmetric = w.designMode == 3 ? 1 : 0;
+  r->slab = plate || (w.elementType == 0 && (w.crackSlab || r->bw > 4.0 * r->h)) ? 1 : 0;
+}
+
+// Restraint force of the minimum reinforcement, kN: the user's value, for centric
+// restraint N_cr = f_ct,eff A_c (EN 1992-1-1 7.3.2 (2), with the minimum f_ct,eff where it
+// applies), at most the user's value when given.
+double Zwangkraft(const Btn015_Struct& w) {
+  double Ncr = w.crackNcrUser;
+  if (w.crackMinMode == 1) {
+    const double x = w.crackFctFactor >= 0.001 ? w.crackFctFactor : 1.0;
+    double f = x * w.material.beton[0].f_ctm;
+    if (w.material.new_codes && !w.material.oenorm && w.crackFctMin && x > 0.999) {
+      const double fmin = Get_Beton_fct_eff_min(Get_StahlBeton_Familie(&w.material),
+                                                w.material.beton[0].lightweight);
+      f = std::max(f, fmin);
+    }
+    Ncr = f * w.concreteArea * 1000.0;
+    if (w.crackNcrUser > 0.001 && w.crackNcrUser < Ncr) Ncr = w.crackNcrUser;
+  }
+  return Ncr;
+}
+
+// Minimum reinforcement for restraint per direction into layerAsMin (the larger per
+// layer, a code at once) and its details into the record.
+void Riss_Mindest_Lauf(Btn015_Struct& w, Riss_Data& r, int nDir, int L, double* layerAsMin) {
+  const double Ncr = Zwangkraft(w);
+  for (int dir = 0; dir < nDir; ++dir) {
+    r.nRestraint = Ncr;
+    r.n = r.m = 0.0;
+    r.shape = w.elementType;
+    Richtung(w, dir, &r);
+    for (int i = 0; i < 2; ++i) r.as[i] = r.sMax[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
+    Rissnachweis(&r);
+    if (r.fctEffMin > 0.001) {
+      w.crackK = r.k;
+      w.crackFctEffMin = r.fctEffMin;
+      w.crackNRestraint = Ncr;
+      for (int i = 0; i < 2; ++i) {
+        const int l = 2 * dir + i;
+        w.crackAct[l] = r.act[i];
+        w.crackKc[l] = r.kc[i];
+        w.crackAcEffMin[l] = r.acEffMin[i];
+        w.crackMcr[l] = r.mCr[i];
+        w.crackSigmaSMin[l] = r.sigmaSMin[i];
+      }
+    }
+    for (int i = 0; i < 2 && 2 * dir + i < L; ++i) {
+      double& z = layerAsMin[2 * dir + i];
+      if (r.asMin[i] < -0.1 || (z > -0.1 && r.asMin[i] > z)) z = r.asMin[i];
+    }
+  }
+}
+
+// Details of the governing row per layer: sigmaS, sigmaSr, epsDiff, srMax, acEff, sMax,
+// wkCalc, and whether a row has been kept.
+struct Riss_Lastspeicher {
+  double held[4][7] = {};
+  bool gespeichert[4] = {false, false, false, false};
+};
+
+// The check's result of row j for layer l (index k of the direction): the larger area
+// stands; the details follow the larger area, or at equal area the larger steel stress.
+void Lage_Uebernehmen(Btn015_Struct& w, const Riss_Data& r, int j, int k, int l, double* layerAs,
+                      double* layerLimit, Riss_Lastspeicher& sp) {
+  const double vals[7] = {r.sigmaS[k], r.sigmaSr[k], r.epsDiff[k], r.srMax[k],
+                          r.acEff[k],  r.sMax[k],    r.wkCalc[k]};
+  bool details = false, flaeche = false;
+  if (!sp.gespeichert[l]) {
+    details = flaeche = true;
+  } else if (std::fabs(r.sigmaS[k]) > 0.001) {
+    if (std::fabs(r.as[k] - layerAs[l]) < 0.001) {
+      details = r.sigmaS[k] > sp.held[l][0];
+    } else if (r.sigmaS[k] > 0.001 && r.as[k] > layerAs[l]) {
+      details = flaeche = true;
+    }
+  }
+  if (flaeche) layerAs[l] = r.as[k];
+  if (details) {
+    sp.gespeichert[l] = true;
+    layerLimit[l] = r.crit[k];
+    std::copy(vals, vals + 7, sp.held[l]);
+    w.crackRow[l] = j;
+  }
+}
+
+// A load criterion that cannot be met: the check fails with its code; the minimum area
+// stays reported, the failing layer's crack-width slot carries the code.
+void Last_Fehlschlag(Btn015_Struct& w, double code, int j, int l, double* layerAs,
+                     const double* layerAsMin, double* layerAsWidth) {
+  if (layerAsMin[0] < -5.1) {
+    layerAs[0] = layerAsMin[0];
+  } else if (layerAsMin[0] < -0.1) {
+    layerAs[0] = -3.0;
+  } else {
+    layerAs[0] = code;
+  }
+  layerAsWidth[l] = code;
+  w.crackRow[0] = j;
+}
+
+// N and M of row z: the rows of `set` as they stand; the main set times the service-load
+// factor (with the second part of the row where the calculation mode adds it); a circle
+// with |M|.
+void Zeilen_Last(const Btn015_Struct& w, const Last15& z, double faktor, double* N, double* M) {
+  *N = z.N, *M = z.M;
+  if (w.crackSwitch != 2) {
+    const double y = (w.calcMode == 4 && z.wFactor > 0.001) ? 1.0 : 0.0;
+    *N = (z.N + y * z.N2) * faktor;
+    *M = (z.M + y * z.M2) * faktor;
+  }
+  if (w.elementType == 3) *M = std::fabs(*M);
+}
+
+// Crack control under every row of the set: per layer the largest area and the details of
+// the governing row into the record. true when a row's criterion cannot be met.
+bool Riss_Last_Lauf(Btn015_Struct& w, Riss_Data& r, const Last15_Struct& rows, double faktor,
+                    int rowsPerInput, int L, const double* provided, double* layerAs,
+                    double* layerLimit, const double* layerAsMin, double* layerAsWidth,
+                    double* rowLoad) {
+  const bool plate = Platte(w.elementType);
+  Riss_Lastspeicher sp;
+  bool fehler = false;
+  const int half = std::max(1, rowsPerInput / std::max(1, L / 2));
+  for (int j = 0; j < rows.rowCount && !fehler; ++j) {
+    const Last15& z = rows.rows[j];
+    const int dir = (plate && rowsPerInput > 0 && (j % rowsPerInput) >= half) ? 1 : 0;
+    r.shape = w.elementType;
+    double N, M;
+    Zeilen_Last(w, z, faktor, &N, &M);
+    if (rowLoad) rowLoad[0] = N, rowLoad[1] = M;
+    r.nRestraint = r.n = N;
+    r.m = M;
+    Richtung(w, dir, &r);
+    const int d = 2 * dir;
+    for (int i = 0; i < 2; ++i) {
+      r.as[i] = d + i < L ? provided[d + i] : 0.0;
+      r.wkCalc[i] = r.sMax[i] = r.sigmaSr[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
+      r.epsDiff[i] = r.srMax[i] = 0.0;
+    }
+    if (!(r.crit[0] >= 0.001 || r.crit[1] >= 0.001)) continue;
+    Rissnachweis(&r);
+    for (int k = 0; k < 2 && d + k < L; ++k) {
+      const int l = d + k;
+      if (r.as[0] < -0.1) {
+        Last_Fehlschlag(w, r.as[0], j, l, layerAs, layerAsMin, layerAsWidth);
+        fehler = true;
+        break;
+      }
+      Lage_Uebernehmen(w, r, j, k, l, layerAs, layerLimit, sp);
+    }
+    if (r.fctEffLoad > 0.001) w.crackFctEffLoad = r.fctEffLoad;
+  }
+  for (int l = 0; l < L; ++l) {
+    w.crackSigmaS[l] = sp.held[l][0];
+    w.crackSigmaSr[l] = sp.held[l][1];
+    w.crackEpsDiff[l] = sp.held[l][2];
+    w.crackSrMax[l] = sp.held[l][3];
+    w.crackAcEff[l] = sp.held[l][4];
+    w.crackSMax[l] = sp.held[l][5];
+    w.crackWkCalc[l] = sp.held[l][6];
+  }
+  return fehler;
+}
+
+// The larger of the minimum and the load area per layer; a failed minimum fails the check
+// with -3.0 (or its own -6.0).
+void Mindest_Und_Last(Btn015_Struct& w, int L, double* layerAs, const double* layerAsMin) {
+  for (int i = 0; i < L; ++i) {
+    if (layerAsMin[i] >= -0.1 && layerAs[i] > -0.1 && layerAsMin[i] > layerAs[i]) {
+      layerAs[i] = layerAsMin[i];
+      w.crackRow[i] = 0;
+    }
+    if (layerAsMin[i] < -5.1) {
+      layerAs[i] = layerAsMin[i];
+      break;
+    }
+    if (layerAsMin[i] < -0.1) {
+      layerAs[i] = -3.0;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, double, double*,
@@ -40,166 +261,25 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
                     double* layerAsMin, double* layerAsWidth, double* rowLoad, double*, double*) {
   Btn015_Struct& w = *rec;
   const int L = std::clamp(layerCount, 0, 4);
-  for (int i = 0; i < 4; ++i) {
-    w.crackKc[i] = w.crackAct[i] = w.crackAcEffMin[i] = w.crackSigmaS[i] = w.crackSigmaSr[i] = 0.0;
-    w.crackWkCalc[i] = w.crackAcEff[i] = w.crackMcr[i] = w.crackSigmaSMin[i] = 0.0;
-  }
-  w.crackNRestraint = w.crackFctEffLoad = w.crackFctEffMin = w.crackK = 0.0;
+  Riss_Ergebnisse_Loeschen(w);
   const Last15_Struct& rows = w.crackSwitch == 2 ? *set : w.mainSet;
   const double faktor = w.crackSwitch == 2 ? 1.0 : Lastfaktor_Gebrauch;
   const int nDir = Platte(w.elementType) ? 2 : 1;
   const bool plate = Platte(w.elementType);
-
   Riss_Data r;
-  Init_Riss_Data(&r);
-  r.bw = w.dims[3];
-  r.h = w.dims[0];
-  r.bf = w.dims[4];
-  r.hf = w.dims[1];
-  r.bf2 = w.dims[5];
-  r.hf2 = w.dims[2];
-  r.material = &w.material;
-  r.raiseMode = w.crackDesign;
-  r.method = w.crackMethod;
-  r.methodMin = w.crackMethod == 4 ? 1 : w.crackMethod;
-  r.fctFactorMin = w.crackFctFactor;
-  r.fctMin = w.crackFctMin;
-  r.slowHardening = w.crackSlowHardening;
-  r.fctFactorLoad = w.crackFctFactorLoad;
-  r.wk[0] = w.wkDefault;
-  r.wk[1] = w.wkLimit;
-  r.kSelect = w.crackSub;
-  r.restraint = w.crackMinMode;
-  r.durationSelect = w.crackDurationSelect;
-  r.oldDinClass = w.crackClass;
-  r.bond = w.crackBond;
-  r.spare = w.crackSpare;
-  r.durationUser = w.crackDurationUser;
-  r.symmetric = w.designMode == 3 ? 1 : 0;
-  r.slab = plate || (w.elementType == 0 && (w.crackSlab || r.bw > 4.0 * r.h)) ? 1 : 0;
+  Riss_Daten_Fuellen(w, &r);
   double provided[4] = {0, 0, 0, 0};
   for (int i = 0; i < L; ++i) provided[i] = layerAs[i];
 
   // Minimum reinforcement for restraint.
   const bool minPass = w.crackMinMode < 2 && w.crackMethod > 0;
-  if (minPass) {
-    double Ncr = w.crackNcrUser;
-    if (w.crackMinMode == 1) {
-      const double x = w.crackFctFactor >= 0.001 ? w.crackFctFactor : 1.0;
-      double f = x * w.material.beton[0].f_ctm;
-      if (w.material.new_codes && !w.material.oenorm && w.crackFctMin && x > 0.999) {
-        const double fmin = Get_Beton_fct_eff_min(Get_StahlBeton_Familie(&w.material),
-                                                  w.material.beton[0].lightweight);
-        f = std::max(f, fmin);
-      }
-      Ncr = f * w.concreteArea * 1000.0;
-      if (w.crackNcrUser > 0.001 && w.crackNcrUser < Ncr) Ncr = w.crackNcrUser;
-    }
-    for (int dir = 0; dir < nDir; ++dir) {
-      r.nRestraint = Ncr;
-      r.n = r.m = 0.0;
-      r.shape = w.elementType;
-      Richtung(w, dir, &r);
-      for (int i = 0; i < 2; ++i) r.as[i] = r.sMax[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
-      Rissnachweis(&r);
-      if (r.fctEffMin > 0.001) {
-        w.crackK = r.k;
-        w.crackFctEffMin = r.fctEffMin;
-        w.crackNRestraint = Ncr;
-        for (int i = 0; i < 2; ++i) {
-          const int l = 2 * dir + i;
-          w.crackAct[l] = r.act[i];
-          w.crackKc[l] = r.kc[i];
-          w.crackAcEffMin[l] = r.acEffMin[i];
-          w.crackMcr[l] = r.mCr[i];
-          w.crackSigmaSMin[l] = r.sigmaSMin[i];
-        }
-      }
-      for (int i = 0; i < 2 && 2 * dir + i < L; ++i) {
-        double& z = layerAsMin[2 * dir + i];
-        if (r.asMin[i] < -0.1 || (z > -0.1 && r.asMin[i] > z)) z = r.asMin[i];
-      }
-    }
-  }
+  if (minPass) Riss_Mindest_Lauf(w, r, nDir, L, layerAsMin);
 
   // Crack control under the load rows.
-  double held[4][7] = {};  // per layer: sigmaS, sigmaSr, epsDiff, srMax, acEff, sMax, wkCalc
-  bool gespeichert[4] = {false, false, false, false};
   bool fehler = false;
   if (w.crackNoTable) {
-    const int half = std::max(1, rowsPerInput / std::max(1, L / 2));
-    for (int j = 0; j < rows.rowCount && !fehler; ++j) {
-      const Last15& z = rows.rows[j];
-      const int dir = (plate && rowsPerInput > 0 && (j % rowsPerInput) >= half) ? 1 : 0;
-      r.shape = w.elementType;
-      double N = z.N, M = z.M;
-      if (w.crackSwitch != 2) {
-        const double y = (w.calcMode == 4 && z.wFactor > 0.001) ? 1.0 : 0.0;
-        N = (z.N + y * z.N2) * faktor;
-        M = (z.M + y * z.M2) * faktor;
-      }
-      if (w.elementType == 3) M = std::fabs(M);
-      if (rowLoad) rowLoad[0] = N, rowLoad[1] = M;
-      r.nRestraint = r.n = N;
-      r.m = M;
-      Richtung(w, dir, &r);
-      const int d = 2 * dir;
-      for (int i = 0; i < 2; ++i) {
-        r.as[i] = d + i < L ? provided[d + i] : 0.0;
-        r.wkCalc[i] = r.sMax[i] = r.sigmaSr[i] = r.sigmaS[i] = r.asMin[i] = 0.0;
-        r.epsDiff[i] = r.srMax[i] = 0.0;
-      }
-      if (!(r.crit[0] >= 0.001 || r.crit[1] >= 0.001)) continue;
-      Rissnachweis(&r);
-      for (int k = 0; k < 2 && d + k < L; ++k) {
-        const int l = d + k;
-        if (r.as[0] < -0.1) {
-          // The load criterion cannot be met: the check fails with its code; the minimum
-          // area stays reported, the failing layer's crack-width slot carries the code.
-          const double code = r.as[0];
-          if (layerAsMin[0] < -5.1) {
-            layerAs[0] = layerAsMin[0];
-          } else if (layerAsMin[0] < -0.1) {
-            layerAs[0] = -3.0;
-          } else {
-            layerAs[0] = code;
-          }
-          layerAsWidth[l] = code;
-          w.crackRow[0] = j;
-          fehler = true;
-          break;
-        }
-        const double vals[7] = {r.sigmaS[k], r.sigmaSr[k], r.epsDiff[k], r.srMax[k],
-                                r.acEff[k],  r.sMax[k],    r.wkCalc[k]};
-        bool details = false, flaeche = false;
-        if (!gespeichert[l]) {
-          details = flaeche = true;
-        } else if (std::fabs(r.sigmaS[k]) > 0.001) {
-          if (std::fabs(r.as[k] - layerAs[l]) < 0.001) {
-            details = r.sigmaS[k] > held[l][0];
-          } else if (r.sigmaS[k] > 0.001 && r.as[k] > layerAs[l]) {
-            details = flaeche = true;
-          }
-        }
-        if (flaeche) layerAs[l] = r.as[k];
-        if (details) {
-          gespeichert[l] = true;
-          layerLimit[l] = r.crit[k];
-          std::copy(vals, vals + 7, held[l]);
-          w.crackRow[l] = j;
-        }
-      }
-      if (r.fctEffLoad > 0.001) w.crackFctEffLoad = r.fctEffLoad;
-    }
-    for (int l = 0; l < L; ++l) {
-      w.crackSigmaS[l] = held[l][0];
-      w.crackSigmaSr[l] = held[l][1];
-      w.crackEpsDiff[l] = held[l][2];
-      w.crackSrMax[l] = held[l][3];
-      w.crackAcEff[l] = held[l][4];
-      w.crackSMax[l] = held[l][5];
-      w.crackWkCalc[l] = held[l][6];
-    }
+    fehler = Riss_Last_Lauf(w, r, rows, faktor, rowsPerInput, L, provided, layerAs, layerLimit,
+                            layerAsMin, layerAsWidth, rowLoad);
   }
 
   // Merging of the minimum and the load areas.
@@ -207,22 +287,7 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
     for (int i = 0; i < L; ++i) {
       if (w.crackNoTable) layerAsWidth[i] = layerAs[i];
     }
-    if (minPass) {
-      for (int i = 0; i < L; ++i) {
-        if (layerAsMin[i] >= -0.1 && layerAs[i] > -0.1 && layerAsMin[i] > layerAs[i]) {
-          layerAs[i] = layerAsMin[i];
-          w.crackRow[i] = 0;
-        }
-        if (layerAsMin[i] < -5.1) {
-          layerAs[i] = layerAsMin[i];
-          break;
-        }
-        if (layerAsMin[i] < -0.1) {
-          layerAs[i] = -3.0;
-          break;
-        }
-      }
-    }
+    if (minPass) Mindest_Und_Last(w, L, layerAs, layerAsMin);
   }
   for (int i = 0; i < L; ++i) {
     w.crackLimit[i] = std::min(layerLimit[i], 99.0);
@@ -234,19 +299,11 @@ int Rissnachweis_15(Btn015_Struct* rec, Last15_Struct* set, double, double, doub
   return layerAs[0] < -0.1 ? 1 : 0;
 }
 
-int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double, double, double*,
-                       double*, int rowsPerInput, int nLayers, double* asLayer, double*, double*,
-                       double*) {
-  Btn015_Struct& w = *rec;
-  StahlBeton_Struct& m = w.material;
-  // The fatigue factors of the material, for this call only.
-  const double gc = m.gamma_c, gs = m.gamma_s, ac = m.beton[0].alpha;
-  const int kriechNorm = Get_Kriech_Norm();
-  auto zurueck = [&](int r) {
-    m.gamma_c = gc, m.gamma_s = gs, m.beton[0].alpha = ac;
-    Set_Kriech_Norm(kriechNorm);
-    return r;
-  };
+namespace {
+
+// The fatigue's partial factors gamma_c, gamma_s (1.0 when not given) and alpha_cc of the
+// code (ÖNORM 1.0, EN 1992-1-1 / EN 1992-2 from the annex, else 0.85) into the material.
+void Ermuedung_Faktoren_Setzen(const Btn015_Struct& w, StahlBeton_Struct& m) {
   m.gamma_c = w.fatigueGammaC > 0.001 ? w.fatigueGammaC : 1.0;
   m.gamma_s = w.fatigueGammaS > 0.001 ? w.fatigueGammaS : 1.0;
   const NAD_EC2_Data* nad = m.ec2;
@@ -260,20 +317,23 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
       a = nad->alpha_cc_br;
     m.beton[0].alpha = a;
   }
-  // f_cd,fat, EN 1992-1-1 (6.76), with beta_cc(t0) of the concrete's own cement class under
-  // the rules of the material's code.
-  if (!m.new_codes) {
-    w.fcdFat = 1.0;
-  } else {
-    const double t0 = w.fatigueT0 >= 1 ? w.fatigueT0 : 28.0;
-    Set_Kriech_Norm(Get_StahlBeton_Norm(&m));
-    const double beta = Calc_Beta_cc(m.beton[0].cement_class, t0);
-    const double k1 = nad ? (m.en1992_2 ? nad->k1_fatigue_br : nad->k1_fatigue) : 1.0;
-    const double alpha = m.beton[0].alpha > 0.001 ? m.beton[0].alpha : 0.85;
-    w.fcdFat = beta < 0.0 ? -1.0 : Calc_fcd_fat(k1, beta, alpha, m.beton[0].f_ck, m.gamma_c);
-  }
-  const int L = std::clamp(nLayers, 2, 4);
-  const int u = std::max(1, L / 2);
+}
+
+// f_cd,fat, EN 1992-1-1 (6.76), with beta_cc(t0) of the concrete's own cement class under
+// the rules of the material's code; 1.0 for the old codes, -1.0 without beta_cc.
+double Ermuedung_fcd_fat(const Btn015_Struct& w, const StahlBeton_Struct& m) {
+  if (!m.new_codes) return 1.0;
+  const NAD_EC2_Data* nad = m.ec2;
+  const double t0 = w.fatigueT0 >= 1 ? w.fatigueT0 : 28.0;
+  Set_Kriech_Norm(Get_StahlBeton_Norm(&m));
+  const double beta = Calc_Beta_cc(m.beton[0].cement_class, t0);
+  const double k1 = nad ? (m.en1992_2 ? nad->k1_fatigue_br : nad->k1_fatigue) : 1.0;
+  const double alpha = m.beton[0].alpha > 0.001 ? m.beton[0].alpha : 0.85;
+  return beta < 0.0 ? -1.0 : Calc_fcd_fat(k1, beta, alpha, m.beton[0].f_ck, m.gamma_c);
+}
+
+// Clears every fatigue result of the record (L layers, u directions).
+void Ermuedung_Ergebnisse_Loeschen(Btn015_Struct& w, int L, int u) {
   for (int j = 0; j < L; ++j)
     w.fatSigmaSMax[j] = w.fatSigmaSMin[j] = w.fatSigmaSMax0[j] = w.fatSigmaSMin0[j] = 0.0;
   for (int r = 0; r < u; ++r) {
@@ -283,42 +343,36 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
     w.fatVrdcMin[r] = w.fatVrdcMax[r] = w.fatShearUtil[r] = w.fatShearValue[r] = 0.0;
     w.fatShearLimit[r] = 0.0;
   }
-  if (m.new_codes && !w.fatigueSteel && !w.fatigueConcrete) return zurueck(0);
-  const Last15_Struct* rows = w.fatigueSwitch == 2   ? set
-                              : w.fatigueSwitch == 1 ? &w.mainSet
-                                                     : nullptr;
-  const bool plate = Platte(w.elementType);
-  const int per = std::max(1, rowsPerInput);
-  if (!rows || rows->rowCount < (plate ? 2 * per : 2) ||
-      static_cast<int>(rows->rows.size()) < rows->rowCount) {
-    asLayer[0] = -3.0;
-    return zurueck(0);
-  }
-  if (w.fcdFat < 0.0) {  // no beta_cc for the cement class: nothing can be determined
-    asLayer[0] = -1.0;
-    return zurueck(1);
-  }
-  constexpr double kGross = 3.4028234663852886e38;
-  for (int j = 0; j < L; ++j) w.fatSigmaSMax0[j] = -kGross, w.fatSigmaSMin0[j] = kGross;
-  double kopie[4] = {0, 0, 0, 0};
-  std::copy(asLayer, asLayer + L, kopie);
+}
+
+// The fatigue record of the work record's section, material and options: the steel range
+// Delta sigma_Rsk / gamma_s of the bars and the stirrups, f_cd,fat.
+void Swing_Daten_Fuellen(const Btn015_Struct& w, StahlBeton_Struct& m, Swing_Data* d) {
+  Init_Swing_Data(d);
+  d->elementType = w.elementType;
+  d->symmetric = w.designMode == 3 ? 1 : 0;
+  d->b = w.dims[3], d->h = w.dims[0], d->bfTop = w.dims[4], d->hf = w.dims[1];
+  d->bfBot = w.dims[5], d->hfBot = w.dims[2];
+  d->material = &m;
+  d->dSigmaRsd = w.fatigueRange / m.gamma_s;
+  d->fcdFat = w.fcdFat;
+  d->dSigmaRsdSw = w.fatigueShearRange / m.gamma_s;
+  d->kind = w.fatigueKind;
+  d->steelOn = w.fatigueSteel;
+  d->concreteOn = w.fatigueConcrete;
+  d->increase = w.fatigueIncrease;
+}
+
+// The rows of one group (every per-th row from g: one load position of a plate, or all
+// rows) into the fatigue record, with the axis distances of its direction. The direction.
+struct Ermuedung_Gruppen {
+  const Btn015_Struct& w;
+  const Last15_Struct* rows;
+  int per, u;
+  bool plate;
   std::vector<double> N, M, V;
-  Swing_Data d;
-  Init_Swing_Data(&d);
-  d.elementType = w.elementType;
-  d.symmetric = w.designMode == 3 ? 1 : 0;
-  d.b = w.dims[3], d.h = w.dims[0], d.bfTop = w.dims[4], d.hf = w.dims[1];
-  d.bfBot = w.dims[5], d.hfBot = w.dims[2];
-  d.material = &m;
-  d.dSigmaRsd = w.fatigueRange / m.gamma_s;
-  d.fcdFat = w.fcdFat;
-  d.dSigmaRsdSw = w.fatigueShearRange / m.gamma_s;
-  d.kind = w.fatigueKind;
-  d.steelOn = w.fatigueSteel;
-  d.concreteOn = w.fatigueConcrete;
-  d.increase = w.fatigueIncrease;
-  const int gruppen = plate ? per : 1;
-  auto fuellen = [&](int g) {
+
+  int Fuellen(int g, Swing_Data& d) {
     N.clear(), M.clear(), V.clear();
     for (int i = g; i < rows->rowCount; i += per) {
       const Last15& z = rows->rows[i];
@@ -332,15 +386,25 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
     d.aTop = dir ? w.axisTop2 : w.dims[6];
     d.aBot = dir ? w.axisBottom2 : w.dims[7];
     return dir;
-  };
+  }
+  // The first group of a direction.
+  bool Erste(int g) const { return g == 0 || g == per / u; }
+};
+
+// Steel pass: per group the layers raised until the steel range holds; per layer the
+// largest area with its stresses (at equal area the larger range). true on failure (the
+// code in asLayer[0]).
+bool Ermuedung_Stahl_Lauf(Btn015_Struct& w, Ermuedung_Gruppen& gr, int gruppen, Swing_Data& d,
+                          const double* kopie, double* asLayer) {
+  const int u = gr.u;
   bool fehler = false;
   for (int g = 0; g < gruppen && !fehler; ++g) {
-    const int dir = fuellen(g);
+    const int dir = gr.Fuellen(g, d);
     if (d.rowCount < 2) continue;
-    const bool erste = g == 0 || g == per / u;
+    const bool erste = gr.Erste(g);
     d.shearOn = 0;
     for (int k = 0; k < 2; ++k) d.as[k] = kopie[dir * u + k];
-    Schwingnachweis(m.new_codes, &d);
+    Schwingnachweis(w.material.new_codes, &d);
     for (int k = 0; k < 2 && !fehler; ++k) {
       const int j = dir * u + k;
       auto speichern = [&]() {
@@ -365,76 +429,143 @@ int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double,
       }
     }
   }
-  // Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass.
-  if (!fehler && m.new_codes) {
-    for (int g = 0; g < gruppen; ++g) {
-      const int dir = fuellen(g);
-      if (d.rowCount < 2) continue;
-      const bool erste = g == 0 || g == per / u;
-      for (int k = 0; k < 2; ++k) d.as[k] = asLayer[dir * u + k];
-      d.shearOn = w.aswMax > -0.001 ? w.fatigueShearOn : 0;
-      if (w.elementType == 6)
-        d.asw = 0.01;
-      else if (w.elementType == 5 || w.elementType == 7)
-        d.asw = std::max(w.aswMax >= 0.001 ? 0.01 : w.aswMax, 0.0);
-      else
-        d.asw = std::max(w.aswMax, 0.0);
-      d.memberKind = w.shearMemberKind > 0 ? 2 : w.shearMemberKind;
-      d.stirrupGrade = w.stirrupGrade;
-      d.stirrupAngle = w.alphaStirrup;
-      d.cotThetaSimplified = w.cotThetaSimplified;
-      d.thetaInt = static_cast<int>(w.thetaDeg);
-      d.cvl = w.coverRule < 1 ? 0.0 : (w.compressionCover > 0.001 ? w.compressionCover : 3.0);
-      d.increase = 0;  // the areas stand; this pass reports
-      Schwingnachweis(m.new_codes, &d);
-      d.increase = w.fatigueIncrease;
-      if (w.fatConcUtil[dir] > -0.1) {
-        if (d.concUtil < -0.1 || erste) {
-          w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
-          w.fatConcLimit[dir] = d.concLimit;
-          w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-          w.fatCMin0[dir] = 1000.0 * d.cMin0, w.fatCMax0[dir] = 1000.0 * d.cMax0;
-        } else if (std::fabs(d.concUtil - w.fatConcUtil[dir]) < 0.001) {
-          if (1000.0 * d.cMin <= w.fatCMin[dir] && 1000.0 * d.cMax >= w.fatCMax[dir])
-            w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-        } else if (d.concUtil > w.fatConcUtil[dir]) {
-          w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
-          w.fatConcLimit[dir] = d.concLimit;
-          w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
-        }
-      }
-      if (w.fatigueShearOn && w.fatAsw[dir] > -0.1) {
-        // Stirrups: the largest area, with its stress range.
-        if (d.asw < -0.1 || erste || d.asw > w.fatAsw[dir] + 0.001) {
-          w.fatAsw[dir] = d.asw;
-          w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
-        } else if (std::fabs(d.asw - w.fatAsw[dir]) < 0.001 &&
-                   std::fabs(d.sigmaSwMax - d.sigmaSwMin) >
-                       std::fabs(w.fatSigmaSwMax[dir] - w.fatSigmaSwMin[dir])) {
-          w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
-        }
-      }
-      if (w.fatigueShearOn && w.fatShearUtil[dir] > -0.1) {
-        // Struts and members without shear reinforcement: the largest utilisation.
-        auto alle = [&]() {
-          w.fatShearUtil[dir] = d.shearUtil, w.fatShearValue[dir] = d.shearValue;
-          w.fatShearLimit[dir] = d.shearLimit;
-          w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
-          w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
-        };
-        if (d.shearUtil < -0.1 || erste) {
-          alle();
-        } else if (std::fabs(d.shearUtil - w.fatShearUtil[dir]) < 0.001) {
-          if (d.strutMin > w.fatStrutMin[dir] - 0.001 && d.strutMax < w.fatStrutMax[dir] + 0.001) {
-            w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
-            w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
-          }
-        } else if (d.shearUtil > w.fatShearUtil[dir]) {
-          alle();
-        }
-      }
-    }
+  return fehler;
+}
+
+// Shear options of the fatigue record: the stirrup area (plates: a nominal 0.01 where
+// stirrups exist), member kind, stirrup grade and angle, strut angle and the cover rule.
+void Swing_Schub_Fuellen(const Btn015_Struct& w, Swing_Data& d) {
+  d.shearOn = w.aswMax > -0.001 ? w.fatigueShearOn : 0;
+  if (w.elementType == 6)
+    d.asw = 0.01;
+  else if (w.elementType == 5 || w.elementType == 7)
+    d.asw = std::max(w.aswMax >= 0.001 ? 0.01 : w.aswMax, 0.0);
+  else
+    d.asw = std::max(w.aswMax, 0.0);
+  d.memberKind = w.shearMemberKind > 0 ? 2 : w.shearMemberKind;
+  d.stirrupGrade = w.stirrupGrade;
+  d.stirrupAngle = w.alphaStirrup;
+  d.cotThetaSimplified = w.cotThetaSimplified;
+  d.thetaInt = static_cast<int>(w.thetaDeg);
+  d.cvl = w.coverRule < 1 ? 0.0 : (w.compressionCover > 0.001 ? w.compressionCover : 3.0);
+}
+
+// Concrete criterion of one group: the largest utilisation per direction with its stress
+// range (at equal utilisation the wider range).
+void Beton_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  if (d.concUtil < -0.1 || erste) {
+    w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
+    w.fatConcLimit[dir] = d.concLimit;
+    w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
+    w.fatCMin0[dir] = 1000.0 * d.cMin0, w.fatCMax0[dir] = 1000.0 * d.cMax0;
+  } else if (std::fabs(d.concUtil - w.fatConcUtil[dir]) < 0.001) {
+    if (1000.0 * d.cMin <= w.fatCMin[dir] && 1000.0 * d.cMax >= w.fatCMax[dir])
+      w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
+  } else if (d.concUtil > w.fatConcUtil[dir]) {
+    w.fatConcUtil[dir] = d.concUtil, w.fatConcValue[dir] = d.concValue;
+    w.fatConcLimit[dir] = d.concLimit;
+    w.fatCMin[dir] = 1000.0 * d.cMin, w.fatCMax[dir] = 1000.0 * d.cMax;
   }
+}
+
+// Stirrups: the largest area, with its stress range.
+void Buegel_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  if (d.asw < -0.1 || erste || d.asw > w.fatAsw[dir] + 0.001) {
+    w.fatAsw[dir] = d.asw;
+    w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
+  } else if (std::fabs(d.asw - w.fatAsw[dir]) < 0.001 &&
+             std::fabs(d.sigmaSwMax - d.sigmaSwMin) >
+                 std::fabs(w.fatSigmaSwMax[dir] - w.fatSigmaSwMin[dir])) {
+    w.fatSigmaSwMax[dir] = d.sigmaSwMax, w.fatSigmaSwMin[dir] = d.sigmaSwMin;
+  }
+}
+
+// Struts and members without shear reinforcement: the largest utilisation.
+void Schub_Uebernehmen(Btn015_Struct& w, const Swing_Data& d, int dir, bool erste) {
+  auto alle = [&]() {
+    w.fatShearUtil[dir] = d.shearUtil, w.fatShearValue[dir] = d.shearValue;
+    w.fatShearLimit[dir] = d.shearLimit;
+    w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
+    w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
+  };
+  if (d.shearUtil < -0.1 || erste) {
+    alle();
+  } else if (std::fabs(d.shearUtil - w.fatShearUtil[dir]) < 0.001) {
+    if (d.strutMin > w.fatStrutMin[dir] - 0.001 && d.strutMax < w.fatStrutMax[dir] + 0.001) {
+      w.fatStrutMin[dir] = d.strutMin, w.fatStrutMax[dir] = d.strutMax;
+      w.fatVrdcMin[dir] = d.vrdcMin, w.fatVrdcMax[dir] = d.vrdcMax;
+    }
+  } else if (d.shearUtil > w.fatShearUtil[dir]) {
+    alle();
+  }
+}
+
+// Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass;
+// the areas stand, this pass reports.
+void Ermuedung_Beton_Lauf(Btn015_Struct& w, Ermuedung_Gruppen& gr, int gruppen, Swing_Data& d,
+                          const double* asLayer) {
+  const int u = gr.u;
+  for (int g = 0; g < gruppen; ++g) {
+    const int dir = gr.Fuellen(g, d);
+    if (d.rowCount < 2) continue;
+    const bool erste = gr.Erste(g);
+    for (int k = 0; k < 2; ++k) d.as[k] = asLayer[dir * u + k];
+    Swing_Schub_Fuellen(w, d);
+    d.increase = 0;  // the areas stand; this pass reports
+    Schwingnachweis(w.material.new_codes, &d);
+    d.increase = w.fatigueIncrease;
+    if (w.fatConcUtil[dir] > -0.1) Beton_Uebernehmen(w, d, dir, erste);
+    if (w.fatigueShearOn && w.fatAsw[dir] > -0.1) Buegel_Uebernehmen(w, d, dir, erste);
+    if (w.fatigueShearOn && w.fatShearUtil[dir] > -0.1) Schub_Uebernehmen(w, d, dir, erste);
+  }
+}
+
+}  // namespace
+
+int Schwingnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double, double, double*,
+                       double*, int rowsPerInput, int nLayers, double* asLayer, double*, double*,
+                       double*) {
+  Btn015_Struct& w = *rec;
+  StahlBeton_Struct& m = w.material;
+  // The fatigue factors of the material, for this call only.
+  const double gc = m.gamma_c, gs = m.gamma_s, ac = m.beton[0].alpha;
+  const int kriechNorm = Get_Kriech_Norm();
+  auto zurueck = [&](int r) {
+    m.gamma_c = gc, m.gamma_s = gs, m.beton[0].alpha = ac;
+    Set_Kriech_Norm(kriechNorm);
+    return r;
+  };
+  Ermuedung_Faktoren_Setzen(w, m);
+  w.fcdFat = Ermuedung_fcd_fat(w, m);
+  const int L = std::clamp(nLayers, 2, 4);
+  const int u = std::max(1, L / 2);
+  Ermuedung_Ergebnisse_Loeschen(w, L, u);
+  if (m.new_codes && !w.fatigueSteel && !w.fatigueConcrete) return zurueck(0);
+  const Last15_Struct* rows = w.fatigueSwitch == 2   ? set
+                              : w.fatigueSwitch == 1 ? &w.mainSet
+                                                     : nullptr;
+  const bool plate = Platte(w.elementType);
+  const int per = std::max(1, rowsPerInput);
+  if (!rows || rows->rowCount < (plate ? 2 * per : 2) ||
+      static_cast<int>(rows->rows.size()) < rows->rowCount) {
+    asLayer[0] = -3.0;
+    return zurueck(0);
+  }
+  if (w.fcdFat < 0.0) {  // no beta_cc for the cement class: nothing can be determined
+    asLayer[0] = -1.0;
+    return zurueck(1);
+  }
+  constexpr double kGross = 3.4028234663852886e38;
+  for (int j = 0; j < L; ++j) w.fatSigmaSMax0[j] = -kGross, w.fatSigmaSMin0[j] = kGross;
+  double kopie[4] = {0, 0, 0, 0};
+  std::copy(asLayer, asLayer + L, kopie);
+  Swing_Data d;
+  Swing_Daten_Fuellen(w, m, &d);
+  const int gruppen = plate ? per : 1;
+  Ermuedung_Gruppen gr{w, rows, per, u, plate, {}, {}, {}};
+  const bool fehler = Ermuedung_Stahl_Lauf(w, gr, gruppen, d, kopie, asLayer);
+  // Concrete (and, when asked, the stirrups and struts) with the areas of the bending pass.
+  if (!fehler && m.new_codes) Ermuedung_Beton_Lauf(w, gr, gruppen, d, asLayer);
   for (int j = 0; j < L; ++j) {
     if (w.fatSigmaSMax0[j] <= -kGross) w.fatSigmaSMax0[j] = 0.0;
     if (w.fatSigmaSMin0[j] >= kGross) w.fatSigmaSMin0[j] = 0.0;
@@ -461,6 +592,45 @@ void Spann_Grund(const Btn015_Struct& w, Spann_Data* d) {
   d->material = const_cast<StahlBeton_Struct*>(&w.material);
 }
 
+// N and M of row i: with the second part of the row where the main set's calculation mode
+// adds it.
+void Zeilen_Last_Spannung(const Btn015_Struct& w, const Last15_Struct& rows, int i, double* N,
+                          double* M) {
+  const Last15& z = rows.rows[i];
+  *N = z.N, *M = z.M;
+  if (w.stressSwitch == 1 && w.calcMode == 4 && z.wFactor > 0.001) *N += z.N2, *M += z.M2;
+}
+
+// One given state (the first row) with the reinforcement handed in, against the limits,
+// without raising: stresses and strains into the record. 0 done, 1 failed (the code in
+// asLayer[0]).
+int Spannung_Gegebener_Zustand(Btn015_Struct& w, const Last15_Struct& rows, Spann_Data& d,
+                               double* asLayer) {
+  d.limitS[0] = w.stressLimitS1;
+  d.limitS[1] = w.stressLimitS2;
+  d.limitC = w.stressLimitC;
+  d.elastic = w.stressElastic;
+  d.elasticMode = w.stressElasticMode;
+  d.increase = 0;
+  Zeilen_Last_Spannung(w, rows, 0, &d.N, &d.M);
+  d.Nc = d.N, d.Mc = d.M;
+  d.as[0] = asLayer[0];
+  d.as[1] = asLayer[1];
+  Spannungsnachweis(&d);
+  if (d.as[0] >= -0.1) {
+    asLayer[0] = d.as[0];
+    asLayer[1] = d.as[1];
+    for (int k = 0; k < 2; ++k) w.stressSigmaS[k] = 1000.0 * d.sigmaS[k];
+    w.stressSigmaC[0] = 1000.0 * d.sigmaC;
+    w.stressSigmaC2[0] = 1000.0 * d.sigmaC2;
+    w.stressEpsTopS = d.epsTopS, w.stressEpsBotS = d.epsBotS;
+    w.stressEpsTopC = d.epsTopC, w.stressEpsBotC = d.epsBotC;
+  } else {
+    asLayer[0] = d.as[0];
+  }
+  return asLayer[0] < -0.1 ? 1 : 0;
+}
+
 }  // namespace
 
 int Spannungsnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, double b, double h,
@@ -473,39 +643,10 @@ int Spannungsnachweis_15(Btn015_Struct* rec, Last15_Struct* set, int, int, doubl
   if (w.stressSwitch == 2 || w.stressSwitch == 3) rows = set;
   if (w.stressSwitch == 1) rows = &w.mainSet;
   if (!rows || rows->rowCount < 1 || static_cast<int>(rows->rows.size()) < rows->rowCount) return 0;
-  auto last = [&](int i, double* N, double* M) {
-    const Last15& z = rows->rows[i];
-    *N = z.N, *M = z.M;
-    if (w.stressSwitch == 1 && w.calcMode == 4 && z.wFactor > 0.001) *N += z.N2, *M += z.M2;
-  };
+  auto last = [&](int i, double* N, double* M) { Zeilen_Last_Spannung(w, *rows, i, N, M); };
   Spann_Data d;
   Spann_Grund(w, &d);
-  if (w.stressSwitch == 3) {
-    // One given state with the reinforcement handed in.
-    d.limitS[0] = w.stressLimitS1;
-    d.limitS[1] = w.stressLimitS2;
-    d.limitC = w.stressLimitC;
-    d.elastic = w.stressElastic;
-    d.elasticMode = w.stressElasticMode;
-    d.increase = 0;
-    last(0, &d.N, &d.M);
-    d.Nc = d.N, d.Mc = d.M;
-    d.as[0] = asLayer[0];
-    d.as[1] = asLayer[1];
-    Spannungsnachweis(&d);
-    if (d.as[0] >= -0.1) {
-      asLayer[0] = d.as[0];
-      asLayer[1] = d.as[1];
-      for (int k = 0; k < 2; ++k) w.stressSigmaS[k] = 1000.0 * d.sigmaS[k];
-      w.stressSigmaC[0] = 1000.0 * d.sigmaC;
-      w.stressSigmaC2[0] = 1000.0 * d.sigmaC2;
-      w.stressEpsTopS = d.epsTopS, w.stressEpsBotS = d.epsBotS;
-      w.stressEpsTopC = d.epsTopC, w.stressEpsBotC = d.epsBotC;
-    } else {
-      asLayer[0] = d.as[0];
-    }
-    return asLayer[0] < -0.1 ? 1 : 0;
-  }
+  if (w.stressSwitch == 3) return Spannung_Gegebener_Zustand(w, *rows, d, asLayer);
   // Load-set check.
   const double limS[2] = {w.stressSteelOn ? w.stressLimitS1 : 0.0,
                           w.stressSteelOn ? w.stressLimitS2 : 0.0};
