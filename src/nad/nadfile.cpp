@@ -31,7 +31,7 @@ bool Is_Space(int c) {
 
 // Reads one white-space separated word; the white space behind it stays in the file, so a
 // following line search starts on the rest of the current line.
-Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start) {
+Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start, bool* cut) {
   int c;
   do {
     c = std::fgetc(file);
@@ -49,6 +49,8 @@ Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start) {
     c = std::fgetc(file);
   }
   if (c != EOF) std::ungetc(c, file);
+  // Every writer ends its lines: a word that ends with the file may have been cut.
+  *cut = c == EOF;
   word[n] = '\0';
   return too_long ? Scan::kBad : Scan::kOk;
 }
@@ -93,6 +95,7 @@ struct Read_Check {
   bool failed = false;
   Token failure{};
   Scan failure_state = Scan::kOk;
+  bool failure_cut = false;  // the failing word ends with the file
   std::string failure_word;
 };
 
@@ -110,8 +113,16 @@ struct Scanner {
   bool Word(char (&word)[kWordMax + 1], const void* target = nullptr,
             const Token_Name* name = nullptr) {
     if (Failed()) return false;
-    state = Read_Word(file, word, &start);
-    if (Failed()) Note_Failure(target, name, word);
+    bool cut = false;
+    state = Read_Word(file, word, &start, &cut);
+    if (Failed()) {
+      Note_Failure(target, name, word);
+    } else if (cut && g_check) {
+      // A checked read takes no number that the end of the file may have cut short.
+      state = Scan::kEnd;
+      Note_Failure(target, name, word);
+      g_check->failure_cut = true;
+    }
     return !Failed();
   }
   bool Int(int* value, const Token_Name* name = nullptr) { return Token(value, Parse_Int, name); }
@@ -1008,7 +1019,9 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
     const NAD_Field* f = Field_At(&read, t.target, &index);
     const std::string name = f ? Field_Name(*f, index) : t.name ? t.name->name : "a number";
     fault_at = t.offset;
-    if (check.failure_state == Scan::kEnd)
+    if (check.failure_cut)
+      fault = "the file ends inside " + name + " \"" + check.failure_word + "\"";
+    else if (check.failure_state == Scan::kEnd)
       fault = "the file ends before " + name;
     else
       fault = name + " \"" + check.failure_word + "\" is not a number";
