@@ -182,7 +182,7 @@ int Load_NAD(const char* name, NAD_Data* annex);
 // for it yet.
 const char* NAD_Not_Loaded();
 
-// Where and why the current annex was refused ("<file> line 143: EC2 gamma_c[0] -1.5
+// Where and why the current annex was refused ("<file> line 179: EC2 gamma_c[0] -1.5
 // outside 1..3 (...)"): a number of it missing, not a number or outside the range of its
 // field. Nothing may be designed then; the record holds the standard set. Null when it was
 // not refused. Loads the annex when nothing has asked for it yet.

@@ -40,7 +40,7 @@ int Read_NAD(std::FILE* file, NAD_Data* annex);
 // present and within the range of its field (NAD_Fields), every section complete, and the
 // concrete and timber sections, which the design reads, present. 1 read and accepted;
 // 0 the file does not begin with "NAD/Version" and a number; -1 refused: *error says where
-// and why ("line 143: EC2 gamma_c[0] -1.5 outside 1..3 (...)"). Unless 1, the record is
+// and why ("line 179: EC2 gamma_c[0] -1.5 outside 1..3 (...)"). Unless 1, the record is
 // unchanged.
 int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error);
 

@@ -294,3 +294,34 @@ TEST(AnnexCheck, RandomSingleValueDamageIsRefusedOrInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table of docs/annex.md, as the field table gives it: one table per section, one row
+// per field with its count of numbers, kind, range and meaning.
+std::string Field_Table_Text() {
+  std::string text, section;
+  for (const NAD_Field& f : NAD_Fields()) {
+    if (section != f.section) {
+      section = f.section;
+      text += "\n### " + section +
+              "\n\n| field | numbers | kind | range | meaning |\n|---|---|---|---|---|\n";
+    }
+    text += std::string("| `") + f.name + "` | " + std::to_string(f.count) + " | " +
+            (f.integer ? "whole number" : "number") + " | " +
+            NAD_Range_Text(f.min, f.max, f.above_min) + " | " + f.meaning + " |\n";
+  }
+  return text;
+}
+
+// docs/annex.md lists every field with the range the reader enforces (set
+// VARBX_REGENERATE_DOC to print the table for the document).
+TEST(AnnexCheck, DocumentListsEveryFieldWithItsRange) {
+  const std::string table = Field_Table_Text();
+  if (std::getenv("VARBX_REGENERATE_DOC")) std::fputs(table.c_str(), stdout);
+  std::ifstream in(std::string(VARBX_SOURCE_DIR) + "/docs/annex.md", std::ios::binary);
+  const std::string doc(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(doc.find(table), std::string::npos) << "docs/annex.md lacks the field table";
+}
+
+}  // namespace
