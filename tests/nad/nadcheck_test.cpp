@@ -230,6 +230,25 @@ TEST_F(AnnexBatchTest, CutAnnexIsRefused) {
   }
 }
 
+// The window refuses the annex as the batch does: it says where and designs nothing (the
+// program ends with exit 1 before its window is drawn; the job file stays as it was).
+TEST_F(AnnexBatchTest, WindowRefusesTheDamagedAnnex) {
+  std::string annex = Shipped();
+  const size_t at = Find_In_Section(annex, "#EC2", " 1.500000 1.150000 1.500000");
+  annex.replace(at, 9, " -1.5");
+  Write_File(dir_ + "/data/NAD/Deutschland.NAD", annex);
+  setenv("EXEC", dir_.c_str(), 1);
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"BETN", "x", "1", "x"}, &err), 1) << err;
+  unsetenv("EXEC");
+  EXPECT_NE(err.find("Deutschland.NAD line " + std::to_string(Line_At(annex, at + 1)) +
+                     ": EC2 gamma_c[0] -1.5 outside 1..3"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Read_File("BETN_01.INP"), job_);
+  EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+}
+
 // A value changed within the range of its field is the user's annex: accepted and used.
 TEST_F(AnnexBatchTest, ValueInsideItsRangeIsUsed) {
   std::string annex = Shipped();
