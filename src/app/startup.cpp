@@ -19,6 +19,7 @@
 #include "output/uxlgraf.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/path.h"
 #include "platform/uxl_view.h"
 #include "platform/window.h"
@@ -124,6 +125,9 @@ int Run_Batch() {
   Remove_Stale_Temp_Files(Job_File_Name());
   Remove_Stale_Temp_Files(Host_Path(Job_Files.list_file_name));
   if (Read_Job_File(JOB_READ_BATCH) < 0) return 1;
+  // A damaged annex designs nothing: the annex module has said where on stderr, and the job
+  // file and the list stay as they were.
+  if (NAD_Refused()) return 1;
   Calc_Durchlauftraeger();
   if (!Write_Job_File(0)) return 1;
   // Designed with the Eurocode's recommended values instead of the annex asked for: the
@@ -159,6 +163,14 @@ int Run_Interactive() {
   File_Lock lock;
   if (!Lock_Member(&lock)) return 1;
   Read_Job_File(JOB_READ_WINDOW);
+  // A damaged annex designs nothing: the window says where it is damaged and closes.
+  if (const char* refused = NAD_Refused()) {
+    Init_Message_("Nationaler Anhang");
+    Fill_Message_(refused);
+    Fill_Message_("The national annex is refused; nothing is computed.");
+    Draw_Message_();
+    return 1;
+  }
   do {
     Run_Main_Sheet();
   } while (Resize_Flag);

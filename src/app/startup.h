@@ -43,9 +43,9 @@ int Set_Job_Files(const char* base_name, int position);
 void Read_Position_Title();
 
 // The program. Exit status: 0 after a completed run (in the batch mode: the member was
-// analysed and every point checked); 1 when the job file was refused or a job file or list
-// could not be written (the old files are kept), or a folder of the host is missing; 2 for
-// a wrong command line; 3 when the batch mode wrote the list but could not determine every
-// result (no results, or points that could not be checked). Every non-zero status comes
-// with one line on stderr.
+// analysed and every point checked); 1 when the job file or the national annex was refused
+// or a job file or list could not be written (the old files are kept), or a folder of the host is
+// missing; 2 for a wrong command line; 3 when the batch mode wrote the list but could not determine
+// every result (no results, or points that could not be checked). Every non-zero status comes with
+// one line on stderr.
 int Varbx_Main(int argc, char** argv);

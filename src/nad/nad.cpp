@@ -28,6 +28,8 @@ std::string g_current_name;
 bool g_fallback_said = false;
 // The current annex could not be loaded: the standard set stands in.
 bool g_not_loaded = false;
+// The current annex was refused: where and why (empty when it was not).
+std::string g_refusal;
 // Counts the writes of the active annex (see Get_NAD_Stand).
 unsigned long long g_stand = 0;
 
@@ -57,7 +59,8 @@ void Say_Fallback(const std::string& why) {
                g_current_name.c_str(), why.c_str());
 }
 
-// Loads the annex file; on failure *why says what went wrong.
+// Loads the annex file: 1 loaded, 0 not loaded (no annex file, or no annex header), -1
+// refused (a number missing or outside its range). Unless 1, *why says what went wrong.
 int Load_Annex(const char* name, NAD_Data* annex, std::string* why) {
   const char* data = KRVGetEnv_("DATA");
   if (!name || !annex) {
@@ -76,10 +79,13 @@ int Load_Annex(const char* name, NAD_Data* annex, std::string* why) {
     *why = "not loaded: " + path + (refused.empty() ? " cannot be opened" : ": " + refused);
     return 0;
   }
-  if (!Read_NAD(file, annex)) {
+  std::string fault;
+  const int read = Read_NAD_Checked(file, annex, &fault);
+  if (read <= 0) {
     std::fclose(file);
-    *why = "not loaded: " + path + " has no \"NAD/Version\" header";
-    return 0;
+    *why =
+        read == 0 ? "not loaded: " + path + " has no \"NAD/Version\" header" : path + " " + fault;
+    return read;
   }
   annex->ec2.annex_code = annex->annex_code;
   Set_NAD_EC2_Brandwerte(&annex->ec2);
@@ -293,14 +299,24 @@ int Activate_NAD() {
   std::string why;
   int loaded = Load_Annex(g_current_name.c_str(), &g_nad_aktiv, &why);
   ++g_stand;
-  g_not_loaded = !loaded;
+  g_not_loaded = loaded != 1;
+  g_refusal.clear();
+  if (loaded < 0) {
+    // A damaged annex is the user's to mend: nothing is designed with it, nor with the
+    // standard set in its place. The record holds the standard set meanwhile.
+    Reset_NAD();
+    g_refusal = why;
+    std::fprintf(stderr, "varbx: %s; the national annex is refused and nothing is computed\n",
+                 why.c_str());
+    return 0;
+  }
   if (!loaded) Say_Fallback(why);
   return loaded;
 }
 
 int Load_NAD(const char* name, NAD_Data* annex) {
   std::string why;
-  return Load_Annex(name, annex, &why);
+  return Load_Annex(name, annex, &why) == 1 ? 1 : 0;
 }
 
 void Reset_NAD_Module() {
@@ -309,6 +325,12 @@ void Reset_NAD_Module() {
   g_current_name.clear();
   g_fallback_said = false;
   g_not_loaded = false;
+  g_refusal.clear();
+}
+
+const char* NAD_Refused() {
+  Active_NAD();
+  return g_refusal.empty() ? nullptr : g_refusal.c_str();
 }
 
 const char* NAD_Not_Loaded() {

@@ -173,13 +173,20 @@ int Activate_NAD();
 
 // Loads the shipped annex "DATA\NAD\<name>.NAD" over the record and copies the header's
 // annex code into the EC2, EC3, EC5, EC6 and EC9 blocks; 1 loaded, 0 not loaded (DATA
-// not set, file missing, or no "NAD/Version" header: the record is unchanged).
+// not set, file missing, no "NAD/Version" header, or refused by the check of its numbers:
+// the record is unchanged).
 int Load_NAD(const char* name, NAD_Data* annex);
 
 // The name of the annex that was asked for but could not be loaded (the Eurocode standard
 // set stands in for it), or null when it is loaded. Loads the annex when nothing has asked
 // for it yet.
 const char* NAD_Not_Loaded();
+
+// Where and why the current annex was refused ("<file> line 179: EC2 gamma_c[0] -1.5
+// outside 1..3 (...)"): a number of it missing, not a number or outside the range of its
+// field. Nothing may be designed then; the record holds the standard set. Null when it was
+// not refused. Loads the annex when nothing has asked for it yet.
+const char* NAD_Refused();
 
 // Back to the state at program start (nothing loaded, no current annex, the fallback
 // message not yet said), so tests can start fresh.

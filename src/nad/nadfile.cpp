@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host_env.h"
@@ -27,11 +31,13 @@ bool Is_Space(int c) {
 
 // Reads one white-space separated word; the white space behind it stays in the file, so a
 // following line search starts on the rest of the current line.
-Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1]) {
+Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start, bool* cut) {
   int c;
   do {
     c = std::fgetc(file);
   } while (c != EOF && Is_Space(c));
+  *start = std::ftell(file) - (c == EOF ? 0 : 1);
+  word[0] = '\0';
   if (c == EOF) return Scan::kEnd;
   int n = 0;
   bool too_long = false;
@@ -43,6 +49,8 @@ Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1]) {
     c = std::fgetc(file);
   }
   if (c != EOF) std::ungetc(c, file);
+  // Every writer ends its lines: a word that ends with the file may have been cut.
+  *cut = c == EOF;
   word[n] = '\0';
   return too_long ? Scan::kBad : Scan::kOk;
 }
@@ -66,32 +74,92 @@ bool Parse_Real(const char* word, double* value) {
   return true;
 }
 
+// A token whose target lies outside the annex being read (a section version, a value read
+// and dropped) carries its name and range here.
+struct Token_Name {
+  const char* name;
+  double min = -HUGE_VAL, max = HUGE_VAL;
+};
+
+// What a checked read notes of every token: where it stood, what it was read into and its
+// value, and the first token that was missing or not a number.
+struct Read_Check {
+  struct Token {
+    const void* target;
+    const Token_Name* name;
+    long offset;
+    double value;
+  };
+  const NAD_Data* annex;
+  std::vector<Token> tokens;
+  bool failed = false;
+  Token failure{};
+  Scan failure_state = Scan::kOk;
+  bool failure_cut = false;  // the failing word ends with the file
+  std::string failure_word;
+};
+
+// The checked read in progress (Read_NAD_Checked); null while the readers read leniently.
+thread_local Read_Check* g_check = nullptr;
+
 // Reads tokens until the first one that does not scan; from then on every read fails, as a
 // formatted scan stays stuck at the bad token.
 struct Scanner {
   std::FILE* file;
   Scan state = Scan::kOk;
+  long start = 0;  // file offset of the last token
 
   bool Failed() const { return state != Scan::kOk; }
-  bool Word(char (&word)[kWordMax + 1]) {
+  bool Word(char (&word)[kWordMax + 1], const void* target = nullptr,
+            const Token_Name* name = nullptr) {
     if (Failed()) return false;
-    state = Read_Word(file, word);
+    bool cut = false;
+    state = Read_Word(file, word, &start, &cut);
+    if (Failed()) {
+      Note_Failure(target, name, word);
+    } else if (cut && g_check) {
+      // A checked read takes no number that the end of the file may have cut short.
+      state = Scan::kEnd;
+      Note_Failure(target, name, word);
+      g_check->failure_cut = true;
+    }
     return !Failed();
   }
-  bool Int(int* value) { return Token(value, Parse_Int); }
-  bool Real(double* value) { return Token(value, Parse_Real); }
+  bool Int(int* value, const Token_Name* name = nullptr) { return Token(value, Parse_Int, name); }
+  bool Real(double* value, const Token_Name* name = nullptr) {
+    return Token(value, Parse_Real, name);
+  }
+  // A word read before its meaning was known turns out not to be a number.
+  void Refuse(const void* target, long offset, const char* word) {
+    state = Scan::kBad;
+    start = offset;
+    Note_Failure(target, nullptr, word);
+  }
+  void Note_Value(const void* target, const Token_Name* name, long offset, double value) const {
+    if (g_check) g_check->tokens.push_back({target, name, offset, value});
+  }
 
  private:
+  void Note_Failure(const void* target, const Token_Name* name, const char* word) const {
+    if (!g_check || g_check->failed) return;
+    g_check->failed = true;
+    g_check->failure = {target, name, start, 0.0};
+    g_check->failure_state = state;
+    g_check->failure_word = word;
+  }
+
   template <class T>
-  bool Token(T* value, bool (*parse)(const char*, T*)) {
+  bool Token(T* value, bool (*parse)(const char*, T*), const Token_Name* name) {
     char word[kWordMax + 1];
     T v;
-    if (!Word(word)) return false;
+    if (!Word(word, value, name)) return false;
     if (!parse(word, &v)) {
-      state = Scan::kBad;
+      Refuse(value, start, word);
+      if (g_check && name) g_check->failure.name = name;
       return false;
     }
     *value = v;
+    Note_Value(value, name, start, static_cast<double>(v));
     return true;
   }
 };
@@ -119,27 +187,31 @@ class Section_Reader {
   // Values that are read and dropped.
   void Drop_I(int, int from, const char* = nullptr, int to = kNoMax) {
     int dropped;
-    if (Holds(from, to)) scan_.Int(&dropped);
+    if (Holds(from, to)) scan_.Int(&dropped, &kDropped);
   }
   void Drop_R(double, int from, const char* = nullptr, int to = kNoMax) {
     double dropped;
-    if (Holds(from, to)) scan_.Real(&dropped);
+    if (Holds(from, to)) scan_.Real(&dropped, &kDropped);
   }
   // EC2: par_113 stands before the version; version 12 files may hold a word there, so it
   // is read as a word and converted once the version is known.
   void Word_Before_Version(double& x) {
-    if (!Holds(kAlways, kNoMax) || !scan_.Word(pending_word_)) return;
+    if (!Holds(kAlways, kNoMax) || !scan_.Word(pending_word_, &x)) return;
     pending_target_ = &x;
+    pending_offset_ = scan_.start;
   }
   // EC2: the section version, line 8.
   void Version() {
-    if (!Holds(kAlways, kNoMax) || !scan_.Int(&version_)) return;
+    static const Token_Name kVersion{"EC2 version", 0, kNadEC2Version};
+    if (!Holds(kAlways, kNoMax) || !scan_.Int(&version_, &kVersion)) return;
     if (pending_target_ && version_ != 12) {
       double v;
-      if (Parse_Real(pending_word_, &v))
+      if (Parse_Real(pending_word_, &v)) {
         *pending_target_ = v;
-      else
-        scan_.state = Scan::kBad;
+        scan_.Note_Value(pending_target_, nullptr, pending_offset_, v);
+      } else {
+        scan_.Refuse(pending_target_, pending_offset_, pending_word_);
+      }
     }
   }
   // EC2: a number that version 12 files may replace by a word; skipped in version 12.
@@ -147,7 +219,7 @@ class Section_Reader {
     if (!Holds(from, kNoMax)) return;
     if (version_ == 12) {
       char word[kWordMax + 1];
-      scan_.Word(word);
+      scan_.Word(word, &x);
     } else {
       scan_.Real(&x);
     }
@@ -161,6 +233,8 @@ class Section_Reader {
   int version_;
   char pending_word_[kWordMax + 1] = {};
   double* pending_target_ = nullptr;
+  long pending_offset_ = 0;
+  static inline const Token_Name kDropped{"value read for older readers and not used"};
 };
 
 // Writes every item of the version written, each with its format.
@@ -285,6 +359,235 @@ void Visit_EC5(V& v, B& b) {
   v.R(b.value_4, 17, " %lf "), v.Nl();
 }
 
+// --- meaning and range of every number -------------------------------------------------
+
+template <class T>
+constexpr size_t Count_Of() {
+  return sizeof(T) / sizeof(std::remove_all_extents_t<T>);
+}
+template <class T>
+constexpr bool Is_Int() {
+  return std::is_same_v<std::remove_all_extents_t<T>, int>;
+}
+
+#define NAD_MEMBER_TYPE(member) std::remove_reference_t<decltype(std::declval<NAD_Data&>().member)>
+// A field whose range includes its lower bound, and one whose range lies above it.
+#define NAD_IN(section, block, field, lo, hi, meaning)                                          \
+  NAD_Field {                                                                                   \
+    section, #field, offsetof(NAD_Data, block.field), Count_Of<NAD_MEMBER_TYPE(block.field)>(), \
+        Is_Int<NAD_MEMBER_TYPE(block.field)>(), lo, hi, false, meaning                          \
+  }
+#define NAD_ABOVE(section, block, field, lo, hi, meaning)                                       \
+  NAD_Field {                                                                                   \
+    section, #field, offsetof(NAD_Data, block.field), Count_Of<NAD_MEMBER_TYPE(block.field)>(), \
+        Is_Int<NAD_MEMBER_TYPE(block.field)>(), lo, hi, true, meaning                           \
+  }
+
+constexpr double kAnyInt0 = INT_MIN, kAnyInt1 = INT_MAX;
+// Parameters the checks of this program do not read and whose meaning the file does not
+// name: any number a table of the code can hold, never negative.
+constexpr double kParMax = 1000.0;
+// A choice among the annex's settings whose set the file does not name.
+constexpr double kSettingMax = 9.0;
+
+// Partial factors of materials are at least 1.0 (EN 1990 6.3.3) and below 3; reduction
+// and long-term coefficients lie in (0, 1]; switches hold their documented sets.
+const NAD_Field kNadFields[] = {
+    // header
+    NAD_Field{"header", "base_code", offsetof(NAD_Data, base_code), 1, true, kAnyInt0, kAnyInt1,
+              false, "identification number of the annex"},
+    NAD_Field{"header", "annex_code", offsetof(NAD_Data, annex_code), 1, true, kAnyInt0, kAnyInt1,
+              false, "annex code; nonzero selects the national rules"},
+    // EN 1990
+    NAD_IN("EC0", ec0, building_factors, 0.0, 3.0, "partial factor for actions"),
+    NAD_IN("EC0", ec0, psi, -1.0, 1.0, "combination coefficient psi"),
+    NAD_IN("EC0", ec0, bridge_factors, 0.0, 3.0, "partial factor for actions on bridges"),
+    NAD_IN("EC0", ec0, psi_bridge_1, -1.0, 1.0, "combination coefficient psi, road bridges"),
+    NAD_IN("EC0", ec0, psi_bridge_2, -1.0, 1.0, "combination coefficient psi, footbridges"),
+    NAD_IN("EC0", ec0, psi_bridge_3, -1.0, 1.0, "combination coefficient psi, railway bridges"),
+    NAD_IN("EC0", ec0, psi_last, -1.0, 1.0, "combination coefficient psi"),
+    // EN 1992
+    NAD_IN("EC2", ec2, mode_96, 1, 2, "switch"),
+    NAD_IN("EC2", ec2, mode_97, 1, 2, "switch"),
+    NAD_IN("EC2", ec2, mode_93, 1, 2, "switch"),
+    NAD_IN("EC2", ec2, vmin_mode, 1, 2, "switch of v_min: 1 as given, 2 strength-dependent"),
+    NAD_IN("EC2", ec2, nu_mode, 1, 2,
+           "switch of nu_1 and nu_2: 1 as given, 2 times (1 - f_ck/250)"),
+    NAD_IN("EC2", ec2, vmin_mode_lw, 1, 2, "switch of v_min, lightweight concrete"),
+    NAD_IN("EC2", ec2, nu_mode_lw, 1, 2, "switch of nu_1 and nu_2, lightweight concrete"),
+    NAD_IN("EC2", ec2, nu3_mode, 1, 2, "switch of nu_3: 1 as given, 2 times (1 - f_ck/250)"),
+    NAD_IN("EC2", ec2, mode_104, 1, 2, "switch"),
+    NAD_IN("EC2", ec2, par_14, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_15, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_16, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_62, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, alpha_ct, 0.0, 1.0, "long-term coefficient on f_ctd, 3.1.6"),
+    NAD_ABOVE("EC2", ec2, as_min_factor, 0.0, 1.0,
+              "minimum reinforcement of beams, coefficient of f_ctm/f_yk, 9.2.1.1"),
+    NAD_ABOVE("EC2", ec2, rho_w_min_factor, 0.0, 1.0, "minimum shear reinforcement, factor, 9.2.2"),
+    NAD_IN("EC2", ec2, par_56, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_57, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, redist_k1, 0.0, 2.0, "moment redistribution k1, 5.5"),
+    NAD_ABOVE("EC2", ec2, redist_k2, 0.0, 2.0, "moment redistribution k2"),
+    NAD_ABOVE("EC2", ec2, redist_k3, 0.0, 2.0, "moment redistribution k3"),
+    NAD_ABOVE("EC2", ec2, redist_k4, 0.0, 2.0, "moment redistribution k4"),
+    NAD_ABOVE("EC2", ec2, redist_k5, 0.0, 2.0, "moment redistribution k5"),
+    NAD_ABOVE("EC2", ec2, redist_k6, 0.0, 2.0, "moment redistribution k6"),
+    NAD_ABOVE("EC2", ec2, nu_2, 0.0, 1.0, "strength reduction factor nu, second"),
+    NAD_ABOVE("EC2", ec2, crdc, 0.0, 1.0, "shear: numerator of C_Rd,c, 6.2.2"),
+    NAD_IN("EC2", ec2, vmin_factor, 0.0, 1.0, "shear: factor of v_min, 6.2.2"),
+    NAD_IN("EC2", ec2, k1_sigma, 0.0, 1.0, "shear: factor k1 of the axial stress, 6.2.2"),
+    NAD_ABOVE("EC2", ec2, nu_1, 0.0, 1.0, "strength reduction factor nu, first"),
+    NAD_ABOVE("EC2", ec2, crdc_lw, 0.0, 1.0, "lightweight concrete: numerator of C_Rd,c, 11.6.1"),
+    NAD_IN("EC2", ec2, vmin_factor_lw, 0.0, 1.0, "lightweight concrete: factor of v_min"),
+    NAD_IN("EC2", ec2, k1_sigma_lw, 0.0, 1.0, "lightweight concrete: factor k1"),
+    NAD_ABOVE("EC2", ec2, nu_1_lw, 0.0, 1.0, "lightweight concrete: nu, first"),
+    NAD_ABOVE("EC2", ec2, cot_theta_min, 0.0, 4.0,
+              "lower limit of the strut inclination cot(theta), 6.2.3"),
+    NAD_ABOVE("EC2", ec2, cot_theta_max, 0.0, 4.0, "upper limit of cot(theta), 6.2.3"),
+    NAD_IN("EC2", ec2, par_113, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, nu_3, 0.0, 1.0,
+              "strength reduction factor nu_1 of the web struts, 6.2.3"),
+    NAD_ABOVE("EC2", ec2, alpha_cw, 0.0, 2.5, "stress state in the compression chord, 6.2.3"),
+    NAD_IN("EC2", ec2, k_flange, 0.0, 1.0, "flange shear: factor of f_ctd, 6.2.4"),
+    NAD_ABOVE("EC2", ec2, k1_fatigue, 0.0, 1.0, "fatigue strength of concrete: k1, 6.8.7"),
+    NAD_IN("EC2", ec2, k3_crack, 0.0, 10.0, "maximum crack spacing k3 [cm], 7.3.4"),
+    NAD_IN("EC2", ec2, k4_crack, 0.0, 1.0, "maximum crack spacing k4, 7.3.4"),
+    NAD_IN("EC2", ec2, joint_c, 0.0, 5.0, "joint shear: cohesion coefficient c, 6.2.5"),
+    NAD_IN("EC2", ec2, joint_mu, 0.0, 2.0, "joint shear: friction coefficient mu, 6.2.5"),
+    NAD_IN("EC2", ec2, c_min_dur, 0.0, 10.0, "minimum cover for durability [cm], 4.4.1.2"),
+    NAD_IN("EC2", ec2, delta_c_dur, 0.0, 10.0, "addition to the minimum cover [cm], 4.4.1.2"),
+    NAD_IN("EC2", ec2, nu3_mode_lw, 1, 2, "switch of nu_3, lightweight concrete"),
+    NAD_ABOVE("EC2", ec2, nu_3_lw, 0.0, 1.0, "lightweight concrete: nu_3"),
+    NAD_IN("EC2", ec2, par_112, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, col_as_min_mode, 1, 2, "switch of the column minimum reinforcement"),
+    NAD_IN("EC2", ec2, col_as_min_n, 0.0, 1.0,
+           "columns: minimum reinforcement, coefficient of N_Ed/f_yd, 9.5.2"),
+    NAD_IN("EC2", ec2, mode_95, 1, 2, "switch of par_26"),
+    NAD_IN("EC2", ec2, par_26, 0.0, 1.0, "further minimum reinforcement, ratio of A_c"),
+    NAD_IN("EC2", ec2, mode_105, 0, 2, "switch"),
+    NAD_IN("EC2", ec2, par_68, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, mode_106, 0, 1, "switch"),
+    NAD_IN("EC2", ec2, par_63, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, alpha_cc, 0.0, 1.0, "long-term coefficient on f_cd, 3.1.6"),
+    NAD_ABOVE("EC2", ec2, alpha_cc_pl, 0.0, 1.0, "alpha_cc of plain concrete, 12.3.1"),
+    NAD_ABOVE("EC2", ec2, alpha_ct_pl, 0.0, 1.0, "alpha_ct of plain concrete, 12.3.1"),
+    NAD_IN("EC2", ec2, par_58, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_65, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, nu_2_lw, 0.0, 1.0, "lightweight concrete: nu, second"),
+    NAD_IN("EC2", ec2, par_64, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, par_66, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, fatigue_factor_1, 0.0, 3.0, "first factor of the fatigue check"),
+    NAD_ABOVE("EC2", ec2, fatigue_factor_2, 0.0, 3.0, "second factor of the fatigue check"),
+    NAD_IN("EC2", ec2, col_as_min_ac, 0.0, 1.0, "columns: minimum reinforcement, ratio of A_c"),
+    NAD_IN("EC2", ec2, as_min_ratio, 0.0, 1.0,
+           "beams: minimum reinforcement, lower ratio of b_t d"),
+    NAD_IN("EC2", ec2, gamma_c, 1.0, 3.0, "partial factor of concrete, 2.4.2.4"),
+    NAD_IN("EC2", ec2, gamma_s, 1.0, 3.0, "partial factor of reinforcing steel, 2.4.2.4"),
+    NAD_IN("EC2", ec2, mode_114, 0, 2, "switch"),
+    NAD_IN("EC2", ec2, annex_code, kAnyInt0, kAnyInt1, "annex code; the header's applies"),
+    NAD_IN("EC2", ec2, joint_nu, 0.0, 1.0, "joint shear: strength reduction factor nu, 6.2.5"),
+    NAD_ABOVE("EC2", ec2, alpha_lcc, 0.0, 1.0, "alpha_cc of lightweight concrete, 11.3.5"),
+    NAD_ABOVE("EC2", ec2, alpha_lct, 0.0, 1.0, "alpha_ct of lightweight concrete, 11.3.5"),
+    NAD_IN("EC2", ec2, mode_107, 1, 3, "switch"),
+    NAD_IN("EC2", ec2, par_69, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, gamma_ce, 1.0, 3.0,
+           "factor on the design modulus for second-order effects, 5.8.6"),
+    NAD_IN("EC2", ec2, par_70, 0.0, kParMax, "parameter"),
+    NAD_IN("EC2", ec2, lambda_mode, 1, 2, "switch of the slenderness limit"),
+    NAD_ABOVE("EC2", ec2, lambda_lim_factor, 0.0, 100.0,
+              "numerator of the slenderness limit, 5.8.3.1"),
+    NAD_IN("EC2", ec2, par_35, 0.0, kParMax, "parameter"),
+    NAD_ABOVE("EC2", ec2, alpha_cc_br, 0.0, 1.0, "bridges: alpha_cc"),
+    NAD_ABOVE("EC2", ec2, alpha_ct_br, 0.0, 1.0, "bridges: alpha_ct"),
+    NAD_ABOVE("EC2", ec2, crdc_br, 0.0, 1.0, "bridges: numerator of C_Rd,c"),
+    NAD_IN("EC2", ec2, vmin_factor_br, 0.0, 1.0, "bridges: factor of v_min"),
+    NAD_IN("EC2", ec2, k1_sigma_br, 0.0, 1.0, "bridges: factor k1"),
+    NAD_ABOVE("EC2", ec2, cot_theta_min_br, 0.0, 4.0, "bridges: lower limit of cot(theta)"),
+    NAD_ABOVE("EC2", ec2, cot_theta_max_br, 0.0, 4.0, "bridges: upper limit of cot(theta)"),
+    NAD_ABOVE("EC2", ec2, alpha_cw_br, 0.0, 2.5, "bridges: alpha_cw"),
+    NAD_ABOVE("EC2", ec2, nu_3_br, 0.0, 1.0, "bridges: nu_3"),
+    NAD_ABOVE("EC2", ec2, k1_fatigue_br, 0.0, 1.0, "bridges: k1 of the fatigue strength"),
+    NAD_IN("EC2", ec2, col_as_min_n_br, 0.0, 1.0,
+           "bridges: column minimum reinforcement, coefficient of N_Ed/f_yd"),
+    NAD_IN("EC2", ec2, col_as_min_ac_br, 0.0, 1.0,
+           "bridges: column minimum reinforcement, ratio of A_c"),
+    NAD_IN("EC2", ec2, col_as_min_mode_br, 1, 2,
+           "bridges: switch of the column minimum reinforcement"),
+    NAD_IN("EC2", ec2, vmin_mode_br, 1, 2, "bridges: switch of v_min"),
+    NAD_IN("EC2", ec2, nu3_mode_br, 1, 2, "bridges: switch of nu_3"),
+    NAD_ABOVE("EC2", ec2, stress_k1, 0.0, 1.0, "stress limitation k1, 7.2"),
+    NAD_ABOVE("EC2", ec2, stress_k2, 0.0, 1.0, "stress limitation k2, 7.2"),
+    NAD_ABOVE("EC2", ec2, stress_k3, 0.0, 1.0, "stress limitation k3, 7.2"),
+    NAD_ABOVE("EC2", ec2, stress_k4, 0.0, 1.0, "stress limitation k4, 7.2"),
+    NAD_ABOVE("EC2", ec2, stress_k5, 0.0, 1.0, "stress limitation k5, 7.2"),
+    NAD_IN("EC2", ec2, gamma_c_2, 1.0, 3.0, "second set of concrete partial factors"),
+    NAD_IN("EC2", ec2, gamma_s_2, 1.0, 3.0, "second set of steel partial factors"),
+    NAD_IN("EC2", ec2, r_sup_1, 1.0, 2.0, "prestressing force, upper factor r_sup, 5.10.9"),
+    NAD_ABOVE("EC2", ec2, r_inf_1, 0.0, 1.0, "prestressing force, lower factor r_inf, 5.10.9"),
+    NAD_IN("EC2", ec2, r_sup_2, 1.0, 2.0, "prestressing force, upper factor r_sup, second pair"),
+    // The Eurocode set leaves r_inf_2 at 0: not given.
+    NAD_IN("EC2", ec2, r_inf_2, 0.0, 1.0, "prestressing force, lower factor r_inf, second pair"),
+    NAD_IN("EC2", ec2, par_67, 0.0, kParMax, "parameter"),
+    // EN 1993
+    NAD_IN("EC3-1", ec3.ec3_1, gamma_m, 1.0, 3.0, "gamma_M0, gamma_M1, gamma_M2, 6.1"),
+    NAD_IN("EC3-1", ec3.ec3_1, setting_1, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_1, 0.0, 3.0, "factor"),
+    NAD_IN("EC3-1", ec3.ec3_1, lambda_lt0, 0.0, 1.0,
+           "lateral-torsional buckling: plateau length, 6.3.2.3"),
+    NAD_ABOVE("EC3-1", ec3.ec3_1, beta_lt, 0.0, 1.0, "lateral-torsional buckling: beta, 6.3.2.3"),
+    NAD_IN("EC3-1", ec3.ec3_1, setting_2, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_2, 0.0, 3.0, "factor"),
+    NAD_IN("EC3-1", ec3.ec3_1, setting_3, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_3, 0.0, 3.0, "factor"),
+    NAD_IN("EC3-8", ec3.ec3_8, joint_factors, 1.0, 3.0,
+           "partial factor of joints, EN 1993-1-8 2.2"),
+    NAD_IN("EC3-8", ec3.ec3_8, setting, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC3-8", ec3.ec3_8, eta, 0.0, 3.0, "factor eta"),
+    NAD_IN("EC3-8", ec3.ec3_8, fatigue_factors, 1.0, 3.0, "gamma_Mf, EN 1993-1-9 Table 3.1"),
+    NAD_IN("EC3-8", ec3.ec3_8, gamma_m_ser, 1.0, 3.0, "gamma_M,ser"),
+    // EN 1995
+    NAD_IN("EC5", ec5, setting_1, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_2, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, gamma_m, 1.0, 3.0, "partial factor of timber products, 2.4.1"),
+    NAD_IN("EC5", ec5, setting_3, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_4, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_5, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_6, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_7, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_8, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC5", ec5, factor_1, 0.0, 3.0, "factor"),
+    NAD_ABOVE("EC5", ec5, factor_2, 0.0, 3.0, "factor"),
+    NAD_ABOVE("EC5", ec5, factor_3, 0.0, 3.0, "factor"),
+    NAD_ABOVE("EC5", ec5, k_mod, 0.0, 1.5, "k_mod by load duration and service class, Table 3.1"),
+    NAD_IN("EC5", ec5, k_def, 0.0, 5.0, "k_def by service class, Table 3.2"),
+    NAD_IN("EC5", ec5, deflection_limits, 10.0, 10000.0,
+           "deflection limit as a divisor of the span"),
+    NAD_IN("EC5", ec5, shear_rule, 1, 2,
+           "2: f_v,k = 3.5 N/mm^2 for glued laminated timber of the DIN group"),
+    NAD_ABOVE("EC5", ec5, k_cr, 0.0, 1.0, "crack factor k_cr for shear, 6.1.7"),
+    NAD_IN("EC5", ec5, setting_10, 0, kSettingMax, "setting"),
+    NAD_IN("EC5", ec5, setting_9, 0, kSettingMax, "setting"),
+    NAD_ABOVE("EC5", ec5, factor_4, 0.0, 3.0, "factor"),
+    NAD_IN("EC5", ec5, switch_2, 0, 1, "switch"),
+    NAD_IN("EC5", ec5, switch_1, 0, 1, "switch"),
+    NAD_IN("EC5", ec5, switch_3, 0, 1, "switch"),
+    NAD_IN("EC5", ec5, switch_4, 0, 1, "switch"),
+    NAD_IN("EC5", ec5, value_1, 0.0, 1.0, "value"),
+    NAD_ABOVE("EC5", ec5, value_2, 0.0, 10.0, "value"),
+    NAD_ABOVE("EC5", ec5, value_3, 0.0, 10.0, "value"),
+    NAD_ABOVE("EC5", ec5, value_4, 0.0, 10.0, "value"),
+    // EN 1996
+    NAD_IN("EC6", ec6, annex_code, kAnyInt0, kAnyInt1, "annex code; the header's applies"),
+    NAD_IN("EC6", ec6, factors, 1.0, 5.0, "partial factor of masonry"),
+    // EN 1999
+    NAD_IN("EC9", ec9, partial_factors, 1.0, 5.0, "partial factor of aluminium"),
+};
+
+#undef NAD_IN
+#undef NAD_ABOVE
+#undef NAD_MEMBER_TYPE
+
 // --- lines -------------------------------------------------------------------------------
 
 constexpr int kLineSize = 300;  // lines of up to 299 characters
@@ -308,12 +611,24 @@ bool Begins_With(const char* line, const char* word) {
   return std::strncmp(line, word, std::strlen(word)) == 0;
 }
 
+// --- names of the tokens that are not read into the annex ----------------------------
+
+constexpr double kIntMin = INT_MIN, kIntMax = INT_MAX;
+const Token_Name kEC0Version{"EC0 version", 0, kNadEC0Version};
+const Token_Name kEC3_1Version{"EC3-1 version", 0, kNadEC3_1Version};
+const Token_Name kEC3_8Version{"EC3-8 version", 0, kNadEC3_8Version};
+const Token_Name kEC5Version{"EC5 version", 0, kNadEC5Version};
+const Token_Name kEC5AnnexCode{"EC5 annex_code", kIntMin, kIntMax};
+const Token_Name kEC6Version{"EC6 version", 0, kNadEC6Version};
+const Token_Name kEC9Version{"EC9 version", 0, kNadEC9Version};
+const Token_Name kEC9AnnexCode{"EC9 annex_code", kIntMin, kIntMax};
+
 // --- the EC3 records ---------------------------------------------------------------------
 
 int Read_EC3_1_Record(std::FILE* file, NAD_EC3_1_Data* r) {
   Scanner s{file};
-  int version;
-  if (!s.Int(&version)) return 0;
+  int version = 0;
+  if (!s.Int(&version, &kEC3_1Version)) return 0;
   r->version = version;
   for (double& g : r->gamma_m[0])
     if (!s.Real(&g)) return 0;
@@ -344,8 +659,8 @@ int Read_Joint_Factors(Scanner& s, NAD_EC3_8_Data* r) {
 
 int Read_EC3_8_Record(std::FILE* file, NAD_EC3_8_Data* r) {
   Scanner s{file};
-  int version;
-  if (!s.Int(&version) || !Read_Joint_Factors(s, r)) return 0;
+  int version = 0;
+  if (!s.Int(&version, &kEC3_8Version) || !Read_Joint_Factors(s, r)) return 0;
   if (version >= 2 && !(s.Int(&r->setting) && s.Real(&r->eta))) return 0;
   if (version >= 3)
     for (double& f : r->fatigue_factors)
@@ -366,6 +681,8 @@ int Read_EC3_Oldest(std::FILE* file, NAD_EC3_Data* b) {
 const char kStoreEntry[] = "#NAD";
 
 }  // namespace
+
+std::span<const NAD_Field> NAD_Fields() { return kNadFields; }
 
 int Read_NAD_Int(std::FILE* file, int* value) {
   Scanner s{file};
@@ -409,8 +726,8 @@ int Read_NAD_EC0(std::FILE* file, NAD_EC0_Data* b, int form) {
     for (auto& pair : b->building_factors[g]) s.Real(&pair[0]), s.Real(&pair[1]);
   for (auto& row : b->psi) s.Real(&row[0]), s.Real(&row[1]), s.Real(&row[2]);
   b->version = 2;
-  int version;
-  if (!s.Int(&version)) return 0;
+  int version = 0;
+  if (!s.Int(&version, &kEC0Version)) return 0;
   b->version = version;
   for (auto& group : b->bridge_factors) {
     if (version >= 4) {
@@ -522,8 +839,8 @@ int Read_NAD_EC5(std::FILE* file, NAD_EC5_Data* b, int form) {
   if (form == kNadFormStore && Find_Section_Line(file, " EC5 Parameter", kStoreEntry, nullptr) != 1)
     return 0;
   Scanner s{file};
-  int version, annex_code;
-  if (!s.Int(&version) || !s.Int(&annex_code)) return 0;
+  int version = 0, annex_code = 0;
+  if (!s.Int(&version, &kEC5Version) || !s.Int(&annex_code, &kEC5AnnexCode)) return 0;
   b->version = version;
   b->annex_code = annex_code;
   // Fields that older versions lack take the value of their rules: national or Eurocode.
@@ -546,8 +863,8 @@ int Read_NAD_EC6(std::FILE* file, NAD_EC6_Data* b) {
   // leaves a partial factor of 0.
   Init_NAD_EC6(b);
   Scanner s{file};
-  int version;
-  if (!s.Int(&version) || !s.Int(&b->annex_code)) return 0;
+  int version = 0;
+  if (!s.Int(&version, &kEC6Version) || !s.Int(&b->annex_code)) return 0;
   if (version >= 1)
     for (double& f : b->factors)
       if (!s.Real(&f)) return 0;
@@ -557,8 +874,8 @@ int Read_NAD_EC6(std::FILE* file, NAD_EC6_Data* b) {
 int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
   Init_NAD_EC9(b);
   Scanner s{file};
-  int version, annex_code;
-  if (!s.Int(&version) || !s.Int(&annex_code)) return 0;
+  int version = 0, annex_code = 0;
+  if (!s.Int(&version, &kEC9Version) || !s.Int(&annex_code, &kEC9AnnexCode)) return 0;
   b->version = version;
   b->annex_code = annex_code;
   if (version < 1) return 1;
@@ -578,7 +895,12 @@ int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
   return 1;
 }
 
-int Read_NAD(std::FILE* file, NAD_Data* annex) {
+namespace {
+
+// Reads the annex; *sections gets the keywords found, *incomplete the first section whose
+// reader stopped early (with the offset of its keyword line).
+int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const char** incomplete,
+               long* incomplete_at) {
   static const char kHeader[] = "NAD/Version";
   for (const char* p = kHeader; *p; ++p)
     if (std::fgetc(file) != static_cast<unsigned char>(*p)) return 0;
@@ -591,12 +913,153 @@ int Read_NAD(std::FILE* file, NAD_Data* annex) {
   Set_NAD_Name(annex, name);
   Read_NAD_Int(file, &annex->annex_code);
 
-  if (Find_Keyword_Line("#EC0", file, nullptr)) Read_NAD_EC0(file, &annex->ec0, kNadFormFile);
-  if (Find_Keyword_Line("#EC2", file, nullptr)) Read_NAD_EC2(file, &annex->ec2);
-  if (Find_Keyword_Line("#EC3", file, nullptr)) Read_NAD_EC3(file, &annex->ec3, kNadFormFile);
-  if (Find_Keyword_Line("#EC5", file, nullptr)) Read_NAD_EC5(file, &annex->ec5, kNadFormFile);
-  if (Find_Keyword_Line("#EC6", file, nullptr)) Read_NAD_EC6(file, &annex->ec6);
-  if (Find_Keyword_Line("#EC9", file, nullptr)) Read_NAD_EC9(file, &annex->ec9);
+  const std::pair<const char*, std::function<int()>> readers[] = {
+      {"#EC0", [&] { return Read_NAD_EC0(file, &annex->ec0, kNadFormFile); }},
+      {"#EC2", [&] { return Read_NAD_EC2(file, &annex->ec2); }},
+      {"#EC3", [&] { return Read_NAD_EC3(file, &annex->ec3, kNadFormFile); }},
+      {"#EC5", [&] { return Read_NAD_EC5(file, &annex->ec5, kNadFormFile); }},
+      {"#EC6", [&] { return Read_NAD_EC6(file, &annex->ec6); }},
+      {"#EC9", [&] { return Read_NAD_EC9(file, &annex->ec9); }},
+  };
+  for (const auto& [keyword, read] : readers) {
+    if (!Find_Keyword_Line(keyword, file, nullptr)) continue;
+    *sections += keyword;
+    const long at = std::ftell(file);
+    if (!read() && !*incomplete) {
+      *incomplete = keyword;
+      *incomplete_at = at;
+    }
+  }
+  return 1;
+}
+
+// The line of a file offset: 1 and the number of line ends before it.
+int Line_Of(std::FILE* file, long offset) {
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < offset; ++i) {
+    int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  return line;
+}
+
+std::string Number_Text(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+// The field a token was read into: its entry in the field table and its index.
+const NAD_Field* Field_At(const NAD_Data* annex, const void* target, int* index) {
+  const char* base = reinterpret_cast<const char*>(annex);
+  const char* at = static_cast<const char*>(target);
+  if (!target || at < base || at >= base + sizeof(NAD_Data)) return nullptr;
+  const size_t offset = static_cast<size_t>(at - base);
+  for (const NAD_Field& f : NAD_Fields()) {
+    const size_t size = f.integer ? sizeof(int) : sizeof(double);
+    if (offset >= f.offset && offset < f.offset + f.count * size) {
+      *index = static_cast<int>((offset - f.offset) / size);
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+std::string Field_Name(const NAD_Field& f, int index) {
+  std::string name = std::string(f.section) + " " + f.name;
+  if (f.count > 1) name += "[" + std::to_string(index) + "]";
+  return name;
+}
+
+}  // namespace
+
+std::string NAD_Range_Text(double min, double max, bool above_min) {
+  auto bound = [](double v) {
+    if (v <= INT_MIN) return std::string("any");
+    return Number_Text(v);
+  };
+  if (min <= INT_MIN && max >= INT_MAX) return "any whole number";
+  if (max == HUGE_VAL) return (above_min ? "above " : "from ") + bound(min);
+  return bound(min) + (above_min ? " (excluded)" : "") + ".." + Number_Text(max);
+}
+
+bool NAD_In_Range(const NAD_Field& f, double value) {
+  if (f.above_min ? !(value > f.min) : !(value >= f.min)) return false;
+  return value <= f.max;
+}
+
+int Read_NAD(std::FILE* file, NAD_Data* annex) {
+  std::string sections;
+  const char* incomplete = nullptr;
+  long at = 0;
+  return Read_Annex(file, annex, &sections, &incomplete, &at);
+}
+
+int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
+  NAD_Data read = *annex;
+  Read_Check check;
+  check.annex = &read;
+  g_check = &check;
+  std::string sections;
+  const char* incomplete = nullptr;
+  long incomplete_at = 0;
+  const int header = Read_Annex(file, &read, &sections, &incomplete, &incomplete_at);
+  g_check = nullptr;
+  if (!header) return 0;
+
+  // The first fault in the file's order: a token missing or not a number, or a value
+  // outside the range of its field.
+  long fault_at = LONG_MAX;
+  std::string fault;
+  if (check.failed) {
+    const Read_Check::Token& t = check.failure;
+    int index = 0;
+    const NAD_Field* f = Field_At(&read, t.target, &index);
+    const std::string name = f ? Field_Name(*f, index) : t.name ? t.name->name : "a number";
+    fault_at = t.offset;
+    if (check.failure_cut)
+      fault = "the file ends inside " + name + " \"" + check.failure_word + "\"";
+    else if (check.failure_state == Scan::kEnd)
+      fault = "the file ends before " + name;
+    else
+      fault = name + " \"" + check.failure_word + "\" is not a number";
+  }
+  for (const Read_Check::Token& t : check.tokens) {
+    if (t.offset >= fault_at) break;
+    int index = 0;
+    const NAD_Field* f = Field_At(&read, t.target, &index);
+    std::string out;
+    if (f && !NAD_In_Range(*f, t.value))
+      out = Field_Name(*f, index) + " " + Number_Text(t.value) + " outside " +
+            NAD_Range_Text(f->min, f->max, f->above_min) + " (" + f->meaning + ")";
+    else if (!f && t.name && (t.value < t.name->min || t.value > t.name->max))
+      out = std::string(t.name->name) + " " + Number_Text(t.value) + " outside " +
+            NAD_Range_Text(t.name->min, t.name->max, false);
+    if (out.empty()) continue;
+    fault_at = t.offset;
+    fault = out;
+    break;
+  }
+  if (fault.empty() && incomplete) {
+    fault_at = incomplete_at;
+    fault = std::string("the section \"") + incomplete + "\" is incomplete";
+  }
+  // The design reads the concrete and the timber block: without them it would take the
+  // Eurocode's values under the annex's name.
+  for (const char* needed : {"#EC2", "#EC5"}) {
+    if (!fault.empty()) break;
+    if (sections.find(needed) == std::string::npos)
+      fault = std::string("the section \"") + needed + "\" is missing";
+  }
+  if (!fault.empty()) {
+    *error = fault_at == LONG_MAX
+                 ? fault
+                 : "line " + std::to_string(Line_Of(file, fault_at)) + ": " + fault;
+    return -1;
+  }
+  *annex = read;
   return 1;
 }
 

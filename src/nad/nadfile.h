@@ -8,7 +8,9 @@
 // old annex store (nad/nadconv.h), which reads the same sections in its own layout.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include "nad/nad.h"
@@ -33,6 +35,33 @@ constexpr int kNadFormFile = 1;
 // whose keyword is missing leaves its block as it was; damaged sections are read as far as
 // they go. The name keeps its first 25 characters, control characters become blanks.
 int Read_NAD(std::FILE* file, NAD_Data* annex);
+
+// Reads a whole annex file over the record and checks it: every number of every section
+// present and within the range of its field (NAD_Fields), every section complete, and the
+// concrete and timber sections, which the design reads, present. 1 read and accepted;
+// 0 the file does not begin with "NAD/Version" and a number; -1 refused: *error says where
+// and why ("line 179: EC2 gamma_c[0] -1.5 outside 1..3 (...)"). Unless 1, the record is
+// unchanged.
+int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error);
+
+// Meaning and range of one number of an annex file: a field (or array) of NAD_Data.
+struct NAD_Field {
+  const char* section;  // "EC0", "EC2", "EC3-1", "EC3-8", "EC5", "EC6", "EC9" or "header"
+  const char* name;     // the field's name in its block
+  size_t offset;        // in NAD_Data
+  size_t count;         // elements of an array, 1 for a single value
+  bool integer;
+  double min, max;
+  bool above_min;  // min itself lies outside the range
+  const char* meaning;
+};
+
+// Every number an annex file holds, in the order of the sections; the range a checked read
+// enforces and the documentation lists.
+std::span<const NAD_Field> NAD_Fields();
+bool NAD_In_Range(const NAD_Field& field, double value);
+// "1..3", "0 (excluded)..1", "from 0", "any whole number".
+std::string NAD_Range_Text(double min, double max, bool above_min);
 
 // Section readers, each from the file's current position: 1 read, 0 stopped early.
 // Read_NAD_EC0 keeps what it does not read; the others start from initial values.

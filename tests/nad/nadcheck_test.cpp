@@ -1,0 +1,346 @@
+// The national annex is checked on reading: a number missing, not a number or outside the
+// range of its field refuses the annex with file, line and field, and nothing is designed
+// with it (batch: exit 1, job file untouched, no list). The shipped annex and every annex
+// the program writes pass the check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "nad/annex_text.h"
+#include "nad/nad.h"
+#include "nad/nadfile.h"
+#include "support/testenv.h"
+
+namespace {
+
+using annex_text::Stream;
+using annex_text::Written;
+
+std::string Shipped() {
+  std::ifstream in(std::string(VARBX_SOURCE_DIR) + "/data/NAD/Deutschland.NAD", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The line of a byte position: 1 and the line ends before it.
+int Line_At(const std::string& text, size_t position) {
+  int line = 1;
+  for (size_t i = 0; i < position && i < text.size(); ++i) line += text[i] == '\n';
+  return line;
+}
+
+// Position of the first occurrence of what behind the keyword line of a section.
+size_t Find_In_Section(const std::string& text, const char* keyword, const std::string& what) {
+  const size_t section = text.find(std::string("\n") + keyword + "\n");
+  EXPECT_NE(section, std::string::npos) << keyword;
+  const size_t at = text.find(what, section);
+  EXPECT_NE(at, std::string::npos) << what;
+  return at;
+}
+
+// The first field of the record outside its range ("" when every field lies inside).
+std::string First_Out_Of_Range(const NAD_Data& annex) {
+  for (const NAD_Field& f : NAD_Fields()) {
+    const char* p = reinterpret_cast<const char*>(&annex) + f.offset;
+    for (size_t i = 0; i < f.count; ++i) {
+      double v =
+          f.integer ? reinterpret_cast<const int*>(p)[i] : reinterpret_cast<const double*>(p)[i];
+      if (!NAD_In_Range(f, v))
+        return std::string(f.section) + " " + f.name + "[" + std::to_string(i) +
+               "] = " + std::to_string(v);
+    }
+  }
+  return "";
+}
+
+int Read_Checked(const std::string& text, NAD_Data* annex, std::string* error) {
+  std::FILE* f = Stream(text);
+  int result = Read_NAD_Checked(f, annex, error);
+  std::fclose(f);
+  return result;
+}
+
+// --- the annexes the program itself reads and writes -------------------------------------
+
+TEST(AnnexCheck, ShippedAndWrittenAnnexesPass) {
+  NAD_Data standard;
+  Init_NAD_Standard(&standard);
+  EXPECT_EQ(First_Out_Of_Range(standard), "");
+  std::string error;
+  NAD_Data back = standard;
+  EXPECT_EQ(Read_Checked(Written([&](std::FILE* f) { Write_NAD(f, &standard); }), &back, &error), 1)
+      << error;
+
+  NAD_Data shipped = standard;
+  ASSERT_EQ(Read_Checked(Shipped(), &shipped, &error), 1) << error;
+  EXPECT_EQ(First_Out_Of_Range(shipped), "");
+  // Written and read again: the same annex, accepted.
+  const std::string written = Written([&](std::FILE* f) { Write_NAD(f, &shipped); });
+  NAD_Data again = standard;
+  ASSERT_EQ(Read_Checked(written, &again, &error), 1) << error;
+  EXPECT_TRUE(again == shipped);
+}
+
+// Every row of the field table names a field of its own; the table covers every number
+// the writer writes.
+TEST(AnnexCheck, TableRowsAreDistinctFieldsWithSaneRanges) {
+  const auto fields = NAD_Fields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const NAD_Field& f = fields[i];
+    SCOPED_TRACE(std::string(f.section) + " " + f.name);
+    EXPECT_LT(f.min, f.max);
+    EXPECT_GE(f.count, 1u);
+    for (size_t k = 0; k < i; ++k) EXPECT_NE(fields[k].offset, f.offset);
+  }
+  NAD_Data standard;
+  Init_NAD_Standard(&standard);
+  const std::string text = Written([&](std::FILE* f) { Write_NAD(f, &standard); });
+  // Numbers written: every element of the table, the header version, the 7 section
+  // versions (EC0, EC2, EC3-1, EC3-8, EC5, EC6, EC9), the EC5 and EC9 annex codes (read
+  // into the section, the header's applies) and the 7 EC5 values written for older readers
+  // (line 4 and the three factors read and dropped).
+  size_t table = 0;
+  for (const NAD_Field& f : fields) table += f.count;
+  size_t numbers = 0;
+  for (size_t i = 0; i < text.size();) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > i) {
+      char* stop = nullptr;
+      const std::string word = text.substr(i, end - i);
+      std::strtod(word.c_str(), &stop);
+      numbers += *stop == '\0';
+    }
+    i = end;
+  }
+  EXPECT_EQ(numbers, table + 7 + 1 + 2 + 7);
+}
+
+// --- damaged annexes in a batch run -------------------------------------------------------
+
+class AnnexBatchTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    for (const char* name : {"BETN_01.INP", "BETN_01.TXT"})
+      Write_File(name, Read_File(Source_Path(std::string("examples/BETON/") + name)));
+    job_ = Read_File("BETN_01.INP");
+    std::filesystem::create_directories(dir_ + "/data/NAD");
+    for (const char* table : {"PROFIL", "ProfilData.bin"})
+      if (File_Exists(Source_Path(std::string("data/") + table)))
+        std::filesystem::copy_file(Source_Path(std::string("data/") + table),
+                                   dir_ + "/data/" + table);
+    setenv("DATA", (dir_ + "/data").c_str(), 1);
+  }
+  int Run_With(const std::string& annex, std::string* err) {
+    Write_File(dir_ + "/data/NAD/Deutschland.NAD", annex);
+    std::filesystem::remove("BETN_01.UXL");
+    return Run_Varbx({"BETN", "x", "1", "x", "-refresh"}, err);
+  }
+  std::string job_;
+};
+
+TEST_F(AnnexBatchTest, ShippedAnnexDesignsTheExampleAsBefore) {
+  std::string err;
+  ASSERT_EQ(Run_With(Shipped(), &err), 0) << err;
+  // The support steel of examples/BETON, 15.1 cm² (tests/beam/rcbeam_test.cpp derives it).
+  EXPECT_NE(Read_File("BETN_01.UXL")
+                .find("\xAE"
+                      "15.1 cm\xFD\xAF"),
+            std::string::npos);
+  EXPECT_EQ(err, "");
+}
+
+// Each damage: the text replaced (in the section named, from its first occurrence there),
+// and what stderr says after "Deutschland.NAD line N: " (N the line of the replacement).
+TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
+  const std::string shipped = Shipped();
+  struct Case {
+    const char* name;
+    const char* section;
+    std::string from, to;
+    std::string says;
+  } const cases[] = {
+      // Line 16 of the concrete section: gamma_C, gamma_S by design situation.
+      {"gamma_c -1.5", "#EC2", " 1.500000 1.150000 1.500000", " -1.5 1.150000 1.500000",
+       "EC2 gamma_c[0] -1.5 outside 1..3"},
+      {"gamma_c 0.9", "#EC2", " 1.500000 1.150000 1.500000", " 0.9 1.150000 1.500000",
+       "EC2 gamma_c[0] 0.9 outside 1..3"},
+      {"gamma_c NaN", "#EC2", " 1.500000 1.150000 1.500000", " nan 1.150000 1.500000",
+       "EC2 gamma_c[0] \"nan\" is not a number"},
+      {"alpha_cc 1.2", "#EC2", " 0.850000 0.700000 0.700000", " 1.2 0.700000 0.700000",
+       "EC2 alpha_cc 1.2 outside 0 (excluded)..1"},
+      {"switch out of its set", "#EC2", " 2 2 2 2 2 2 2 1 2", " 2 2 2 2 2 2 2 3 2",
+       "EC2 nu3_mode 3 outside 1..2"},
+      {"timber shear rule 7", "#EC5", " 2 0.67 1.00", " 7 0.67 1.00",
+       "EC5 shear_rule 7 outside 1..2"},
+      {"section version too large", "#EC2", "\n 18\n", "\n 99\n", "EC2 version 99 outside 0..18"},
+      {"a word for a number", "#EC3", " 0.400000 0.750000", " 0.400000 x",
+       "EC3-1 beta_lt \"x\" is not a number"},
+      {"a token missing", "#EC2", " 200.000000\n", "\n", "EC2 par_67 \"#EC3\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string annex = shipped;
+    const size_t at = Find_In_Section(annex, c.section, c.from);
+    annex.replace(at, c.from.size(), c.to);
+    // The line of the damaged token: the first character that differs.
+    size_t first = at;
+    while (first < at + c.from.size() && annex[first] == shipped[first]) ++first;
+    std::string err;
+    EXPECT_EQ(Run_With(annex, &err), 1) << err;
+    int line = Line_At(annex, first);
+    if (std::string(c.name) == "a token missing") line = Line_At(annex, annex.find("#EC3"));
+    EXPECT_NE(err.find("Deutschland.NAD line " + std::to_string(line) + ": " + c.says),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
+    EXPECT_EQ(Read_File("BETN_01.INP"), job_);
+    EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+  }
+}
+
+// A file cut anywhere in the sections the design reads, or cut before them, is refused.
+TEST_F(AnnexBatchTest, CutAnnexIsRefused) {
+  const std::string shipped = Shipped();
+  const size_t ec2 = shipped.find("#EC2"), ec3 = shipped.find("#EC3");
+  const size_t ec5 = shipped.find("#EC5"), ec6 = shipped.find("#EC6");
+  const size_t cuts[] = {shipped.find("\n", shipped.find("Deutschland")) - 3,  // header
+                         shipped.find("#EC0") + 200,
+                         ec2 - 2,              // before the concrete section
+                         ec2 + 100,            // inside it
+                         ec3 - 12,             // inside its last number (200 cut to 20)
+                         ec3 + 40,             // inside the steel section
+                         ec5 + 30,             // inside the timber section
+                         ec6 - 10,             // inside its last number
+                         shipped.size() - 3};  // inside the file's last number
+  for (size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    std::string err;
+    EXPECT_EQ(Run_With(shipped.substr(0, cut), &err), 1) << err;
+    EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
+    EXPECT_EQ(Read_File("BETN_01.INP"), job_);
+    EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+  }
+}
+
+// The window refuses the annex as the batch does: it says where and designs nothing (the
+// program ends with exit 1 before its window is drawn; the job file stays as it was).
+TEST_F(AnnexBatchTest, WindowRefusesTheDamagedAnnex) {
+  std::string annex = Shipped();
+  const size_t at = Find_In_Section(annex, "#EC2", " 1.500000 1.150000 1.500000");
+  annex.replace(at, 9, " -1.5");
+  Write_File(dir_ + "/data/NAD/Deutschland.NAD", annex);
+  setenv("EXEC", dir_.c_str(), 1);
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"BETN", "x", "1", "x"}, &err), 1) << err;
+  unsetenv("EXEC");
+  EXPECT_NE(err.find("Deutschland.NAD line " + std::to_string(Line_At(annex, at + 1)) +
+                     ": EC2 gamma_c[0] -1.5 outside 1..3"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Read_File("BETN_01.INP"), job_);
+  EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+}
+
+// A value changed within the range of its field is the user's annex: accepted and used.
+TEST_F(AnnexBatchTest, ValueInsideItsRangeIsUsed) {
+  std::string annex = Shipped();
+  const size_t at = Find_In_Section(annex, "#EC2", " 1.500000 1.150000 1.500000");
+  annex.replace(at, 9, " 1.8");  // gamma_C 1.8: more support steel than with 1.5
+  std::string err;
+  ASSERT_EQ(Run_With(annex, &err), 0) << err;
+  EXPECT_EQ(Read_File("BETN_01.UXL")
+                .find("\xAE"
+                      "15.1 cm\xFD\xAF"),
+            std::string::npos);
+}
+
+// --- random single-value damage -----------------------------------------------------------
+
+// Every number of the shipped annex replaced in turn by a random value (fixed seed): an
+// annex that is accepted holds every field inside its range; one that is refused says file
+// line and field.
+TEST(AnnexCheck, RandomSingleValueDamageIsRefusedOrInRange) {
+  const std::string shipped = Shipped();
+  std::vector<std::pair<size_t, size_t>> tokens;  // position and length of every number
+  for (size_t i = shipped.find("#EC0"); i < shipped.size();) {
+    while (i < shipped.size() && std::isspace(static_cast<unsigned char>(shipped[i]))) ++i;
+    size_t end = i;
+    while (end < shipped.size() && !std::isspace(static_cast<unsigned char>(shipped[end]))) ++end;
+    if (end > i && (std::isdigit(static_cast<unsigned char>(shipped[i])) || shipped[i] == '-'))
+      tokens.push_back({i, end - i});
+    i = end;
+  }
+  ASSERT_GT(tokens.size(), 500u);
+  std::mt19937 random(4711);
+  const char* const specials[] = {"nan", "inf", "-0", "1e308", "2147483648", "x", ""};
+  int accepted = 0, refused = 0;
+  for (int run = 0; run < 600; ++run) {
+    const auto [at, length] = tokens[random() % tokens.size()];
+    std::string value;
+    switch (random() % 4) {
+      case 0: value = specials[random() % std::size(specials)]; break;
+      case 1: value = std::to_string(static_cast<int>(random() % 21) - 10); break;
+      default: value = std::to_string(std::uniform_real_distribution<double>(-3, 5)(random));
+    }
+    std::string annex = shipped;
+    annex.replace(at, length, value);
+    SCOPED_TRACE(shipped.substr(at, length) + " -> " + value + " at line " +
+                 std::to_string(Line_At(shipped, at)));
+    NAD_Data read;
+    Init_NAD_Standard(&read);
+    std::string error;
+    const int result = Read_Checked(annex, &read, &error);
+    ASSERT_NE(result, 0);
+    if (result == 1) {
+      ++accepted;
+      EXPECT_EQ(First_Out_Of_Range(read), "");
+    } else {
+      ++refused;
+      EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+    }
+  }
+  // Both outcomes occur: the damage is neither always harmless nor always caught.
+  EXPECT_GT(accepted, 0);
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The table of docs/annex.md, as the field table gives it: one table per section, one row
+// per field with its count of numbers, kind, range and meaning.
+std::string Field_Table_Text() {
+  std::string text, section;
+  for (const NAD_Field& f : NAD_Fields()) {
+    if (section != f.section) {
+      section = f.section;
+      text += "\n### " + section +
+              "\n\n| field | numbers | kind | range | meaning |\n|---|---|---|---|---|\n";
+    }
+    text += std::string("| `") + f.name + "` | " + std::to_string(f.count) + " | " +
+            (f.integer ? "whole number" : "number") + " | " +
+            NAD_Range_Text(f.min, f.max, f.above_min) + " | " + f.meaning + " |\n";
+  }
+  return text;
+}
+
+// docs/annex.md lists every field with the range the reader enforces (set
+// VARBX_REGENERATE_DOC to print the table for the document).
+TEST(AnnexCheck, DocumentListsEveryFieldWithItsRange) {
+  const std::string table = Field_Table_Text();
+  if (std::getenv("VARBX_REGENERATE_DOC")) std::fputs(table.c_str(), stdout);
+  std::ifstream in(std::string(VARBX_SOURCE_DIR) + "/docs/annex.md", std::ios::binary);
+  const std::string doc(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(doc.find(table), std::string::npos) << "docs/annex.md lacks the field table";
+}
+
+}  // namespace
