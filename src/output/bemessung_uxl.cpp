@@ -198,10 +198,13 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
   Uxl_Begin_Grafic(list, 17.5, H);
   std::fprintf(list, "7 4\n2 0.01 1.35 " UXL_TEXT("Ausnutzungen") "\n");
   std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(prozentual)") "\n6 0.02\n");
+  const std::vector<int> punkte = Uxl_Diagram_Points(
+      a, x, n, {&u}, [](int i) { return Is_Extremum(EXTR_AUSNUTZUNG, 1, i) != 0; });
   // Red where the utilisation exceeds 100 percent.
-  for (int i = 0; i + 1 < n; ++i) {
-    const double X0 = a.X(x[i]), X1 = a.X(x[i + 1]), Y0 = Y(i), Y1 = Y(i + 1);
-    const bool links = u[i] > 1.0, rechts = u[i + 1] > 1.0;
+  for (size_t k = 0; k + 1 < punkte.size(); ++k) {
+    const int i = punkte[k], i1 = punkte[k + 1];
+    const double X0 = a.X(x[i]), X1 = a.X(x[i1]), Y0 = Y(i), Y1 = Y(i1);
+    const bool links = u[i] > 1.0, rechts = u[i1] > 1.0;
     if (!links && !rechts) continue;
     std::fprintf(list, "50 255 0 0\n");
     if (links && rechts) {
@@ -216,7 +219,8 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
     }
     std::fprintf(list, "50 0 0 0\n");
   }
-  for (int i = 0; i < n; ++i) {
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    const int i = punkte[k];
     const double X0 = a.X(x[i]), Y0 = Y(i);
     Uxl_Colour_Group(list, 0, 128, 0);
     Uxl_Line(list, X0, H, X0, Y0);
@@ -230,7 +234,7 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
       }
       Write_Ausnutzung_Label(list, X0 - 0.2, Y0 - 0.1, u[i], ct);
     }
-    if (i + 1 < n) Uxl_Line(list, X0, Y0, a.X(x[i + 1]), Y(i + 1));
+    if (k + 1 < punkte.size()) Uxl_Line(list, X0, Y0, a.X(x[punkte[k + 1]]), Y(punkte[k + 1]));
   }
   std::fprintf(list, "50 0 0 0\n6 0.02\n");
   Uxl_Line(list, Druckliste_Options.links, H, kUxlBeamRight, H);
@@ -271,10 +275,15 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   Uxl_Begin_Grafic(list, 18.0, 2.5);
   std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 2.1);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("Längsbewehrung") "\n6 0.02\n7 2\n", 2.45);
-  for (int i = 0; i < n; ++i) {
+  const std::vector<int> punkte = Uxl_Diagram_Points(
+      a, r.bem_x, n, {&r.bem_as_oben, &r.bem_as_unten},
+      [](int i) { return Is_Extremum(EXTR_AS_OBEN, 1, i) || Is_Extremum(EXTR_AS_UNTEN, 1, i); });
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    const int i = punkte[k];
     const double X0 = a.X(r.bem_x[i]);
-    const bool weiter = i + 1 < n;
-    const double X1 = weiter ? a.X(r.bem_x[i + 1]) : X0;
+    const bool weiter = k + 1 < punkte.size();
+    const int i1 = weiter ? punkte[k + 1] : i;
+    const double X1 = a.X(r.bem_x[i1]);
     // Upper half (top reinforcement, drawn upwards), then the lower half.
     for (int seite = 0; seite < 2; ++seite) {
       const bool oben = seite == 0;
@@ -297,7 +306,7 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
       }
       if (weiter) {
         std::fprintf(list, "50 0 0 0\n");
-        Uxl_Line(list, X0, Y, X1, y0 + richtung * ys * A[i + 1]);
+        Uxl_Line(list, X0, Y, X1, y0 + richtung * ys * A[i1]);
       }
     }
   }
@@ -343,10 +352,14 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
   std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 0.75);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("Schub-") "\n", 1.1);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("bewehrung") "\n6 0.02\n7 2\n", 1.45);
-  for (int i = 0; i < n; ++i) {
+  const std::vector<int> punkte = Uxl_Diagram_Points(
+      a, r.bem_x, n, {&r.bem_asw}, [](int i) { return Is_Extremum(EXTR_ASW, 1, i) != 0; });
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    const int i = punkte[k];
     const double X0 = a.X(r.bem_x[i]), Y = y0 - ys * r.bem_asw[i];
-    const bool weiter = i + 1 < n;
-    const double X1 = weiter ? a.X(r.bem_x[i + 1]) : X0;
+    const bool weiter = k + 1 < punkte.size();
+    const int i1 = weiter ? punkte[k + 1] : i;
+    const double X1 = a.X(r.bem_x[i1]);
     if (weiter && mindest) {
       Write_Mindestband(list, X0, X1, y0, ym);
       std::fprintf(list, "50 61 182 182\n");
@@ -361,7 +374,7 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
     }
     if (weiter) {
       std::fprintf(list, "50 0 0 0\n");
-      Uxl_Line(list, X0, Y, X1, y0 - ys * r.bem_asw[i + 1]);
+      Uxl_Line(list, X0, Y, X1, y0 - ys * r.bem_asw[i1]);
     }
   }
   std::fprintf(list, "50 0 0 0\n");

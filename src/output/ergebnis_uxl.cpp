@@ -206,8 +206,14 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
       marken.push_back({i, false, d.faktor * vmax[i], X - 0.4, y0 + ys * vmax[i] + 0.27, true});
   }
   Marken_Setzen(&marken, d.einheit);
+  // The labelled points and both points of every joint are drawn whatever the thinning.
+  const std::vector<int> punkte = Uxl_Diagram_Points(a, x, n, {&vmin, &vmax}, [&](int i) {
+    return (d.labels_minimum && Is_Extremum(d.kind, 0, i)) || Is_Extremum(d.kind, 1, i) ||
+           Is_Joint(x.data(), i) || Is_Joint(x.data(), i - 1);
+  });
   size_t marke = 0;
-  for (int i = 0; i < n; ++i) {
+  for (size_t k = 0; k < punkte.size(); ++k) {
+    const int i = punkte[k];
     const double X = a.X(x[i]), Ymin = y0 + ys * vmin[i], Ymax = y0 + ys * vmax[i];
     Write_Kurvenpunkt(list, X, Ymin, Ymax, y0, vmin[i], vmax[i]);
     std::fprintf(list, "6 0.02\n50 0 0 0\n7 2\n");
@@ -215,11 +221,12 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
       const Marke& m = marken[marke];
       if (m.zeigen) std::fprintf(list, d.label, m.x, m.y, m.wert);
     }
-    if (i == n - 1) continue;
-    const double X1 = a.X(x[i + 1]), Ymin1 = y0 + ys * vmin[i + 1], Ymax1 = y0 + ys * vmax[i + 1];
+    if (k + 1 == punkte.size()) continue;
+    const int j = punkte[k + 1];
+    const double X1 = a.X(x[j]), Ymin1 = y0 + ys * vmin[j], Ymax1 = y0 + ys * vmax[j];
     Uxl_Line(list, X, Ymin, X1, Ymin1);
     Uxl_Line(list, X, Ymax, X1, Ymax1);
-    if (d.sprung_linien && Is_Joint(x.data(), i)) Uxl_Line(list, X, Ymin, X1, Ymax1);
+    if (d.sprung_linien && j == i + 1 && Is_Joint(x.data(), i)) Uxl_Line(list, X, Ymin, X1, Ymax1);
   }
   if (d.kind == EXTR_QUERKRAEFTE) {
     // Close the shear curve to the axis at both ends and at every jump.

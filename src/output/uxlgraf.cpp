@@ -23,6 +23,35 @@ bool Get_Uxl_Beam_Axis(Uxl_Beam_Axis* axis) {
   return true;
 }
 
+std::vector<int> Uxl_Diagram_Points(const Uxl_Beam_Axis& axis, const std::vector<double>& x, int n,
+                                    std::initializer_list<const std::vector<double>*> curves,
+                                    const std::function<bool(int)>& keep) {
+  std::vector<int> points;
+  n = std::min(n, static_cast<int>(x.size()));
+  for (int i = 0; i < n;) {
+    // One step of paper: the points from i up to the first one a step or more to the right.
+    int j = i + 1;
+    while (j < n && axis.X(x[j]) - axis.X(x[i]) < kUxlPointStep) ++j;
+    const size_t first = points.size();
+    points.push_back(i);
+    if (j - i > 1) {
+      points.push_back(j - 1);
+      for (const std::vector<double>* v : curves) {
+        const auto von = v->begin() + i, bis = v->begin() + std::min<int>(j, v->size());
+        if (von >= bis) continue;
+        points.push_back(static_cast<int>(std::min_element(von, bis) - v->begin()));
+        points.push_back(static_cast<int>(std::max_element(von, bis) - v->begin()));
+      }
+      for (int k = i + 1; k < j - 1; ++k)
+        if (keep(k)) points.push_back(k);
+      std::sort(points.begin() + first, points.end());
+      points.erase(std::unique(points.begin() + first, points.end()), points.end());
+    }
+    i = j;
+  }
+  return points;
+}
+
 void Uxl_Diagram_Flags(std::FILE* list) { std::fprintf(list, "#SETFLAGS\n 512\n\n"); }
 
 void Uxl_Begin_Grafic(std::FILE* list, double W, double H) {

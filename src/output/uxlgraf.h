@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 // Opening and closing byte of a text operand, for literals: UXL_TEXT("System").
 #define UXL_TEXT(literal) "\xAE" literal "\xAF"
@@ -36,6 +39,20 @@ struct Uxl_Beam_Axis {
 // The axis of the job's beam: false when the span count is outside 1..6 or the total span
 // length is not a positive finite number (nothing can be drawn then).
 bool Get_Uxl_Beam_Axis(Uxl_Beam_Axis* axis);
+
+// Horizontal distance on paper below which a diagram's result points are thinned, cm: the
+// width of the diagrams' fill lines, so that filled areas still close up; no detail narrower
+// than that shows in print.
+inline constexpr double kUxlPointStep = 0.01;
+
+// The result points a diagram draws, in order, out of the first n at the beam positions x (m).
+// Points at least kUxlPointStep apart on paper are all kept; where points crowd closer (a long
+// beam has more result points than the paper has room for), each step of paper keeps its
+// first and last point, the points of every curve's smallest and largest value (so every
+// extreme stays exact) and each point that keep(i) names (labelled values, jumps).
+std::vector<int> Uxl_Diagram_Points(const Uxl_Beam_Axis& axis, const std::vector<double>& x, int n,
+                                    std::initializer_list<const std::vector<double>*> curves,
+                                    const std::function<bool(int)>& keep);
 
 // "#SETFLAGS", " 512" and an empty line: written before every diagram section.
 void Uxl_Diagram_Flags(std::FILE* list);

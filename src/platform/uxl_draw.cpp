@@ -82,7 +82,7 @@ class Figure_Painter {
     cairo_save(cr_);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-    for (const Uxl_Gcmd& c : g_.cmds) Command(c);
+    Uxl_For_Each_Command(g_, [this](const Uxl_Gcmd& c) { Command(c); });
     cairo_restore(cr_);
   }
 

@@ -168,6 +168,8 @@ bool Has_Name_Operand(int code) { return code == 27 || code == 34 || code == 35;
 // Reads one drawing command from its line (and, for a polygon, the lines that carry the
 // rest of its corners). False when the command is unknown or malformed.
 bool Read_Command(std::string_view line, Line_Cursor& c, Uxl_Gcmd* cmd) {
+  cmd->num.clear();
+  cmd->text.clear();
   std::string numeric_part(line);
   std::string_view text;
   bool has_text = false;
@@ -241,6 +243,28 @@ bool Read_Command(std::string_view line, Line_Cursor& c, Uxl_Gcmd* cmd) {
   return true;
 }
 
+// Reads drawing commands up to the figure's "-1", a keyword line or the end, giving each to
+// visit (when given); *end (when given) is where the last command line ends. Returns the
+// count of commands that are unknown or malformed.
+int Read_Commands(Line_Cursor& c, const std::function<void(const Uxl_Gcmd&)>* visit, size_t* end) {
+  int skipped = 0;
+  Uxl_Gcmd cmd;
+  while (!c.At_End()) {
+    std::string_view line = c.Peek();
+    if (Is_Keyword_Line(line)) break;
+    c.Next();
+    if (Is_Empty_Line(line)) continue;
+    if (Tokens(line)[0] == "-1") break;
+    if (Read_Command(line, c, &cmd)) {
+      if (visit) (*visit)(cmd);
+    } else {
+      ++skipped;
+    }
+    if (end) *end = c.pos;
+  }
+  return skipped;
+}
+
 void Read_Grafic(Line_Cursor& c, Uxl_Document& doc) {
   Uxl_Grafic g;
   std::string_view line;
@@ -256,19 +280,10 @@ void Read_Grafic(Line_Cursor& c, Uxl_Document& doc) {
     for (int k = 0; k < 4; ++k) g.frame[k] = numbers[k];
     g.frame_ok = g.frame[1] != g.frame[0] && g.frame[2] != g.frame[3];
   }
-  while (!c.At_End()) {
-    line = c.Peek();
-    if (Is_Keyword_Line(line)) break;
-    c.Next();
-    if (Is_Empty_Line(line)) continue;
-    std::vector<std::string_view> tokens = Tokens(line);
-    if (tokens[0] == "-1") break;
-    Uxl_Gcmd cmd;
-    if (Read_Command(line, c, &cmd))
-      g.cmds.push_back(std::move(cmd));
-    else
-      ++doc.skipped_commands;
-  }
+  const size_t start = c.pos;
+  size_t end = start;
+  doc.skipped_commands += Read_Commands(c, nullptr, &end);
+  g.body = std::string(c.bytes.substr(start, end - start));
   doc.blocks.push_back({Uxl_Kind::Grafic, 0, 0.0, {}, static_cast<int>(doc.grafics.size())});
   doc.grafics.push_back(std::move(g));
 }
@@ -519,10 +534,24 @@ const Setting* Setting_Of(std::string_view keyword) {
 
 }  // namespace
 
-Uxl_Document Uxl_Read(std::string_view bytes) {
+int Uxl_For_Each_Command(const Uxl_Grafic& g, const std::function<void(const Uxl_Gcmd&)>& visit) {
+  Line_Cursor c{g.body};
+  return Read_Commands(c, &visit, nullptr);
+}
+
+std::vector<Uxl_Gcmd> Uxl_Commands(const Uxl_Grafic& g) {
+  std::vector<Uxl_Gcmd> cmds;
+  Uxl_For_Each_Command(g, [&cmds](const Uxl_Gcmd& cmd) { cmds.push_back(cmd); });
+  return cmds;
+}
+
+namespace {
+
+// Reads the list's blocks up to its end, or up to the first block when first_only.
+Uxl_Document Read_Blocks(std::string_view bytes, bool first_only) {
   Uxl_Document doc;
   Line_Cursor c{bytes};
-  while (!c.At_End()) {
+  while (!c.At_End() && !(first_only && !doc.blocks.empty())) {
     std::string_view line = c.Take();
     if (!Is_Keyword_Line(line)) continue;
     std::vector<std::string_view> tokens = Tokens(line.substr(1));
@@ -546,3 +575,9 @@ Uxl_Document Uxl_Read(std::string_view bytes) {
   }
   return doc;
 }
+
+}  // namespace
+
+Uxl_Document Uxl_Read(std::string_view bytes) { return Read_Blocks(bytes, false); }
+
+bool Uxl_Has_Block(std::string_view bytes) { return !Read_Blocks(bytes, true).blocks.empty(); }

@@ -5,6 +5,7 @@
 // Texts stay code page 850 bytes with their markup; uxl_font.h turns them into glyphs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,22 @@ struct Uxl_Gcmd {
 
 // "#SHOWGRAFIC": the frame (left, right, bottom, top in the block's own units), the size
 // word of the fourth line (-1: the frame is in cm; above 0: the byte count of a one-bit
-// picture at 300 dpi whose area the block covers) and the commands.
+// picture at 300 dpi whose area the block covers) and the command lines as the list holds
+// them. A figure of a long beam holds hundreds of thousands of commands: they are kept as
+// their text (a few bytes each) and read one at a time when the figure is drawn.
 struct Uxl_Grafic {
   double frame[4] = {0, 0, 0, 0};
   long size_word = -1;
   bool frame_ok = false;
-  std::vector<Uxl_Gcmd> cmds;
+  std::string body;
 };
+
+// Reads the figure's drawing commands in their order and gives each to visit (the command
+// is valid during the call only); commands the reader does not know are left out. Returns
+// how many were left out.
+int Uxl_For_Each_Command(const Uxl_Grafic& g, const std::function<void(const Uxl_Gcmd&)>& visit);
+// All the figure's drawing commands.
+std::vector<Uxl_Gcmd> Uxl_Commands(const Uxl_Grafic& g);
 
 // One paragraph of a "#SHOWPARA" text: its flag word and format code, the space above
 // (paragraph block) and below (the character block that follows), the indent pair and
@@ -105,6 +115,10 @@ struct Uxl_Document {
 
 // Reads a whole list.
 Uxl_Document Uxl_Read(std::string_view bytes);
+
+// True when the bytes hold a block of a list (what Uxl_Read would find), without reading
+// the rest.
+bool Uxl_Has_Block(std::string_view bytes);
 
 // 1 when the content block counts as a laid-out block (graphics, paragraph, table, plot).
 inline bool Uxl_Is_Content(Uxl_Kind k) {

@@ -225,7 +225,7 @@ int Uxl_Render_Command(int argc, char** argv) {
     std::fprintf(stderr, "varbx: the list %s cannot be read: %s\n", list.c_str(), why.c_str());
     return 1;
   }
-  if (Uxl_Read(bytes).blocks.empty()) {
+  if (!Uxl_Has_Block(bytes)) {
     std::fprintf(stderr, "varbx: %s is not a list: it holds no block of one\n", list.c_str());
     return 1;
   }

@@ -105,11 +105,12 @@ TEST_F(UxlWriterReader, CommentBlockWithTheLayoutCalls) {
   EXPECT_EQ(d.blocks[11].ival, 0x2000000);
   ASSERT_EQ(d.grafics.size(), 1u);
   const Uxl_Grafic& g = d.grafics[0];
+  const std::vector<Uxl_Gcmd> cmds = Uxl_Commands(g);
   EXPECT_TRUE(g.frame_ok);
   EXPECT_EQ(g.size_word, -1);
-  ASSERT_EQ(g.cmds.size(), 1u);
-  EXPECT_EQ(g.cmds[0].code, 27);
-  EXPECT_EQ(g.cmds[0].text, "%FONT%\\UserCommentLogo.ocm");
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].code, 27);
+  EXPECT_EQ(cmds[0].text, "%FONT%\\UserCommentLogo.ocm");
   EXPECT_EQ(d.paras[0].lines, (std::vector<std::string>{"Erste Zeile", "Zweite Zeile"}));
   EXPECT_EQ(d.paras[0].char_flags, 0x2000);
 }
@@ -147,18 +148,19 @@ TEST(UxlReader, DrawingCommandsOfTheDiagrams) {
       "-1\n");
   ASSERT_EQ(d.grafics.size(), 1u);
   const Uxl_Grafic& g = d.grafics[0];
+  const std::vector<Uxl_Gcmd> cmds = Uxl_Commands(g);
   EXPECT_DOUBLE_EQ(g.frame[1], 17.5);
   EXPECT_DOUBLE_EQ(g.frame[2], 3.0);
   std::vector<int> codes;
-  for (const Uxl_Gcmd& c : g.cmds) codes.push_back(c.code);
+  for (const Uxl_Gcmd& c : Uxl_Commands(g)) codes.push_back(c.code);
   EXPECT_EQ(codes, (std::vector<int>{7, 2, 35, 34, 9, 18, 61, 50, 60}));
-  EXPECT_EQ(g.cmds[1].text, "System");
-  EXPECT_EQ(g.cmds[2].text, "Links-Fest");
-  EXPECT_EQ(g.cmds[2].num.size(), 4u);
-  EXPECT_EQ(g.cmds[3].text, "ML_DOT");
-  EXPECT_EQ(g.cmds[4].text, "5.00");
-  EXPECT_DOUBLE_EQ(g.cmds[4].num[4], 210);
-  EXPECT_EQ(g.cmds[5].num.size(), 7u);
+  EXPECT_EQ(cmds[1].text, "System");
+  EXPECT_EQ(cmds[2].text, "Links-Fest");
+  EXPECT_EQ(cmds[2].num.size(), 4u);
+  EXPECT_EQ(cmds[3].text, "ML_DOT");
+  EXPECT_EQ(cmds[4].text, "5.00");
+  EXPECT_DOUBLE_EQ(cmds[4].num[4], 210);
+  EXPECT_EQ(cmds[5].num.size(), 7u);
   EXPECT_EQ(d.skipped_commands, 1);  // command 99 is skipped, the rest is read
 }
 
@@ -177,15 +179,16 @@ TEST(UxlReader, HotSectionPictureOfTheFireDesign) {
       "7\xAF\n-1\n");
   ASSERT_EQ(d.grafics.size(), 1u);
   const Uxl_Grafic& g = d.grafics[0];
+  const std::vector<Uxl_Gcmd> cmds = Uxl_Commands(g);
   EXPECT_EQ(g.size_word, 2929);
   EXPECT_DOUBLE_EQ(g.frame[3], 72.0);
-  ASSERT_EQ(g.cmds.size(), 9u);
-  EXPECT_EQ(g.cmds[3].code, 18);
-  EXPECT_EQ(g.cmds[3].num.size(), 65u);
-  EXPECT_DOUBLE_EQ(g.cmds[3].num[64], 31.0);
-  EXPECT_EQ(g.cmds[6].code, 24);
-  EXPECT_DOUBLE_EQ(g.cmds[6].num[3], 4.0);
-  EXPECT_EQ(g.cmds[8].text, "7");
+  ASSERT_EQ(cmds.size(), 9u);
+  EXPECT_EQ(cmds[3].code, 18);
+  EXPECT_EQ(cmds[3].num.size(), 65u);
+  EXPECT_DOUBLE_EQ(cmds[3].num[64], 31.0);
+  EXPECT_EQ(cmds[6].code, 24);
+  EXPECT_DOUBLE_EQ(cmds[6].num[3], 4.0);
+  EXPECT_EQ(cmds[8].text, "7");
   EXPECT_EQ(d.skipped_commands, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/uxl_draw.h"
 #include "platform/uxl_font.h"
 #include "platform/uxl_reader.h"
+#include "support/alloc_count.h"
 #include "support/testenv.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::vector<std::string> List_Texts(const Uxl_Document& d) {
     if (!t.empty()) texts.push_back(t);
   };
   for (const Uxl_Grafic& g : d.grafics)
-    for (const Uxl_Gcmd& c : g.cmds)
+    for (const Uxl_Gcmd& c : Uxl_Commands(g))
       if (c.code == 2 || c.code == 9) add(c.text);
   for (const Uxl_Para& p : d.paras)
     for (const std::string& l : p.lines) add(l);
@@ -84,6 +85,34 @@ class UxlView : public TempDirTest {
     return text;
   }
 };
+
+// A list of some 20 MB of diagram lines (what a long beam's list held before its diagrams
+// were thinned) is drawn while the program holds little more than the list's own bytes:
+// the figures keep their command text and read it command by command as they are drawn,
+// instead of a record of some hundred bytes for every command.
+TEST_F(UxlView, LargeListRendersWithMemoryBoundedByItsSize) {
+  std::string list = "#SETFLAGS\n 512\n\n";
+  char line[96];
+  for (int figure = 0; list.size() < 20u * 1000u * 1000u; ++figure) {
+    list += "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0.000000 17.500000 3.000000 0.000000\n";
+    for (int i = 0; i < 40000; ++i) {
+      const double x = 2.3 + 14.2 * i / 40000.0;
+      std::snprintf(line, sizeof line, "1 %f %f %f %f\n", x, 1.5, x, 1.5 + (i % 97) / 97.0);
+      list += line;
+      if (i % 4 == 0) list += "6 0.02\n50 0 0 255\n";
+    }
+    list += "-1\n";
+  }
+  const long before = New_Bytes_Held();
+  Reset_New_Bytes_Peak();
+  Uxl_Render_Report report;
+  ASSERT_EQ(Uxl_Render_In_Memory(list, 20.0, &report), 1);
+  EXPECT_GE(report.pages, 2);
+  EXPECT_EQ(report.skipped, 0);
+  const long grown = New_Bytes_Peak() - before;
+  EXPECT_LT(grown, static_cast<long>(list.size()) + 8L * 1024 * 1024)
+      << grown / 1024 / 1024 << " MiB for a list of " << list.size() / 1024 / 1024 << " MiB";
+}
 
 TEST_F(UxlView, TwoSpanBeamListOnOnePage) {
   std::string text = Render_Fixture("TRAEGER_01.UXL", 1);
