@@ -356,16 +356,8 @@ int Schwingnachweis(int family, Swing_Data* d) {
           ar.punktMin[p] = std::min(ar.punktMin[p], 0.0);
         continue;
       }
-      if (d->as[0] + d->as[1] < 0.001 && !vordehnung) {
-        const double st = 10.0 * N / A - 1000.0 * M * zs / I;
-        const double sb = 10.0 * N / A + 1000.0 * M * (ht - zs) / I;
-        if (kreis) {
-          if (st > 0.0 || sb > 0.0) d->as[0] = s0;
-        } else {
-          if (st > 0.0) d->as[1] = s0;
-          if (sb > 0.0) d->as[0] = s0;
-        }
-      }
+      if (d->as[0] + d->as[1] < 0.001 && !vordehnung)
+        Zugrand_Startbewehrung(N, M, A, I, zs, ht, kreis, s0, d->as);
       double et = 0.0, eb = 0.0;
       for (;;) {
         flaechen();
@@ -449,17 +441,7 @@ int Schwingnachweis(int family, Swing_Data* d) {
       const double ratio = ds / d->dSigmaRsd;
       if (ratio <= kUeber) continue;
       erfuellt[k] = false;
-      if (d->as[k] < 0.001) {
-        d->as[k] = s0;
-        continue;
-      }
-      const double grenze = std::max(1.001, 1.0 + s0 / d->as[k]);
-      double f = std::max(std::sqrt(ratio), grenze);
-      if (c == 0)
-        f = std::min(f, std::max(1.1, grenze));
-      else if (d->as[k] > 0.001 * A)
-        f = std::min(f, std::max(1.5, grenze));
-      d->as[k] *= f;
+      Stahllage_Erhoehen(ratio, s0, A, c == 0, d->as[k]);
     }
     if (d->symmetric && !kreis && d->as[0] > -0.1)
       d->as[0] = d->as[1] = std::max(d->as[0], d->as[1]);
