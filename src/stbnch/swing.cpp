@@ -93,21 +93,16 @@ Schwing_Querkraft Schwing_Ohne_Querkraftbewehrung(double vMin, double rMin, doub
 
 namespace {
 
-// The shear half of the check: stirrups, struts, members without shear reinforcement.
-void Schwing_Schub(Swing_Data* d, double A, double I, double zs, double ks) {
-  const int n = d->rowCount;
-  if (d->elementType == 6 || d->as[0] < -0.001 || d->asw < -0.001 || !d->rowV || !d->shearOn)
-    return;
-  const StahlBeton_Struct* m = d->material;
-  const double he = d->elementType == 3 ? std::sqrt(std::numbers::pi) * d->h : d->h;
-  std::vector<double> f(n), vrdc(n), vrdmax(n);
-  StahlBeton_Struct kopie{};
-  Init_StahlBeton_Struct(&kopie);
-  if (Make_StahlBeton_Struct(&kopie, 1, 2) != 0 || Copy_StahlBeton_Struct(m, &kopie) != 0) {
-    Free_StahlBeton_Struct(&kopie);
-    d->shearUtil = d->asw = -1.0;
-    return;
-  }
+// Extremes over the rows of the stirrup stress and of the strut compression, N/mm².
+struct Schub_Spannweiten {
+  double swMin, swMax, cdMin, cdMax;
+};
+
+// The shear design's record of the section: the shape's widths, flanges and axis distances
+// (a T wider in its web turned over; a circle with the equivalent depth sqrt(pi) r and the
+// ring's wall as its web), the gross values, the stirrups and the strut angle of the check.
+Schub_Data Schub_Vorlage(const Swing_Data* d, double A, double I, double zs, double he,
+                         StahlBeton_Struct* kopie) {
   Schub_Data s;
   Init_Schub_Data(&s);
   const int t = d->elementType;
@@ -130,7 +125,7 @@ void Schwing_Schub(Swing_Data* d, double A, double I, double zs, double ks) {
   }
   s.sectA = A, s.sectValue2 = I, s.sectDepth = zs;
   s.alpha = d->stirrupAngle;
-  s.material = &kopie;
+  s.material = kopie;
   s.memberKind = (t == 5 || t == 7) ? 2 : d->memberKind;
   s.stirrupGrade = d->stirrupGrade;
   s.xRefIsD = 1;
@@ -138,10 +133,16 @@ void Schwing_Schub(Swing_Data* d, double A, double I, double zs, double ks) {
   s.cotThetaSimplified = d->cotThetaSimplified;
   s.thetaDeg = d->thetaInt;
   s.cvl = d->cvl;
-  const Schub_Data vorlage = s;
-  bool fehler = false;
-  for (int i = 0; i < n && !fehler; ++i) {
-    s = vorlage;
+  return s;
+}
+
+// The shear design of every row under (N, M, V): the tension layer and d of the moment's sign
+// (both layers and d = h - a_top - a_bot under tension alone), giving the stirrup factor f,
+// V_Rd,c and V_Rd,max of the row. False when a design fails.
+bool Schub_Zeilen_Bemessen(const Swing_Data* d, const Schub_Data& vorlage, double he, double* f,
+                           double* vrdc, double* vrdmax) {
+  for (int i = 0; i < d->rowCount; ++i) {
+    Schub_Data s = vorlage;
     const double N = d->rowN ? d->rowN[i] : 0.0;
     double M = d->rowM ? d->rowM[i] : 0.0;
     if (M > 0.001) {
@@ -155,71 +156,114 @@ void Schwing_Schub(Swing_Data* d, double A, double I, double zs, double ks) {
       s.asl = 0.0, s.d = he;
     }
     s.N = N, s.M = M, s.V = s.V0 = d->rowV[i];
-    if (Schubbemessung(m->new_codes, &s) & kSchubFehler) {
-      fehler = true;
-      break;
-    }
+    if (Schubbemessung(d->material->new_codes, &s) & kSchubFehler) return false;
     f[i] = Schwing_Buegelfaktor(s.z, s.thetaRes, d->stirrupAngle);
     vrdc[i] = s.vRes[0];
     vrdmax[i] = s.strutLimit;
   }
+  return true;
+}
+
+// Strut strength factor nu eta_1 on f_cd (EN 1992-1-1 6.2.3 (6.6N), the German annex nu_1).
+double Druckstrebe_nu_eta(const StahlBeton_Struct* m, const StahlBeton_Struct* kopie) {
+  double nu = 0.75;
+  const int code = Get_StahlBeton_Norm(m);
+  if ((code == 4 || code == 21) && m->ec2) {
+    const Schub_Familie fam = Schub_Familienwerte(kopie, kopie->ec2, false);
+    nu = fam.german ? fam.nu1 : fam.nuShear;
+  }
+  return nu * (m->beton[0].eta_1 > 0.001 ? m->beton[0].eta_1 : 1.0);
+}
+
+// Stirrup stress 1000 V / (f a_sw) and strut compression |V| / V_Rd,max nu eta_1 f_cd of every
+// row (0 without shear force), their extremes.
+Schub_Spannweiten Buegel_Strebe_Spannungen(const Swing_Data* d, const double* f,
+                                           const double* vrdmax, double nueta) {
+  const StahlBeton_Struct* m = d->material;
+  double swMin = 1e100, swMax = -1e100, cdMin = 1e100, cdMax = -1e100;
+  for (int i = 0; i < d->rowCount; ++i) {
+    const double V = d->rowV[i];
+    double sw = 0.0, cd = 0.0;
+    if (std::fabs(V) >= 0.001) {
+      sw = f[i] > 0.0 ? 1000.0 * V / (f[i] * d->asw) : 0.0;
+      cd = vrdmax[i] > 0.0 ? std::fabs(V) / vrdmax[i] * nueta * m->beton[0].f_cd : 0.0;
+    }
+    swMin = std::min(swMin, sw), swMax = std::max(swMax, sw);
+    cdMin = std::min(cdMin, cd), cdMax = std::max(cdMax, cd);
+  }
+  return {swMin, swMax, cdMin, cdMax};
+}
+
+// Stirrup stresses times k_s; a range beyond Delta sigma_Rsd,sw (EN 1992-1-1 6.8.4 (6.71))
+// raises the stirrups by the ratio and scales the stresses back.
+void Buegel_Nachweisen(Swing_Data* d, const Schub_Spannweiten& w, double ks) {
+  d->sigmaSwMax = ks * w.swMax;
+  d->sigmaSwMin = ks * w.swMin;
+  if (d->increase) {
+    const double ratio = (d->sigmaSwMax - d->sigmaSwMin) / d->dSigmaRsdSw;
+    if (ratio >= 0.001 && ratio > 1.0) {
+      d->asw *= ratio;
+      d->sigmaSwMax /= ratio;
+      d->sigmaSwMin /= ratio;
+    }
+  }
+}
+
+// Concrete struts after (6.77) with nu eta_1 f_cd,fat.
+void Druckstreben_Nachweisen(Swing_Data* d, const Schub_Spannweiten& w, double nueta, double fck) {
+  const Schwing_677 r = Schwing_Beton_677(w.cdMin, w.cdMax, nueta * d->fcdFat, fck);
+  d->shearUtil = r.ausnutzung;
+  d->shearValue = r.E;
+  d->shearLimit = r.grenze;
+  d->strutMin = w.cdMin;
+  d->strutMax = w.cdMax;
+}
+
+// Members without shear reinforcement, (6.78) and (6.79) at the rows of the smallest and the
+// largest shear force; not verifiable (-1.0) in the damage-equivalent check.
+void Ohne_Querkraftbewehrung_Nachweisen(Swing_Data* d, const double* vrdc, double fck) {
+  if (d->kind == 0) {
+    d->shearUtil = d->shearValue = d->shearLimit = -1.0;  // not verifiable
+    return;
+  }
+  int iMin = 0, iMax = 0;
+  for (int i = 1; i < d->rowCount; ++i) {
+    if (d->rowV[i] < d->rowV[iMin]) iMin = i;
+    if (d->rowV[i] > d->rowV[iMax]) iMax = i;
+  }
+  const Schwing_Querkraft q =
+      Schwing_Ohne_Querkraftbewehrung(d->rowV[iMin], vrdc[iMin], d->rowV[iMax], vrdc[iMax], fck);
+  d->shearUtil = q.ausnutzung, d->shearValue = q.E, d->shearLimit = q.grenze;
+  d->strutMin = q.vMin, d->strutMax = q.vMax, d->vrdcMin = q.rMin, d->vrdcMax = q.rMax;
+}
+
+// The shear half of the check: stirrups, struts, members without shear reinforcement, on a
+// private copy of the material for the shear design.
+void Schwing_Schub(Swing_Data* d, double A, double I, double zs, double ks) {
+  const int n = d->rowCount;
+  if (d->elementType == 6 || d->as[0] < -0.001 || d->asw < -0.001 || !d->rowV || !d->shearOn)
+    return;
+  const StahlBeton_Struct* m = d->material;
+  const double he = d->elementType == 3 ? std::sqrt(std::numbers::pi) * d->h : d->h;
+  std::vector<double> f(n), vrdc(n), vrdmax(n);
+  StahlBeton_Struct kopie{};
+  Init_StahlBeton_Struct(&kopie);
+  if (Make_StahlBeton_Struct(&kopie, 1, 2) != 0 || Copy_StahlBeton_Struct(m, &kopie) != 0) {
+    Free_StahlBeton_Struct(&kopie);
+    d->shearUtil = d->asw = -1.0;
+    return;
+  }
+  const Schub_Data vorlage = Schub_Vorlage(d, A, I, zs, he, &kopie);
   const double fck = m->beton[0].f_ck;
-  if (fehler) {
+  if (!Schub_Zeilen_Bemessen(d, vorlage, he, f.data(), vrdc.data(), vrdmax.data())) {
     d->asw = -1.0;
   } else if (d->asw > 0.001) {
-    // Strut strength nu eta_1 f_cd (EN 1992-1-1 6.2.3 (6.6N), the German annex nu_1).
-    double nu = 0.75;
-    const int code = Get_StahlBeton_Norm(m);
-    if ((code == 4 || code == 21) && m->ec2) {
-      const Schub_Familie fam = Schub_Familienwerte(&kopie, kopie.ec2, false);
-      nu = fam.german ? fam.nu1 : fam.nuShear;
-    }
-    const double nueta = nu * (m->beton[0].eta_1 > 0.001 ? m->beton[0].eta_1 : 1.0);
-    double swMin = 1e100, swMax = -1e100, cdMin = 1e100, cdMax = -1e100;
-    for (int i = 0; i < n; ++i) {
-      const double V = d->rowV[i];
-      double sw = 0.0, cd = 0.0;
-      if (std::fabs(V) >= 0.001) {
-        sw = f[i] > 0.0 ? 1000.0 * V / (f[i] * d->asw) : 0.0;
-        cd = vrdmax[i] > 0.0 ? std::fabs(V) / vrdmax[i] * nueta * m->beton[0].f_cd : 0.0;
-      }
-      swMin = std::min(swMin, sw), swMax = std::max(swMax, sw);
-      cdMin = std::min(cdMin, cd), cdMax = std::max(cdMax, cd);
-    }
-    if (d->steelOn) {
-      d->sigmaSwMax = ks * swMax;
-      d->sigmaSwMin = ks * swMin;
-      if (d->increase) {
-        const double ratio = (d->sigmaSwMax - d->sigmaSwMin) / d->dSigmaRsdSw;
-        if (ratio >= 0.001 && ratio > 1.0) {
-          d->asw *= ratio;
-          d->sigmaSwMax /= ratio;
-          d->sigmaSwMin /= ratio;
-        }
-      }
-    }
-    if (d->concreteOn) {
-      const Schwing_677 r = Schwing_Beton_677(cdMin, cdMax, nueta * d->fcdFat, fck);
-      d->shearUtil = r.ausnutzung;
-      d->shearValue = r.E;
-      d->shearLimit = r.grenze;
-      d->strutMin = cdMin;
-      d->strutMax = cdMax;
-    }
+    const double nueta = Druckstrebe_nu_eta(m, &kopie);
+    const Schub_Spannweiten w = Buegel_Strebe_Spannungen(d, f.data(), vrdmax.data(), nueta);
+    if (d->steelOn) Buegel_Nachweisen(d, w, ks);
+    if (d->concreteOn) Druckstreben_Nachweisen(d, w, nueta, fck);
   } else if (d->concreteOn) {
-    if (d->kind == 0) {
-      d->shearUtil = d->shearValue = d->shearLimit = -1.0;  // not verifiable
-    } else {
-      int iMin = 0, iMax = 0;
-      for (int i = 1; i < n; ++i) {
-        if (d->rowV[i] < d->rowV[iMin]) iMin = i;
-        if (d->rowV[i] > d->rowV[iMax]) iMax = i;
-      }
-      const Schwing_Querkraft q = Schwing_Ohne_Querkraftbewehrung(d->rowV[iMin], vrdc[iMin],
-                                                                  d->rowV[iMax], vrdc[iMax], fck);
-      d->shearUtil = q.ausnutzung, d->shearValue = q.E, d->shearLimit = q.grenze;
-      d->strutMin = q.vMin, d->strutMax = q.vMax, d->vrdcMin = q.rMin, d->vrdcMax = q.rMax;
-    }
+    Ohne_Querkraftbewehrung_Nachweisen(d, vrdc.data(), fck);
   }
   Free_StahlBeton_Struct(&kopie);
   if (d->shearUtil > 1.0 && d->shearUtil < 1.001) d->shearUtil = 1.0;
