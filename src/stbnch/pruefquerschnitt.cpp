@@ -1,6 +1,9 @@
 // Section model of the serviceability checks.
 #include "stbnch/pruefquerschnitt.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "material/stbmat.h"
 #include "rcsection/geometry.h"
 #include "rcsection/qm.h"
@@ -49,4 +52,27 @@ bool Zugrand_Anheben(double et, double eb, bool kreis, bool vordehnung, double s
     return true;
   }
   return false;
+}
+
+void Zugrand_Startbewehrung(double N, double M, double A, double I, double zs, double ht,
+                            bool kreis, double s0, double as[2]) {
+  const double st = 10.0 * N / A - 1000.0 * M * zs / I;
+  const double sb = 10.0 * N / A + 1000.0 * M * (ht - zs) / I;
+  if (st > 0.0) (kreis ? as[0] : as[1]) = s0;
+  if (sb > 0.0) as[0] = s0;
+}
+
+void Stahllage_Erhoehen(double ratio, double s0, double A, bool ersterDurchgang, double& as) {
+  if (as < 0.001) {
+    as = s0;
+    return;
+  }
+  const double grenze = std::max(1.001, 1.0 + s0 / as);
+  double f = std::max(std::sqrt(ratio), grenze);
+  if (ersterDurchgang) {
+    f = std::min(f, std::max(1.1, grenze));
+  } else if (as > 0.001 * A) {
+    f = std::min(f, std::max(1.5, grenze));
+  }
+  as *= f;
 }

@@ -22,3 +22,16 @@ void Free_Qm_Pruefung(Qm_Struct* qm);
 // (no raise can help).
 bool Zugrand_Anheben(double epsTop, double epsBot, bool kreis, bool vordehnung, double s0,
                      double as[2]);
+
+// A section without reinforcement gets the start area s0 (cm²) at each edge the uncracked
+// state puts in tension: N/A -+ M z/I (N/mm²; N kN, M kNm, A cm², I cm⁴, zs the centroid's
+// depth and ht the height in cm); circles: as[0] for either edge, else as[1] for the top and
+// as[0] for the bottom.
+void Zugrand_Startbewehrung(double N, double M, double A, double I, double zs, double ht,
+                            bool kreis, double s0, double as[2]);
+
+// The raise of one layer whose steel stress (or stress range) exceeds its limit by ratio:
+// times sqrt(ratio), at least by the start area s0 (cm²) and by 0.1 %, at most by 1.1 in the
+// first pass and by 1.5 once the layer holds more than 0.1 % of the section area A (cm²),
+// neither cap below the s0 step; an empty layer (below 0.001 cm²) gets s0.
+void Stahllage_Erhoehen(double ratio, double s0, double A, bool ersterDurchgang, double& as);

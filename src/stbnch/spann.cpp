@@ -98,16 +98,6 @@ void Stabflaechen(const Spann_Data* d, const Spann_Staebe& st, bool kreis, const
   }
 }
 
-// A section without reinforcement gets the start area s0 at each edge the uncracked state
-// (N/A -+ M z/I, N/mm²) puts in tension.
-void Zugrand_Startbewehrung(Spann_Data* d, double A, double I, double zs, double ht, bool kreis,
-                            double s0) {
-  const double st = 10.0 * d->N / A - 1000.0 * d->M * zs / I;
-  const double sb = 10.0 * d->N / A + 1000.0 * d->M * (ht - zs) / I;
-  if (st > 0.0) (kreis ? d->as[0] : d->as[1]) = s0;
-  if (sb > 0.0) d->as[0] = s0;
-}
-
 // Steel stress per layer (N/mm², within ±f_td) from the strains at the top and bottom edge
 // (the most stretched outer bar of a circle), and the edge strains in per mille.
 void Stahlspannungen(Spann_Data* d, const Qm_Struct* qm, const Spann_Staebe& st, bool kreis,
@@ -132,10 +122,9 @@ void Stahlspannungen(Spann_Data* d, const Qm_Struct* qm, const Spann_Staebe& st,
   d->epsBotS = 1000.0 * eb;
 }
 
-// Raise of each layer whose steel stress exceeds its limit: by sqrt(sigma / limit), at least
-// by the start area s0, at most by 1.1 in the first pass and by 1.5 above 0.1 % of the
-// section; an empty layer gets s0. The elastic law cannot raise: -6.0 in as[0]. true when
-// every limit holds.
+// Raise of each layer whose steel stress exceeds its limit, by the ratio sigma / limit
+// (Stahllage_Erhoehen). The elastic law cannot raise: -6.0 in as[0]. true when every limit
+// holds.
 bool Stahllagen_Erhoehen(Spann_Data* d, bool kreis, double s0, double A, int it) {
   bool erfuellt = true;
   for (int k = 0; k < (kreis ? 1 : 2); ++k) {
@@ -147,18 +136,7 @@ bool Stahllagen_Erhoehen(Spann_Data* d, bool kreis, double s0, double A, int it)
       break;
     }
     erfuellt = false;
-    if (d->as[k] < 0.001) {
-      d->as[k] = s0;
-      continue;
-    }
-    const double grenze = std::max(1.001, 1.0 + s0 / d->as[k]);
-    double f = std::max(std::sqrt(ratio), grenze);
-    if (it == 0) {
-      f = std::min(f, std::max(1.1, grenze));
-    } else if (d->as[k] > 0.001 * A) {
-      f = std::min(f, std::max(1.5, grenze));
-    }
-    d->as[k] *= f;
+    Stahllage_Erhoehen(ratio, s0, A, it == 0, d->as[k]);
   }
   return erfuellt;
 }
@@ -304,7 +282,7 @@ int Spannungsnachweis(Spann_Data* d) {
       break;
     }
     if (d->as[0] + d->as[1] < 0.001 && !vordehnung)
-      Zugrand_Startbewehrung(d, A, I, zs, ht, kreis, s0);
+      Zugrand_Startbewehrung(d->N, d->M, A, I, zs, ht, kreis, s0, d->as);
     Stabflaechen(d, st, kreis, Es, Ecm, flaeche);
     double et = 0.0, eb = 0.0;
     if (stahl) {
