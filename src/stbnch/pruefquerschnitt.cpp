@@ -62,6 +62,14 @@ void Zugrand_Startbewehrung(double N, double M, double A, double I, double zs, d
   if (sb > 0.0) as[0] = s0;
 }
 
+int Innere_Ringstaebe(double hf, double asAussen, double asInnen) {
+  if (!(hf > 0.0) || !(asInnen > 1e-5) || !(asInnen < asAussen + 0.001)) return 0;
+  // The ratio is formed in double and capped before the conversion: a nearly empty outer
+  // layer would overflow an int.
+  const double n = 32.0 * asInnen / std::max(asAussen, 1e-12);
+  return n >= 32.0 ? 32 : static_cast<int>(n);
+}
+
 void Stahllage_Erhoehen(double ratio, double s0, double A, bool ersterDurchgang, double& as) {
   if (as < 0.001) {
     as = s0;

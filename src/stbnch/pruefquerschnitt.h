@@ -30,6 +30,12 @@ bool Zugrand_Anheben(double epsTop, double epsBot, bool kreis, bool vordehnung, 
 void Zugrand_Startbewehrung(double N, double M, double A, double I, double zs, double ht,
                             bool kreis, double s0, double as[2]);
 
+// Bars of the inner ring of a circular ring section with a wall (hf > 0, cm): 32 times the
+// ratio of the inner to the outer layer (cm²), at most 32; none without an inner layer
+// (above 1e-5 cm²) or where it exceeds the outer layer by 0.001 cm² or more. An empty outer
+// layer gives 32.
+int Innere_Ringstaebe(double hf, double asAussen, double asInnen);
+
 // The raise of one layer whose steel stress (or stress range) exceeds its limit by ratio:
 // times sqrt(ratio), at least by the start area s0 (cm²) and by 0.1 %, at most by 1.1 in the
 // first pass and by 1.5 once the layer holds more than 0.1 % of the section area A (cm²),

@@ -65,8 +65,7 @@ void Elastischer_Beton(Qm_Betonlinie& c, double Ecm) {
 Spann_Staebe Staebe_Anordnen(const Spann_Data* d, Qm_Struct* qm, bool kreis, double zs) {
   Spann_Staebe st;
   if (kreis) {
-    if (d->hf > 0.0 && d->as[1] > 1e-5 && d->as[0] > d->as[1] - 0.001)
-      st.nInnen = std::min(32, static_cast<int>(32.0 * d->as[1] / d->as[0]));
+    st.nInnen = Innere_Ringstaebe(d->hf, d->as[0], d->as[1]);
     st.n = st.nInnen + 32;
     for (int k = 0; k < st.nInnen; ++k)
       st.tiefe[k] = std::sin(k * 2.0 * std::numbers::pi / st.nInnen) * qm->rBarsInner + qm->zRef;

@@ -347,8 +347,7 @@ double Schwing_ks(const Swing_Data* d, const StahlBeton_Struct* m) {
 void Staebe_Anordnen(const Swing_Data* d, Schwing_Querschnitt& q) {
   Qm_Struct* qm = q.qm;
   if (q.kreis) {
-    if (d->hf > 0.0 && d->as[1] > 1e-5 && d->as[1] < d->as[0] + 0.001)
-      q.nInnen = std::min(32, static_cast<int>(32.0 * d->as[1] / std::max(d->as[0], 1e-12)));
+    q.nInnen = Innere_Ringstaebe(d->hf, d->as[0], d->as[1]);
     q.nb = q.nInnen + 32;
     for (int k = 0; k < q.nInnen; ++k)
       ar.barZ[k] = qm->zRef + qm->rBarsInner * std::sin(2.0 * std::numbers::pi * k / q.nInnen);

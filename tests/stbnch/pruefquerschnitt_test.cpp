@@ -59,4 +59,26 @@ TEST(Stahllage_Erhoehen, FactorWithinItsBounds) {
   }
 }
 
+// The inner ring's bar count follows the ratio of the two layers: 0.5 → 16 bars, 0.99 →
+// trunc(31.68) = 31, equal layers → 32; an outer layer of 0 or 1e-9 cm² under a real inner
+// one is 32 (the ratio would not fit an int); no wall, no inner layer or an inner layer
+// 0.001 cm² above the outer one → none.
+TEST(Innere_Ringstaebe, CountFollowsTheRatioOfTheLayers) {
+  struct Fall {
+    double hf, aussen, innen;
+    int soll;
+    const char* was;
+  };
+  const Fall faelle[] = {
+      {5.0, 10.0, 5.0, 16, "half the outer area"},  {5.0, 10.0, 9.9, 31, "ratio 0.99"},
+      {5.0, 10.0, 10.0, 32, "equal layers"},        {5.0, 0.0, 0.0005, 32, "no outer layer"},
+      {5.0, 1e-9, 0.5, 0, "inner above outer"},     {5.0, 1e-9, 0.0005, 32, "tiny outer layer"},
+      {0.0, 10.0, 5.0, 0, "no wall"},               {5.0, 10.0, 1e-6, 0, "no inner layer"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    EXPECT_EQ(Innere_Ringstaebe(f.hf, f.aussen, f.innen), f.soll);
+  }
+}
+
 }  // namespace
