@@ -61,8 +61,11 @@ void Check_Stahl() {
         continue;
       }
       if (plastisch && !d.plastic) {
-        // The first reason found is the one the list names.
-        if (!r.stahl_elastisch_statt_plastisch) r.stahl_plastisch_grund = d.reason;
+        // The first reason found is the one the list names; a section of class 3 is named
+        // before any other, it is the section's own (points without compression stay plastic).
+        if (!r.stahl_elastisch_statt_plastisch || d.reason == kStahl_Plastic_Class3) {
+          r.stahl_plastisch_grund = d.reason;
+        }
         r.stahl_elastisch_statt_plastisch = 1;
       }
       // The combination that sets the point's utilisation says what governs it.

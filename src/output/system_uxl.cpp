@@ -292,14 +292,19 @@ void Write_Material_Stahl(std::FILE* list) {
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
   // The heading names the check that ran: where the plastic method could not run, the
-  // elastic check stood in and says so.
-  if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
+  // elastic check stood in and says so; a section of class 3 is checked elastically by the
+  // code (EN 1993-1-1, 5.5.2, 6.2.1 (5)).
+  const bool klasse3 = Beam_Results.stahl_plastisch_grund == kStahl_Plastic_Class3;
+  if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch && klasse3) {
+    UxlPrintf(list,
+              "Querschnittsklasse 3: elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
+              "(plastischer Nachweis nur f\x81r Klasse 1 und 2)");
+  } else if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
     const char* grund = Get_Stahl_Plastic_Reason_Text(Beam_Results.stahl_plastisch_grund);
     if (!grund || !*grund)
       grund = "kein plastisches Verfahren f\x81r diesen Querschnitt verf\x81gbar";
     UxlPrintf(list, "elastischer Nachweis (plastischer Nachweis nicht m\x94glich: %s)", grund);
-  }
-  else if (j.stahl_methode == 1)
+  } else if (j.stahl_methode == 1)
     UxlPrintf(list, "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)");
   else
     UxlPrintf(list, "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)");

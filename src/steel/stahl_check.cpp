@@ -123,6 +123,7 @@ int32_t Check_Point(const Querschnitt_Def* def, double position, const double fo
 // started and ended with and the method's own result.
 int Plastic_Reason(const Stahl_Check_Result& rec) {
   if (!(rec.flags_start & kCheck_TSV)) return kStahl_Plastic_Shape;
+  if (rec.plastic_class == 3) return kStahl_Plastic_Class3;
   if (rec.flags_end & kCheck_TSV) return kStahl_Plastic_Ran;
   const int32_t f = rec.tsv.flags;
   if (!(f & kTSV_Valid)) return kStahl_Plastic_Section;
@@ -206,6 +207,9 @@ const char* Get_Stahl_Plastic_Reason_Text(int reason) {
     case kStahl_Plastic_Normal_Force:
       return "die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht "
              "aufgenommen werden";
+    case kStahl_Plastic_Class3:
+      return "Querschnittsklasse 3 (c/t \x81"
+             "ber grenz (c/t) der Klasse 2 nach EC3-1-1 Tabelle 5.2)";
     case kStahl_Plastic_Moment:
       return "das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
              "aufgenommen werden";

@@ -61,6 +61,7 @@ enum Stahl_Plastic_Reason {
   kStahl_Plastic_Normal_Force = 6,    // the normal force (with shear and flange bending)
   kStahl_Plastic_Moment = 7,          // the moment about y (with all the above)
   kStahl_Plastic_Unknown = 8,         // the method failed
+  kStahl_Plastic_Class3 = 9,          // the section is of class 3 (or beyond): elastic check
 };
 
 // How one utilisation was found, for the output list.

@@ -189,21 +189,27 @@ int Check_Plate_Classes(const Plate_Class_Input* in, Plate_Class_Result* out) {
   return 1;
 }
 
+int Classify_Stahl_Section(int32_t code, int32_t flags, double fy, double E, double fyd, double k,
+                           bool stress_dependent, Plate_Class_Result* out) {
+  Plate_Class_Input in;
+  in.code = code;
+  in.flags =
+      flags | (stress_dependent ? kClass_Stress_Dependent : 0) | (k != 1.0 ? kClass_Factor_k : 0);
+  in.fy = fy;
+  in.E = E;
+  in.fyd = fyd;
+  in.k = k;
+  return Check_Plate_Classes(&in, out);
+}
+
 int Check_Stahl_Classes(int32_t code, int32_t flags, int V, double fy, double E, double fyd,
                         double k, double* internal, double* outstand, double* eps) {
   double ri = 0.0, ro = 0.0, e = 0.0;
   const int demand = V >= 1000 ? V - 1000 : V;
   int done = 0;
   if (demand >= 0 && demand <= 2) {
-    Plate_Class_Input in;
-    in.code = code;
-    in.flags = flags | (V < 1000 ? kClass_Stress_Dependent : 0) | (k != 1.0 ? kClass_Factor_k : 0);
-    in.fy = fy;
-    in.E = E;
-    in.fyd = fyd;
-    in.k = k;
     Plate_Class_Result r;
-    Check_Plate_Classes(&in, &r);
+    Classify_Stahl_Section(code, flags, fy, E, fyd, k, V < 1000, &r);
     const int j = 2 - demand;  // class 3 - V
     ri = r.internal[j];
     ro = r.outstand[j];

@@ -56,6 +56,12 @@ struct Plate_Class_Result {
 int Check_Stahl_Classes(int32_t code, int32_t flags, int V, double fy, double E, double fyd,
                         double k, double* internal, double* outstand, double* eps);
 
+// The ratios of the current section for all three classes at once, with the flags as
+// Check_Stahl_Classes sets them (the stress-dependent class-3 limit when asked for, the factor k
+// where it is not 1): 1.
+int Classify_Stahl_Section(int32_t code, int32_t flags, double fy, double E, double fyd, double k,
+                           bool stress_dependent, Plate_Class_Result* out);
+
 // Classifies every plate of the table: 1, 0 without records.
 int Check_Plate_Classes(const Plate_Class_Input* in, Plate_Class_Result* out);
 

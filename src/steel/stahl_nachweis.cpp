@@ -297,13 +297,22 @@ Edge_Stresses Calc_Edge_Stresses(const Elastic_Stresses& e, double My, int full)
   return {upper, lower};
 }
 
-// A plastic method that did not run: its flag off, the elastic fall-back set on, and no El.
-// 750 (that rule is the elastic check's).
-void Plastic_Failed(const Check_Context& c, Check_State& s, int32_t bit) {
-  s.G &= ~bit;
-  s.status |= kStatus_Plastic_Failed;
+// The plastic methods of the check flags.
+constexpr int32_t kCheck_Plastic_Methods =
+    kCheck_Interaction | kCheck_TSV | kCheck_PLO | kCheck_TSV_EX;
+
+// The plastic methods off and the elastic fall-back set on, without El. 750 (that rule is the
+// elastic check's).
+void Plastic_Off(const Check_Context& c, Check_State& s, int32_t bits) {
+  s.G &= ~bits;
   s.G |= c.F;
   s.G &= ~kCheck_El750;
+}
+
+// A plastic method that did not run: off as above, and the status word says it failed.
+void Plastic_Failed(const Check_Context& c, Check_State& s, int32_t bit) {
+  Plastic_Off(c, s, bit);
+  s.status |= kStatus_Plastic_Failed;
 }
 
 void Method_Failed(const Check_Context& c, Check_State& s, int32_t bit, const char* method) {
@@ -605,13 +614,20 @@ void Report_Classes(int code, int V, double eps, double ri, double ro) {
   }
 }
 
-// Width-to-thickness ratios of the plates over the limits of the class the check demands
-// (EN 1993-1-1 Tab. 5.2, EN 1999-1-1 Tab. 6.2, DIN 18800-1 Tab. 12-18).
-void Check_Classification(const Check_Context& c, Check_State& s, int32_t material,
-                          int32_t table_code) {
-  const int32_t class_flags = Class_Flags(c.aluminium, material, table_code);
-  double ri, ro, eps;
-  Check_Stahl_Classes(c.code, class_flags, s.V, c.fy, c.E, c.fyd, c.k, &ri, &ro, &eps);
+// Width-to-thickness ratios of the plates under the point's stresses over the limits of all
+// three classes (EN 1993-1-1 Tab. 5.2, EN 1999-1-1 Tab. 6.2, DIN 18800-1 Tab. 12-18), with
+// the stress-dependent class-3 limit; formed once per check.
+Plate_Class_Result Classify_Point(const Check_Context& c, int32_t material, int32_t table_code) {
+  Plate_Class_Result r{};
+  Classify_Stahl_Section(c.code, Class_Flags(c.aluminium, material, table_code), c.fy, c.E, c.fyd,
+                         c.k, true, &r);
+  return r;
+}
+
+// The ratios over the limits of the class the check demands (class 3 - V).
+void Check_Classification(const Check_Context& c, Check_State& s, const Plate_Class_Result& r) {
+  const int j = 2 - std::clamp(s.V, 0, 2);
+  const double ri = r.internal[j], ro = r.outstand[j], eps = r.eps[j];
   s.r[kResult_Internal] = ri;
   s.r[kResult_Outstand] = ro;
   s.status |= kStatus_Classes;
@@ -622,6 +638,28 @@ void Check_Classification(const Check_Context& c, Check_State& s, int32_t materi
     c.record->class_ratio_max = std::max(ri, ro);
   }
   Report_Classes(c.code, s.V, eps, ri, ro);
+}
+
+// EN 1993-1-1, 5.5.2 (1) and 6.2.1 (5), (6): a plastic resistance needs a section of class
+// 1 or 2 (DIN 18800-1: the b/t of Table 15; EN 1999-1-1: class 2 of Table 6.2). True when
+// the plates under the point's stresses stay within the class-2 limits: the largest c/t over
+// its limit at most 1. A section of class 3 or beyond is checked elastically.
+bool Plastic_Class_Reached(const Plate_Class_Result& r) {
+  return std::max(r.internal[1], r.outstand[1]) <= 1.0;
+}
+
+// Where the plates are classified, the plastic methods run only on a section of class 1 or 2;
+// a section of class 3 or beyond takes the elastic check in their place.
+void Plastic_Class_Check(const Check_Context& c, Check_State& s, const Plate_Class_Result& r) {
+  if (!(s.G & kCheck_Classes) || !(s.G & kCheck_Plastic_Methods)) return;
+  const bool plastic = Plastic_Class_Reached(r);
+  if (c.record) c.record->plastic_class = plastic ? 2 : 3;
+  if (plastic) return;
+  Plastic_Off(c, s, kCheck_Plastic_Methods);
+  Report(
+      "%s\xCE"
+      "bQuerschnittsklasse 3:\xCEr Der Nachweis wird elastisch gef\x81hrt.\n",
+      kIndent);
 }
 
 }  // namespace
@@ -717,8 +755,13 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
     return Finish_Check(s, results, buckling, record);
   }
 
-  // 9.-12. The plastic methods the flags select; each that fails falls back to the elastic
-  // set.
+  // The plates' classes, where the flags ask for them.
+  const Plate_Class_Result classes =
+      (s.G & kCheck_Classes) ? Classify_Point(c, material, table_code) : Plate_Class_Result{};
+
+  // 9.-12. The plastic methods the flags select, on a section of class 1 or 2 where the
+  // plates are classified; each that fails falls back to the elastic set.
+  Plastic_Class_Check(c, s, classes);
   if ((s.G & kCheck_Interaction) && !full) Check_Interaction(c, s);
   if (s.G & kCheck_PLO) Check_PLO(c, s);
   if (s.G & kCheck_TSV_EX) Check_TSV_EX(c, s);
@@ -729,13 +772,13 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
 
   // 14. Utilisation and design stress.
   if (s.status & kStatus_Utilisation) s.r[kResult_Utilisation] = s.U;
-  if (!(s.G & (kCheck_Interaction | kCheck_TSV | kCheck_PLO | kCheck_TSV_EX))) {
+  if (!(s.G & kCheck_Plastic_Methods)) {
     s.r[kResult_Design] = s.U * c.fyd;
     s.status |= kStatus_Design_Stress;
   }
 
   // 15. Width-to-thickness classification.
-  if (s.G & kCheck_Classes) Check_Classification(c, s, material, table_code);
+  if (s.G & kCheck_Classes) Check_Classification(c, s, classes);
 
   // 16. Flexural buckling.
   if (s.G & kCheck_Buckling) {

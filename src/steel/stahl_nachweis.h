@@ -67,6 +67,9 @@ struct Stahl_Check_Result {
   double class_ratio_max;
   double buckling;
   double overall;  // largest of utilisation, class ratio and buckling utilisation
+  // Class the plastic methods found (EN 1993-1-1, 5.5.2): 0 not classified, 2 class 1 or 2,
+  // 3 class 3 or beyond, checked elastically in their place.
+  int32_t plastic_class;
 };
 
 // The check with one partial factor for the section and the buckling check. Forces: N, Vy,

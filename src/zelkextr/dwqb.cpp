@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "zelkextr/dwqb_cells.h"
 #include "zelkextr/dwqb_finish.h"
@@ -47,10 +48,20 @@ int Run_Section_Integrals() {
   return 0;
 }
 
+// A line's thickness runs linearly from its start to its end: it is a wall only where it is
+// finite and above 0 at both ends (a positive mean of a negative end would count the part
+// beyond the zero crossing as area of the opposite sign).
+bool Thickness_Sound(const DWQB_LINE& line) {
+  for (const double t : {line.t_start, line.t_end, line.t}) {
+    if (!(t > 0.0) || !std::isfinite(t)) return false;
+  }
+  return true;
+}
+
 // Validation: a pending model error, an empty model or one of weld seams only (no wall
 // carries anything), a line of length <= 0 or not finite (a coordinate or arc rise that is
-// no number), of mean thickness <= 0 (also NaN), or with fillet radii that are negative, not
-// finite or longer together than the wall; stores every line's chord length.
+// no number), of a thickness <= 0 at either end (also NaN), or with fillet radii that are
+// negative, not finite or longer together than the wall; stores every line's chord length.
 int Check_DWQB_Model() {
   if (DWQB_Error) return DWQB_Error;
   if (!Get_DWQB_First_Node() || !Get_DWQB_First_Line()) {
@@ -72,7 +83,7 @@ int Check_DWQB_Model() {
     if (!(line->length > 0.0) || !std::isfinite(line->length) ||
         !std::isfinite(line->geometry.rise)) {
       DWQB_Error = kDWQB_Error_Length;
-    } else if (!(line->t > 0.0) || !std::isfinite(line->t) || !radii) {
+    } else if (!Thickness_Sound(*line) || !radii) {
       DWQB_Error = kDWQB_Error_Thickness;
     }
     if (DWQB_Error) break;

@@ -16,7 +16,7 @@
 // Error codes of the solver (DWQB_Error, result of Calc_DWQB_Section).
 constexpr int kDWQB_Error_No_Model = 1;      // the model has no node or no line
 constexpr int kDWQB_Error_Length = 2;        // a line has length <= 0
-constexpr int kDWQB_Error_Thickness = 3;     // a line has mean thickness <= 0
+constexpr int kDWQB_Error_Thickness = 3;     // a line's thickness at an end <= 0
 constexpr int kDWQB_Error_Connectivity = 4;  // the lines do not form one connected section
 constexpr int kDWQB_Error_Principal = 5;     // a principal moment below the tolerance
 constexpr int kDWQB_Error_Unknown_Node = 6;  // a line names an unknown node

@@ -34,6 +34,32 @@ const DWQB_LINE_PLASTIC_CONSTANTS* Find_DWQB_Sub_Line(const DWQB_LINE_PLASTIC_CO
 
 }  // namespace
 
+namespace {
+
+// A wall split into straight pieces (an arc): the sum of its pieces' forces and own torsion,
+// and the shear stress and utilisation of its most stressed piece. A straight piece carries
+// shear only along its own direction; one mean stress over the whole arc would let the
+// pieces that lie across the force carry it as well.
+void Calc_Split_Line_TSG(const Stahl_PLO_Forces& F, const DWQB_LINE_PLASTIC_CONSTANTS& c, double fy,
+                         DWQB_LINE_PLASTIC_TSG* out) {
+  double V1 = 0.0, V2 = 0.0, T = 0.0, tau = 0.0, eta = 0.0;
+  for (int k = 0; k < c.sub->count; ++k) {
+    DWQB_LINE_PLASTIC_TSG piece;
+    Calc_DWQB_LINE_PLASTIC_TSG(&F, &c.sub->items[k], fy, &piece);
+    V1 += piece.V1;
+    V2 += piece.V2;
+    T += piece.T;
+    if (piece.tau > tau) tau = piece.tau, eta = piece.eta;
+  }
+  out->V1 = V1;
+  out->V2 = V2;
+  out->T = T;
+  out->tau = tau;
+  out->eta = eta;
+}
+
+}  // namespace
+
 int Calc_DWQB_LINE_PLASTIC_TSG(const Stahl_PLO_Forces* F, const DWQB_LINE_PLASTIC_CONSTANTS* c,
                                double fy, DWQB_LINE_PLASTIC_TSG* out) {
   if (!F || !c || !out) return 0;
@@ -42,6 +68,10 @@ int Calc_DWQB_LINE_PLASTIC_TSG(const Stahl_PLO_Forces* F, const DWQB_LINE_PLASTI
   out->y = c->y;
   out->z = c->z;
   out->phi = c->phi;
+  if (c->sub && c->sub->count > 1) {
+    Calc_Split_Line_TSG(*F, *c, fy, out);
+    return 1;
+  }
   out->V1 = c->Fy_Vy * F->Vy + c->Fy_Vz * F->Vz + c->Fy_Tw * F->Tw + c->Fy_Tt * F->Tt;
   out->V2 = c->Fz_Vy * F->Vy + c->Fz_Vz * F->Vz + c->Fz_Tw * F->Tw + c->Fz_Tt * F->Tt;
   out->T = c->own * F->Tt;

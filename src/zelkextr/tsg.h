@@ -34,7 +34,10 @@ struct DWQB_PLASTIC_TSG {
   double RT;  // torsion residual about the shear centre
 };
 
-// Partial forces of one wall: 1, 0 for a null pointer.
+// Partial forces of one wall: 1, 0 for a null pointer. A wall split into sub-lines (an arc)
+// gets the sum of its sub-lines' forces and the shear stress and utilisation of the most
+// stressed one, so that every sub-line carries shear along its own direction also where the
+// walls are taken whole (the strain iteration).
 int Calc_DWQB_LINE_PLASTIC_TSG(const Stahl_PLO_Forces* forces, const DWQB_LINE_PLASTIC_CONSTANTS* c,
                                double fy, DWQB_LINE_PLASTIC_TSG* out);
 // Partial forces of all walls (leaves != 0: every sub-line of a split arc instead of the

@@ -96,8 +96,10 @@ std::vector<Feld> Felder() {
        Range(0, kAnzLastdauern - 1) + ", " + index, Int(d.kled), 1},
       {"2", "stahl_methode", "steel: 1 plastic, 2 elastic section check", "-", Range(1, 2),
        Int(d.stahl_methode), 1},
-      {"2", "stahl_ct", "steel: check the c/t limits (EN 1993-1-1 Table 5.2)", "-", "0/1",
-       Int(d.stahl_ct), 1},
+      {"2", "stahl_ct",
+       "steel: check the c/t limits (EN 1993-1-1 Table 5.2); with the plastic method a section "
+       "of class 3 is checked elastically (5.5.2, 6.2.1 (5))",
+       "-", "0/1", Int(d.stahl_ct), 1},
       {"3", "h", "section height (timber, concrete)", "cm",
        Upto(Format(">= %g", kThinnestSection), kMaxSectionSize), Real(d.h), 1},
       {"3", "b", "section width (timber, concrete)", "cm",

@@ -219,4 +219,43 @@ TEST_F(SkavImportTest, ImportedBoxThroughTheProfileModule) {
   EXPECT_EQ(Calc_Stahl_Profil_Section(&s, s.name, s.d, 4, nullptr, nullptr), kProfil_Import_Failed);
 }
 
+// The extension gives each wall its thickness at both ends. A box whose bottom wall runs from
+// 1.0 cm to -0.5 cm (mean 0.25 cm) is no section: the solver refuses it with its thickness
+// code and clears the values, as it refuses a wall of mean thickness 0. With 1.0 to 0.5 cm
+// the box is computed: A = 20 x 0.75 + 10 + 20 + 10 = 55 cm² on the centre lines.
+TEST_F(SkavImportTest, ImportedWallWithANegativeEndThicknessIsRefused) {
+  Install_Sibling();
+  const std::string head = " 3 1\n'Box'\n" + kBox.substr(kBox.find("4\n1 -10"));
+  const auto Box_With_Bottom = [&](const char* t_start, const char* t_end) {
+    return "    #Q000007\n" + head + "1\n0 0 0 0  " + t_start + " " + t_end +
+           " 0.0  0 0 0 0  0 0\n0\n";
+  };
+  Stahl_Section s{};
+  s.state = kStahl_Section_Ready;
+  s.grade = 0x10005;
+  s.shape = 99;
+  std::snprintf(s.name, sizeof s.name, "    #Q%06d", 7);
+  const struct {
+    const char *t_start, *t_end;
+    int code;
+    double A;
+  } kCases[] = {
+      {"1.0", "-0.5", kDWQB_Error_Thickness, 0.0},
+      {"-0.5", "1.0", kDWQB_Error_Thickness, 0.0},
+      {"1.0", "0.0", kDWQB_Error_Thickness, 0.0},
+      {"1.0", "0.5", 0, 55.0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.t_start) + " .. " + c.t_end);
+    Invalidate_Profil_Cache();
+    std::FILE* f = Open(Box_With_Bottom(c.t_start, c.t_end));
+    EXPECT_EQ(Calc_Stahl_Profil_Section(&s, s.name, s.d, 4, f, nullptr), c.code);
+    std::fclose(f);
+    EXPECT_NEAR(DWQB_Section_Values[kDWQB_A], c.A, 1e-9);
+    if (c.code) {
+      EXPECT_EQ(DWQB_Section_Values[kDWQB_Iy], 0.0);
+    }
+  }
+}
+
 }  // namespace

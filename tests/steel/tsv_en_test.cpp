@@ -138,18 +138,99 @@ TEST_F(TsvEnTest, TurnedHollowSectionStaysWithinItsPlasticModulus) {
   EXPECT_GE(u, 0.5 - 1e-4);
 }
 
+// A class-3 section is checked elastically (EN 1993-1-1, 5.5.2 and 6.2.1 (5)): the plastic
+// method asks for class 1 or 2, and a section whose compressed plates exceed the class-2 limits
+// of Table 5.2 gets the elastic resistance M_el,Rd = W_el,min f_y / gamma_M0 of 6.2.5 (6.14)
+// and, with shear, the comparison stress of 6.2.1 (6.1).
+// HE 300 A (EN 10365): h 290, b 300, t_w 8.5, t_f 14, r 27 mm; W_el,y 1260 cm³, W_pl,y 1383
+// cm³, I_y 18260 cm⁴. S355 with t_f <= 40 mm: f_y = 355 N/mm², eps = sqrt(235 / 355) =
+// 0.81362 (Table 3.1, Table 5.2).
+//   flange outstand: c = (b - t_w - 2 r) / 2 = (300 - 8.5 - 54) / 2 = 118.75 mm, c / t_f =
+//   8.482 > 10 eps = 8.136 (class 2), <= 14 eps = 11.39: class 3;
+//   web in bending: c = h - 2 t_f - 2 r = 208 mm, c / t_w = 24.47 <= 72 eps = 58.6: class 1.
+//   M_el,Rd = 1260 x 35.5 / 100 = 447.30 kNm, M_pl,Rd = 1383 x 35.5 / 100 = 490.97 kNm.
+// M = 290 kNm: 290 / 447.30 = 0.6483 (the plastic check said 290 / 490.97 = 0.591); M = M_el:
+// 1.000 and one kNm more 448.30 / 447.30 = 1.0022 (the plastic check said 0.911 and then,
+// from the class-2 limit, 8.482 / 8.136 = 1.042). The plates then count against the class-3
+// limit 21 eps' sqrt(0.43) (k_sigma 0.43 of EN 1993-1-5 Table 4.2, psi = 1) with eps' = eps
+// sqrt(f_y / sigma) of 5.5.2 (9): at M_el the flange's centre line has sigma = 44730 x 13.8 /
+// 18260 = 33.805 kN/cm², eps' = 1.02475 eps, 8.482 / (21 x 0.83377 x 0.65574) = 0.7388.
+// In S235 (eps = 1) the flange is of class 1 (8.482 <= 9): the plastic check stays, 290 /
+// (1383 x 23.5 / 100 = 325.01) = 0.892. Without the c/t check the plastic method stays as
+// asked for.
+TEST_F(TsvEnTest, Class3SectionIsCheckedElastically) {
+  const Table t = Lookup("HE300A");
+  EXPECT_NEAR(t.h(), 29.0, 1e-4);
+  EXPECT_NEAR(t.b(), 30.0, 1e-4);
+  EXPECT_NEAR(t.tw(), 0.85, 1e-4);
+  EXPECT_NEAR(t.tf(), 1.4, 1e-4);
+  EXPECT_NEAR(t.r(), 2.7, 1e-4);
+  EXPECT_NEAR(t.W1(), 1260.0, 0.005 * 1260.0);
+  EXPECT_NEAR(t.w[17], 1383.0, 0.005 * 1383.0);
+  const double fy = 35.5, eps = std::sqrt(235.0 / 355.0);
+  const double ct = (t.b() - t.tw() - 2.0 * t.r()) / (2.0 * t.tf());
+  ASSERT_NEAR(ct, 8.482, 0.001);
+  ASSERT_GT(ct, 10.0 * eps);
+  ASSERT_LT(ct, 14.0 * eps);
+  const double M_el = 1260.0 * fy / 100.0, M_pl = 1383.0 * fy / 100.0;
+  const auto Info = [](double M, double V) {
+    Stahl_Utilization_Info info;
+    Get_Stahl_Utilization_Info(0.0, M, V, &info);
+    return info;
+  };
+  Beam_Options(1, 1);
+  ASSERT_EQ(Set_Stahl_Profile(2, "HE300A"), 1);  // S355
+  for (const double M : {290.0, M_el, M_el + 1.0, -290.0}) {
+    SCOPED_TRACE(M);
+    const Stahl_Utilization_Info info = Info(M, 0.0);
+    EXPECT_NEAR(info.utilisation, std::fabs(M) / M_el, 0.002 * std::fabs(M) / M_el);
+    EXPECT_EQ(info.plastic, 0);
+    EXPECT_EQ(info.reason, kStahl_Plastic_Class3);
+    EXPECT_EQ(info.required_class, 3);
+    EXPECT_EQ(info.ct_governs, 0);
+  }
+  const double sigma_f = 100.0 * M_el * (t.h() - t.tf()) / 2.0 / 18260.0;
+  const double eps3 = eps * std::sqrt(fy / sigma_f);
+  EXPECT_NEAR(Info(M_el, 0.0).ct, ct / (21.0 * eps3 * std::sqrt(0.43)), 0.002);
+  // The elastic check by its own method gives the same.
+  const double plastic_asked = Info(290.0, 150.0).utilisation;
+  Beam_Options(2, 1);
+  EXPECT_NEAR(Info(290.0, 150.0).utilisation, plastic_asked, 1e-12);
+  // With shear: the web's top at the flange's centre line, sigma = M z_f / I_y, tau = V b t_f
+  // z_f / (I_y t_w), z_f = (h - t_f) / 2 = 13.8 cm: M 290, V 150 -> sigma = 21.917, tau =
+  // 5.601 kN/cm², sqrt(sigma² + 3 tau²) / f_y = 0.6752.
+  const double zf = (t.h() - t.tf()) / 2.0, I = 18260.0;
+  const double sigma = 100.0 * 290.0 * zf / I, tau = 150.0 * t.b() * t.tf() * zf / (I * t.tw());
+  EXPECT_NEAR(plastic_asked, std::sqrt(sigma * sigma + 3.0 * tau * tau) / fy, 0.01);
+  // Class 1 in S235: plastic.
+  Beam_Options(1, 1);
+  ASSERT_EQ(Set_Stahl_Profile(0, "HE300A"), 1);
+  Stahl_Utilization_Info info = Info(290.0, 0.0);
+  EXPECT_EQ(info.plastic, 1);
+  Expect_About(info.utilisation, 290.0 / (1383.0 * kFy / 100.0));
+  // Without the c/t check: plastic as asked for, also in S355.
+  Beam_Options(1, 0);
+  ASSERT_EQ(Set_Stahl_Profile(2, "HE300A"), 1);
+  info = Info(290.0, 0.0);
+  EXPECT_EQ(info.plastic, 1);
+  EXPECT_EQ(info.reason, kStahl_Plastic_Ran);
+  Expect_About(info.utilisation, 290.0 / M_pl);
+}
+
 // The steel beam in batch mode with the plastic method: the list's largest utilisation is
 // never below the largest M_Ed / (W_pl f_y) and V_Ed / (A_v f_y / sqrt3) of the factored
 // envelopes (the section's own resistances), and not above the interaction of 6.2.8 with the
 // largest moment and shear of any point taken together (beyond 1 % and the iteration's band).
 class TsvEnBatchTest : public TsvEnTest {
  protected:
-  std::string Run(const char* profile) {
+  // The job's own spans and loads, or those that setup gives.
+  std::string Run(const char* profile, int ct = 0, int grade = 0, void (*setup)() = nullptr) {
     EXPECT_EQ(Set_Job_Files("STAB", 1), 1);
     JobData.material = MATERIAL_STAHL;
     JobData.stahl_methode = 1;
-    JobData.stahl_ct = 0;
-    JobData.stahl_guete = 0;
+    JobData.stahl_ct = ct;
+    JobData.stahl_guete = grade;
+    if (setup) setup();
     std::snprintf(JobData.profil, sizeof JobData.profil, "%s", profile);
     Write_Job_File(0);
     std::remove("STAB_01.UXL");
@@ -204,6 +285,49 @@ TEST_F(TsvEnBatchTest, BeamListsOfRolledTeeAndHollowSections) {
     EXPECT_GE(Beam_Results.ausn_max, 0.99 * lower);
     EXPECT_LE(Beam_Results.ausn_max, 1.01 * upper / 0.995);
   }
+}
+
+// The beam of HE 300 A in S355 with the plastic method and the c/t limits: a section of class
+// 3 (flange c / t_f = 8.482 > 10 eps = 8.136), so the list says it is checked elastically,
+// and every utilisation lies between the elastic bending alone, M_Ed / M_el,Rd with M_el,Rd =
+// 1260 x 35.5 / 100 = 447.30 kNm (6.14), and the comparison stress of (6.1) with the largest
+// moment and shear of any point taken together: sigma <= M / W_el, tau <= V S_y / (I_y t_w)
+// (S_y 692 cm³ of the table, I_y 18260 cm⁴, t_w 0.85 cm).
+TEST_F(TsvEnBatchTest, BeamListOfAClass3Section) {
+  // Two spans of 6 m under g = 25 and p = 30 kN/m: about 1.35 x 25 + 1.5 x 30 = 78.75 kN/m
+  // and M = 78.75 x 6² / 8 = 354 kNm over the middle support, 79 % of M_el.
+  const std::string list = Run("HE300A", 1, 2, [] {
+    JobData.L[0] = JobData.L[1] = 6.0;
+    JobData.g = 25.0;
+    JobData.p = 30.0;
+  });
+  ASSERT_FALSE(list.empty());
+  EXPECT_NE(list.find("Querschnittsklasse 3: elastischer Querschnittsnachweis nach EC3-1-1 "
+                      "6.2.1(5)"),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(list.find("plastischer Nachweis nicht m\x94glich"), std::string::npos) << list;
+  EXPECT_EQ(list.find("nicht bestimmbar"), std::string::npos);
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  ASSERT_EQ(Beam_Results.ausn_fehler, 0);
+  EXPECT_EQ(Beam_Results.stahl_elastisch_statt_plastisch, 1);
+  EXPECT_EQ(Beam_Results.stahl_plastisch_grund, kStahl_Plastic_Class3);
+  const Table t = Lookup("HE300A");
+  const double fy = 35.5, M_el = 1260.0 * fy / 100.0;
+  const double tau_per_V = t.S1() / (18260.0 * t.tw());  // 1/cm²
+  double lower = 0.0, M_max = 0.0, V_max = 0.0;
+  for (const Beam_Curve_Set* e : {&Beam_Envelopes.d_min, &Beam_Envelopes.d_max}) {
+    for (int i = 0; i < e->n; ++i) {
+      lower = std::max(lower, std::fabs(e->M[i]) / M_el);
+      M_max = std::max(M_max, std::fabs(e->M[i]));
+      V_max = std::max(V_max, std::fabs(e->Q[i]));
+    }
+  }
+  const double sigma = 100.0 * M_max / 1260.0, tau = V_max * tau_per_V;
+  const double upper = std::sqrt(sigma * sigma + 3.0 * tau * tau) / fy;
+  ASSERT_GT(lower, 0.05);
+  EXPECT_GE(Beam_Results.ausn_max, 0.999 * lower);
+  EXPECT_LE(Beam_Results.ausn_max, 1.001 * upper);
 }
 
 }  // namespace

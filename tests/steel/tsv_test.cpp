@@ -615,9 +615,10 @@ TEST_F(TsvTest, AccountOfTheMethodThatRan) {
   }
   EXPECT_STREQ(Get_Stahl_Plastic_Reason_Text(kStahl_Plastic_Ran), "");
 
-  // A turned RHS 400 x 200 x 10 in S460 N/NL under M 300 kNm: plastically well within its
-  // capacity, but its 400 mm wall in compression is beyond the class limits: the c/t ratio
-  // governs and is the utilisation.
+  // A turned RHS 400 x 200 x 10 in S460 N/NL under M 300 kNm: well within its capacity, but
+  // its 400 mm wall in compression is beyond the class limits (c/t = 36 > 38 eps = 27.2 of
+  // class 2, EN 1993-1-1 Table 5.2): the section is checked elastically (5.5.2, 6.2.1 (5)) and
+  // its c/t ratio to the class-3 limit governs and is the utilisation.
   Beam_Options(1, 1);
   ASSERT_EQ(Set_Stahl_Profile(7, "RR400X200X10"), 1);
   JobData.profil_klasse = 1;
@@ -625,12 +626,12 @@ TEST_F(TsvTest, AccountOfTheMethodThatRan) {
   Stahl_Utilization_Info info;
   const double u = Get_Stahl_Utilization_Info(0.0, 300.0, 0.0, &info);
   JobData.profil_klasse = JobData.profil_gedreht = 0;
-  EXPECT_EQ(info.plastic, 1);
+  EXPECT_EQ(info.plastic, 0);
+  EXPECT_EQ(info.reason, kStahl_Plastic_Class3);
   EXPECT_EQ(info.ct_governs, 1);
   EXPECT_GT(info.ct, info.stress);
   EXPECT_EQ(u, info.ct);
-  EXPECT_GE(info.required_class, 1);
-  EXPECT_LE(info.required_class, 3);
+  EXPECT_EQ(info.required_class, 3);
 }
 
 // The section check writes the method's report into its report stream.

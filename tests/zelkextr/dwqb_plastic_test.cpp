@@ -143,7 +143,9 @@ TEST_F(DwqbPlasticTest, ClosedCellFlowOfSplitArcsRunsAlongTheirChords) {
 // 7 pi / 16) has tau = 2 V sin(7 pi / 16) / A = 1.96157 V / A, with A = pi (8.415² - 7.915²)
 // = 25.651 cm²: V_pl = 25.651 x 13.568 / 1.96157 = 177.4 kN (one mean stress per whole arc
 // gave V / A, 348 kN). The same tube of 16 straight walls agrees, and both stay below
-// EN 1993-1-1 6.2.6 (3) (g): A_v = 2 A / pi = 16.33 cm², V_pl,Rd = 221.6 kN.
+// EN 1993-1-1 6.2.6 (3) (g): A_v = 2 A / pi = 16.33 cm², V_pl,Rd = 221.6 kN. Taken whole (the
+// strain iteration's walls), each arc carries the sum of its pieces and the stress of its
+// most stressed piece: the same limit.
 TEST_F(DwqbPlasticTest, CurvedWallsCarryShearAlongTheirDirection) {
   const double D = 16.83, t = 0.5, fy = 23.5, tau_R = fy / std::sqrt(3.0);
   const Stahl_PLO_Forces F = {0, 0, 100.0, 0, 0, 0, 0, 0};
@@ -151,8 +153,12 @@ TEST_F(DwqbPlasticTest, CurvedWallsCarryShearAlongTheirDirection) {
     Delete_DWQB_PLASTIC_CONSTANTS(C);
     C = nullptr;
     Constants();
+    EXPECT_EQ(Get_DWQB_PLASTIC_TSG(&F, C, fy, &P, 0, 0), 1);
+    const double whole = P->eta_max;
+    EXPECT_NEAR(P->Rz, 0.0, 1e-9);
     EXPECT_EQ(Get_DWQB_PLASTIC_TSG(&F, C, fy, &P, 0, 1), 1);
     EXPECT_NEAR(P->Rz, 0.0, 1e-9);
+    EXPECT_NEAR(whole, P->eta_max, 1e-12);
     return P->eta_max > 0.0 ? 100.0 / P->eta_max : 0.0;
   };
   Build_Tube(D, t);

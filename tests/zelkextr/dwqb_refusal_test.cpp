@@ -1,7 +1,8 @@
 // Sections that are no sections are refused with their error code on both paths, and leave
 // no values behind: a model of weld seams only (nothing carries), a node at an infinite
 // coordinate, an arc whose rise is not a number, fillet radii that are negative or larger
-// than the wall they sit on leaves room for.
+// than the wall they sit on leaves room for, a wall whose thickness at one end is not above
+// zero (though its mean thickness is).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,19 @@ namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// An angle: a leg of 10 cm along y whose thickness runs linearly from t_start to t_end, and
+// a leg of 10 x 1 cm along z from the same corner.
+void Tapered_Angle(double t_start, double t_end) {
+  Add_DWQB_Node(1, 0.0, 0.0);
+  Add_DWQB_Node(2, 10.0, 0.0);
+  Add_DWQB_Node(3, 0.0, 10.0);
+  DWQB_WALL_PARAM w{};
+  w.t_start = t_start;
+  w.t_end = t_end;
+  Add_DWQB_Line(1, kDWQB_Wall, 1, 2, &w);
+  Add_Wall(2, 1, 3, 1.0);
+}
 
 TEST_F(DwqbTest, SectionsThatAreNoSectionsAreRefused) {
   const struct {
@@ -56,6 +70,14 @@ TEST_F(DwqbTest, SectionsThatAreNoSectionsAreRefused) {
          Add_Wall(2, 2, 3, 1.0, -2.0, 0, 0, 0);
        },
        kDWQB_Error_Thickness},
+      // A leg 10 cm long, 1.0 cm thick at its start and -0.5 cm at its end: its mean
+      // thickness 0.25 cm is positive, but its outline crosses itself where the thickness
+      // passes zero and the leg would count A = 10 x 0.25 = 2.5 cm².
+      {"negative thickness at one end", [] { Tapered_Angle(1.0, -0.5); }, kDWQB_Error_Thickness},
+      {"negative thickness at the other end", [] { Tapered_Angle(-0.5, 1.0); },
+       kDWQB_Error_Thickness},
+      // Thickness 0 at an end: the leg runs out into a line that carries nothing.
+      {"no thickness at one end", [] { Tapered_Angle(1.0, 0.0); }, kDWQB_Error_Thickness},
   };
   for (const auto& c : kCases) {
     for (const int outline : {0, 1}) {
@@ -67,6 +89,17 @@ TEST_F(DwqbTest, SectionsThatAreNoSectionsAreRefused) {
       EXPECT_EQ(DWQB_Section_Values[kDWQB_A], 0.0);
       EXPECT_EQ(DWQB_Section_Values[kDWQB_Iy], 0.0);
     }
+  }
+  // The sound taper, 1.0 to 0.5 cm, is a section on both paths: the centre-line model of
+  // the older path counts A = 10 x (1.0 + 0.5) / 2 + 10 x 1 = 17.5 cm², the outline adds the
+  // outer corner square 0.5 x 0.5 and loses the inner one where the legs overlap.
+  for (const int outline : {0, 1}) {
+    SCOPED_TRACE(outline);
+    Clean();
+    DWQB_Outline_Switch = outline;
+    Tapered_Angle(1.0, 0.5);
+    EXPECT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_NEAR(DWQB_Section_Values[kDWQB_A], 17.5, outline ? 0.25 : 1e-9);
   }
   DWQB_Outline_Switch = 0;
 }

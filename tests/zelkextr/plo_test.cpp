@@ -14,6 +14,8 @@
 
 namespace {
 
+using std::numbers::pi;
+
 // IPE 300 (h 30, b 15, tw 0.71, tf 1.07, r 1.5 cm), S235, f_y = 23.5 kN/cm²:
 // A = 2 b tf + (h - 2 tf) tw + (4 - pi) r² = 32.1 + 19.7806 + 1.9314 = 53.812 cm² (EN 10365
 // 53.81); W_pl,y = 628.36 cm³ -> M_pl,y = 628.36 x 23.5 = 14766 kNcm; W_pl,z = 125.2 cm³
@@ -168,6 +170,74 @@ TEST_F(PloTest, ZeroForcesAndShearAlone) {
   EXPECT_EQ(r.flags & (kPLO_Normal_Zero | kPLO_Cap), kPLO_Normal_Zero | kPLO_Cap);
   EXPECT_DOUBLE_EQ(r.lambda, 1e5);
   EXPECT_DOUBLE_EQ(r.mu, 1e6);
+}
+
+// Plastic shear of tubes made of arcs: V_z alone, so U = eta_max of the walls and V_pl =
+// V / U. S235, tau_R = 23.5 / sqrt3 = 13.5677 kN/cm²; A = pi t (D - t) of the outline.
+//   CHS 168.3 x 5:  A = pi x 0.5 x 16.33 = 25.651 cm²;  CHS 273 x 10:  A = pi x 1.0 x 26.3 =
+//   82.624 cm².
+// EN 1993-1-1 6.2.6 (3) (g): A_v = 2 A / pi, V_pl,Rd = A_v tau_R = 221.6 and 713.7 kN: the
+// fully plastic flow, tau_R along every piece of the wall, is the bound. The elastic flow q =
+// V sin(theta) / (pi r) first yields at the tube's sides, tau = 2 V / A: V_el = A tau_R / 2 =
+// 174.0 and 560.5 kN, the floor. Each straight piece of a split arc (pi / 8 of the opening)
+// carries the flow along its own direction, the steepest piece's middle pi / 16 off the
+// tube's side: tau = 2 V cos(pi / 16) / A, V_pl = A tau_R / (2 cos(pi / 16)) = 177.4 and
+// 571.5 kN, whether the tube is made of two half arcs or of four quarter arcs, their ends on
+// the axes or between them (the pieces take the same directions; a quarter arc's pieces
+// sample its flow at their middles, within 2 %). One mean stress per whole arc gave V / A for
+// the half arcs, 347.7 and 1119.9 kN (57 % above the code's resistance), and 944.7 and
+// 684.3 kN for the quarter arcs.
+TEST_F(PloTest, TubesOfArcsCarryShearAlongTheirWalls) {
+  const struct {
+    const char* name;
+    double D, t;
+    int arcs;
+    double start;  // angle of the first node of the quarter arcs
+  } kCases[] = {
+      {"CHS 168.3 x 5, two arcs", 16.83, 0.5, 2, 0.0},
+      {"CHS 273 x 10, two arcs", 27.3, 1.0, 2, 0.0},
+      {"CHS 273 x 10, four arcs from the axes", 27.3, 1.0, 4, 0.0},
+      {"CHS 273 x 10, four arcs between the axes", 27.3, 1.0, 4, pi / 4.0},
+  };
+  const double tau_R = 23.5 / std::sqrt(3.0);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Reset_DWQB();
+    const double rm = 0.5 * (c.D - c.t);
+    if (c.arcs == 2) {
+      Build_Tube(c.D, c.t);
+    } else {
+      // Quarter arcs between four nodes on the centre circle, counter-clockwise, each of rise
+      // rm (1 - cos(pi / 4)) outwards (a positive rise bulges to the left of the wall).
+      for (int i = 0; i < 4; ++i) {
+        const double angle = c.start + i * pi / 2.0;
+        Add_DWQB_Node(i + 1, rm * std::cos(angle), rm * std::sin(angle));
+      }
+      for (int i = 0; i < 4; ++i) {
+        Add_Wall(i + 1, i + 1, (i + 1) % 4 + 1, c.t, 0, 0, 0, 0, -rm * (1.0 - std::cos(pi / 4.0)));
+      }
+    }
+    Compute();
+    // The ring: A = pi t (D - t), I = pi (D^4 - (D - 2t)^4) / 64 (the outline draws its arcs
+    // as polygons).
+    const double A = pi * c.t * (c.D - c.t);
+    const double I = pi * (std::pow(c.D, 4) - std::pow(c.D - 2.0 * c.t, 4)) / 64.0;
+    ASSERT_NEAR(V(kDWQB_A), A, 0.002 * A);
+    ASSERT_NEAR(V(kDWQB_Iy), I, 0.005 * I);
+    const double V_code = 2.0 * A / pi * tau_R, V_el = 0.5 * A * tau_R;
+    const double V_pieces = A * tau_R / (2.0 * std::cos(pi / 16.0));
+    const double Vz = 100.0;
+    Stahl_PLO_Result r{};
+    const double u = U({0, 0, Vz, 0, 0, 0, 0, 0}, &r);
+    ASSERT_GT(u, 0.0);
+    const double V_pl = Vz / u;
+    EXPECT_NEAR(V_pl, V_pieces, (c.arcs == 2 ? 0.005 : 0.02) * V_pieces);
+    EXPECT_LE(V_pl, V_code);
+    EXPECT_GE(V_pl, V_el);
+    // Shear alone: lambda is the shear limit 1 / eta_max, the normal forces vanish.
+    EXPECT_TRUE(r.flags & kPLO_Normal_Zero);
+    EXPECT_NEAR(r.lambda, 1.0 / u, 1e-9 / u);
+  }
 }
 
 // No wall carries shear (eta_max = 0): the limit follows from the normal forces alone and
