@@ -122,6 +122,25 @@ TEST_F(StahlbetonTraeger, CrackMinimumOfTheList) {
   }
 }
 
+// The crack minimum of a deep beam with a small axis distance, 40/120 cm, r 3 cm, Ø16,
+// w_k 0.3, f_ct,eff = 0.65 · 2.8965 = 1.8827: k_c 0.4, k = 0.8 (1 - (40 - 30) 0.007) = 0.744
+// (the smaller side 40 cm), A_ct = 40 · 120 / 2 = 2400, the tensile zone before cracking h_cr
+// = 60 cm. DIN EN 1992-1-1/NA (7.7.1DE): k_c k h_cr / (4 (h - d)) = 0.4 · 0.744 · 60 / 12 =
+// 1.488 > 1, so phi_s = phi_s* · 1.488 · f_ct,eff / 2.9 (the upper branch), phi_s* = 16 · 2.9 /
+// (1.8827 · 1.488) = 16.563, sigma_s = sqrt(0.3 · 3.48e6 / 16.563) = 251.06 (Table 7.2DE):
+// A_s = 0.4 · 0.744 · 1.8827 · 2400 / 251.06 = 5.3561 cm² (the lower bound alone, phi_s* =
+// 24.645 and sigma_s 205.82, gave 6.5335 cm²).
+TEST_F(StahlbetonTraeger, CrackMinimumOfADeepBeamTakesTheUpperBranch) {
+  JobData.rissnachweis = 1;
+  JobData.wk = 0.3;
+  JobData.stab_riss = 5;  // 16 mm
+  JobData.h = 120.0;
+  JobData.b = 40.0;
+  JobData.r = 3.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_NEAR(Beam_Results.bem_as_min, 5.3561, 2e-4);
+}
+
 // Span 6 m with a 3 m cantilever (otherwise the beam above): the cantilever's live load
 // relieves the span, and EN 1990 (6.10) with Table A1.2(B) Note 3 takes the sagging permanent
 // moment at gamma_G,inf 1.0 there. With R_A = 75 - 112.5/6 = 56.25 from g, 75 from p on the
