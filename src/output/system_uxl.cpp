@@ -7,6 +7,7 @@
 
 #include "app/jobdata.h"
 #include "beam/results.h"
+#include "bemess/stab_bemessung.h"
 #include "material/holz.h"
 #include "nad/nad.h"
 #include "output/uxlgraf.h"
@@ -298,8 +299,7 @@ void Write_Material_Stahl(std::FILE* list) {
     if (!grund || !*grund)
       grund = "kein plastisches Verfahren f\x81r diesen Querschnitt verf\x81gbar";
     UxlPrintf(list, "elastischer Nachweis (plastischer Nachweis nicht m\x94glich: %s)", grund);
-  }
-  else if (j.stahl_methode == 1)
+  } else if (j.stahl_methode == 1)
     UxlPrintf(list, "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)");
   else
     UxlPrintf(list, "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)");
@@ -326,8 +326,11 @@ void Write_Material_Stahlbeton(std::FILE* list) {
     char d[12] = "???";
     if (j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser)
       std::snprintf(d, sizeof d, "%d", Stab_Durchmesser[j.stab_riss]);
-    UxlPrintf(list, "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm)", d,
-              j.wk);
+    // The list states the tensile strength the minimum reinforcement for restraint assumes.
+    UxlPrintf(list,
+              "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm, "
+              "f\xCE\\ct,eff\xCEr = %.2f f\xCE\\ctm\xCEr (Zwang im jungen Beton))",
+              d, j.wk, Riss_fct_Faktor());
   }
   if (!j.schubbemessung) {
     UxlPrintf(list, "\n");
