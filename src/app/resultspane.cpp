@@ -85,8 +85,14 @@ void Lage_Zeile(int area, int y, const char* name, int* stab, double A, bool bek
   const int n = Stabanzahl(A, a);
   std::snprintf(text, sizeof text, "%d", n);
   Label(area, 258, y, text, kPlain, _BLACK_CI, 1);
-  std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²", n * a);
-  Label(area, 435, y, text);
+  if (Passt_In_Eine_Lage(n, Stab_Durchmesser[*stab], JobData.b, JobData.r)) {
+    std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²", n * a);
+    Label(area, 435, y, text);
+  } else {
+    // As the list: the bars cannot stand side by side, so no provided area is shown.
+    std::snprintf(text, sizeof text, "passt nicht in eine Lage");
+    Label(area, 435, y, text, kNote, red);
+  }
   const int x = Nach(435, text);
   std::snprintf(text, sizeof text, "> %.1f cm²", A);
   Label(area, x, y, text);

@@ -1,16 +1,31 @@
 #include "beam/envelopes.h"
 
+#include <cmath>
+
 #include "beam/results.h"
 
 namespace {
 
-// Partial factors of EN 1990 (6.10): permanent and variable actions.
-constexpr double kGammaG = 1.35;
+// Partial factors of EN 1990 (6.10) with Table A1.2(B): permanent actions unfavourable
+// (gamma_G,sup) and favourable (gamma_G,inf), variable actions (gamma_Q).
+constexpr double kGammaG_sup = 1.35;
+constexpr double kGammaG_inf = 1.0;
 constexpr double kGammaQ = 1.5;
 
-// Design value of a combination: gamma_G X0 + gamma_Q (Xk - X0), X0 permanent, Xk the
-// characteristic envelope value.
-double Bemessungswert(double X0, double Xk) { return kGammaG * X0 + kGammaQ * (Xk - X0); }
+// Largest design value of (6.10) at a point, X0 the permanent and Xmax the characteristic
+// maximum: the whole permanent load at gamma_G,sup where its effect raises the value and at
+// gamma_G,inf where it lowers it (Table A1.2(B) Note 3), the live loads that raise it at
+// gamma_Q. kN or kNm as the arguments.
+double Bemessungswert_Max(double X0, double Xmax) {
+  return std::fmax(kGammaG_sup * X0, kGammaG_inf * X0) + kGammaQ * (Xmax - X0);
+}
+
+// Smallest design value of (6.10), the mirror of Bemessungswert_Max with the characteristic
+// minimum Xmin: the permanent load at gamma_G,sup where it lowers the value, at gamma_G,inf
+// where it raises it.
+double Bemessungswert_Min(double X0, double Xmin) {
+  return std::fmin(kGammaG_sup * X0, kGammaG_inf * X0) + kGammaQ * (Xmin - X0);
+}
 
 // Adds the row {minimum, permanent, maximum} of column values v_0 .. v_n, each multiplied by
 // the sign: the permanent value, plus the positive or the negative live values.
@@ -69,15 +84,16 @@ int Calc_Envelopes() {
       }
     }
   }
-  // Factored after EN 1990 (6.10).
+  // Factored after EN 1990 (6.10): the permanent set alone at gamma_G,sup, the extremes with
+  // the permanent load at gamma_G,sup or gamma_G,inf, whichever gives the extreme.
   for (int i = 0; i < n; ++i) {
     env.d_g.x[i] = env.d_max.x[i] = env.d_min.x[i] = g.x[i];
-    env.d_g.M[i] = kGammaG * g.M[i];
-    env.d_g.Q[i] = kGammaG * g.Q[i];
-    env.d_max.M[i] = Bemessungswert(g.M[i], env.k_max.M[i]);
-    env.d_max.Q[i] = Bemessungswert(g.Q[i], env.k_max.Q[i]);
-    env.d_min.M[i] = Bemessungswert(g.M[i], env.k_min.M[i]);
-    env.d_min.Q[i] = Bemessungswert(g.Q[i], env.k_min.Q[i]);
+    env.d_g.M[i] = kGammaG_sup * g.M[i];
+    env.d_g.Q[i] = kGammaG_sup * g.Q[i];
+    env.d_max.M[i] = Bemessungswert_Max(g.M[i], env.k_max.M[i]);
+    env.d_max.Q[i] = Bemessungswert_Max(g.Q[i], env.k_max.Q[i]);
+    env.d_min.M[i] = Bemessungswert_Min(g.M[i], env.k_min.M[i]);
+    env.d_min.Q[i] = Bemessungswert_Min(g.Q[i], env.k_min.Q[i]);
   }
   for (Beam_Curve_Set* set : {&env.k_min, &env.k_max, &env.d_min, &env.d_g, &env.d_max}) {
     Update_Curve_Extrema(*set);

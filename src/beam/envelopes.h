@@ -1,6 +1,8 @@
 // Envelopes of the beam results over the live-load columns (characteristic and factored
-// after EN 1990 (6.10)), and two lookups in the model for the system sketch and the table
-// of support reactions of the output list.
+// after EN 1990 (6.10): the permanent set at gamma_G,sup 1.35, the minimum and maximum with
+// the permanent load at gamma_G,sup 1.35 or gamma_G,inf 1.0, whichever gives the extreme,
+// and the live loads at gamma_Q 1.5), and two lookups in the model for the system sketch and the
+// table of support reactions of the output list.
 #pragma once
 
 // Fills Beam_Envelopes from the load columns of Beam_Results. 1 done.

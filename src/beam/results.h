@@ -138,7 +138,8 @@ struct Beam_Results_Struct {
 };
 
 // Envelopes over the live-load columns; the factored sets are EN 1990 (6.10) with 1.35 on
-// the permanent and 1.5 on the live loads and carry x, M and Q only.
+// the permanent loads (1.0 where they relieve the minimum or the maximum, Table A1.2(B)
+// Note 3) and 1.5 on the live loads, and carry x, M and Q only.
 struct Beam_Envelopes_Struct {
   Beam_Curve_Set k_min;  // characteristic minimum
   Beam_Curve_Set k_max;  // characteristic maximum

@@ -220,6 +220,12 @@ double Buegelabstand_Max(double h, double d, double V_Ed, double V_Rd_max, bool 
   return std::min(0.25 * h, 20.0);
 }
 
+double Riss_fct_Faktor() {
+  Stab_BemeOps o{};
+  Default_Stab_BemeOps(&o);
+  return o.ec.fctFactorMin;
+}
+
 int Check_Stab_BemPunkt(const Stab_BemPunkt* p) {
   int f = 0;
   for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck})

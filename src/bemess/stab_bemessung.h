@@ -42,6 +42,11 @@ double Druckbewehrung_Deckung(const Stab_BemPunkt* punkt);
 // up to 0.6 V_Rd,max, 0.25 h <= 20 cm above), otherwise 0.75 d (EN 1992-1-1 (9.6N)).
 double Buegelabstand_Max(double h, double d, double V_Ed, double V_Rd_max, bool deutsch);
 
+// Ratio f_ct,eff / f_ctm of the crack task's minimum reinforcement: the options' value for
+// restraint cracking of young concrete (EN 1992-1-1 7.3.2 (2), DIN EN 1992-1-1/NA: below
+// f_ctm where the cracks form early), which the beam's points leave as it is.
+double Riss_fct_Faktor();
+
 // Forgets the cached designs, the options and the crack task's result.
 void Reset_Stab_Bemessung();
 

@@ -7,6 +7,7 @@
 
 #include "app/jobdata.h"
 #include "beam/results.h"
+#include "bemess/stab_bemessung.h"
 #include "material/holz.h"
 #include "nad/nad.h"
 #include "output/uxlgraf.h"
@@ -331,8 +332,11 @@ void Write_Material_Stahlbeton(std::FILE* list) {
     char d[12] = "???";
     if (j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser)
       std::snprintf(d, sizeof d, "%d", Stab_Durchmesser[j.stab_riss]);
-    UxlPrintf(list, "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm)", d,
-              j.wk);
+    // The list states the tensile strength the minimum reinforcement for restraint assumes.
+    UxlPrintf(list,
+              "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm, "
+              "f\xCE\\ct,eff\xCEr = %.2f f\xCE\\ctm\xCEr (Zwang im jungen Beton))",
+              d, j.wk, Riss_fct_Faktor());
   }
   if (!j.schubbemessung) {
     UxlPrintf(list, "\n");

@@ -131,6 +131,16 @@ inline double En_Durchmesserfaktor(bool zentrisch, double kc, double hcr, double
   return zentrisch ? hcr / (8.0 * d) : kc * hcr / (2.0 * d);
 }
 
+// Limiting-diameter factor of the minimum reinforcement for restraint with the German annex,
+// DIN EN 1992-1-1/NA (7.7.1DE): phi_s = phi_s* k_c k h_cr / (4 (h - d)) f_ct,eff / 2.9, at
+// least phi_s* f_ct,eff / 2.9, so the factor k_c k h_cr / (4 (h - d)) is at least 1. h_cr the
+// depth of the layer's tensile zone before cracking (cm; in centric tension half the height,
+// the layer's part of the section), h - d the axis distance (cm). 1 when it cannot be formed.
+inline double DE_Durchmesserfaktor(double kc, double k, double hcr, double d) {
+  if (!(d > 0.001) || !(hcr > 0.001)) return 1.0;
+  return std::max(kc * k * hcr / (4.0 * d), 1.0);
+}
+
 // Section values of one check (E.3) and what the load pass keeps for its passes.
 struct Riss_Kontext {
   int family;

@@ -214,7 +214,8 @@ struct Mindest_Wirkzone {
 // EN 1992-1-1 7.3.2 (3) and 7.3.3 (2): h_c,ef = min(factor d1, h_cr) (at least x / 2 where
 // h_cr stays within d1), A_c,eff at most half A_ct in bending; ds modified with f_ct,0 / f
 // and, without the German rules, reduced by the larger of the ratio rule and (7.6N) /
-// (7.7N). DIN 1045-1 11.2.2: h_eff = factor d1, at most x / 2.
+// (7.7N), with them by the factor of (7.7.1DE). DIN 1045-1 11.2.2: h_eff = factor d1, at most
+// x / 2.
 Mindest_Wirkzone Mindest_Wirksame_Flaeche(const Mindest_Eingang& e, const Rissbreite_Data* d, int i,
                                           bool en, double f, double x, double kc, double k,
                                           double act) {
@@ -237,6 +238,10 @@ Mindest_Wirkzone Mindest_Wirksame_Flaeche(const Mindest_Eingang& e, const Rissbr
       const double q = std::max(kc * k * act / aceff * 0.4, 1.0);  // 0.4 = 1 - 0.6
       const double fe = En_Durchmesserfaktor(zentrisch, kc, x, L[i].d);
       ds = std::max(ds / q, fe > 0.0 ? ds / fe : 0.0);
+    } else {
+      // (7.7.1DE) solved for phi_s*: a deep tensile zone over a small axis distance allows
+      // the larger diameter (its upper branch), else the lower bound phi_s f_ct,0 / f holds.
+      ds /= DE_Durchmesserfaktor(kc, k, zentrisch ? x / 2.0 : x, L[i].d);
     }
   } else if (L[i].d * b > 0.001) {
     const double heff = Get_Riss_Beiwert(h, L[i].d, e.method, d->restraint) * L[i].d;

@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "beam/analysis.h"
 #include "beam/results.h"
+#include "bemess/stab_bemessung.h"
 #include "material/holz.h"
 #include "output/userblocks.h"
 #include "platform/codepage.h"
@@ -62,7 +63,7 @@ int Grade_Count() {
 struct Feld {
   const char* line;     // line of the file
   const char* name;     // member of JobData
-  const char* meaning;  // what it holds
+  std::string meaning;  // what it holds
   const char* unit;
   std::string range;
   std::string fallback;  // default
@@ -123,7 +124,11 @@ std::vector<Feld> Felder() {
       {"C", "beton_klasse", "concrete class", "-", Range(0, kAnzBetonklassenJob - 1) + ", " + index,
        Int(d.beton_klasse), 2},
       {"C", "schubbemessung", "concrete: shear design", "-", "0/1", Int(d.schubbemessung), 2},
-      {"C", "rissnachweis", "concrete: crack check", "-", "0/1", Int(d.rissnachweis), 2},
+      {"C", "rissnachweis",
+       Format("concrete: crack check; its minimum reinforcement for restraint takes f_ct,eff = "
+              "%.2f f_ctm (restraint of young concrete, \"Zwang im jungen Beton\")",
+              Riss_fct_Faktor()),
+       "-", "0/1", Int(d.rissnachweis), 2},
       {"C", "reserve", "reserved switch, kept as read", "-", "any", Int(d.reserve), 2},
       {"C", "stab_riss", "concrete: bar choice of the crack check", "-",
        Range(0, kAnzStabDurchmesser - 1) + ", " + index, Int(d.stab_riss), 2},
@@ -183,8 +188,8 @@ std::string Generated_Tables() {
   t += "| line | field | meaning | unit | range | default | since |\n";
   t += "|---|---|---|---|---|---|---|\n";
   for (const Feld& f : Felder()) {
-    t += Format("| %s | `%s` | %s | %s | %s | %s | %d |\n", f.line, f.name, f.meaning, f.unit,
-                f.range.c_str(), f.fallback.c_str(), f.since);
+    t += Format("| %s | `%s` | %s | %s | %s | %s | %d |\n", f.line, f.name, f.meaning.c_str(),
+                f.unit, f.range.c_str(), f.fallback.c_str(), f.since);
   }
   t += "\n## Index tables\n\n";
   const char* lager_en[] = {"cantilever", "pinned", "fixed"};

@@ -257,6 +257,48 @@ TEST_F(ResultsPaneTest, ConcreteStirrupRowFromTheDesignIsTheMinimumShearReinforc
   EXPECT_TRUE(Redraw_Shows("Mindestbewehrung: 2.8 cm²/m"));
 }
 
+// Bars that cannot stand side by side in one layer are marked in red as in the list: a web
+// of b = 30 cm with r = 5 cm leaves b - 2 r = 20 cm between the outer axes; Ø12 bars need
+// d + max(d, 20 mm) = 32 mm from axis to axis (EN 1992-1-1 8.2 (2)). Bottom 15.1 cm²:
+// 15.1 / 1.131 = 13.35, so 14 bars, 13 x 3.2 = 41.6 cm > 20 cm: "passt nicht in eine Lage"
+// in red instead of the provided area, the required area still behind it. Top 2.27 cm²: 3
+// bars over 2 x 3.2 = 6.4 cm fit, "mit vorh. As = 3.4 cm²" in black.
+TEST_F(ResultsPaneTest, BarsThatDoNotFitInOneLayerAreMarkedRed) {
+  Concrete();
+  Concrete_Results(2.27, 3.0);
+  Beam_Results.bem_as_unten_max = 15.1;
+  JobData.b = 30.0;
+  JobData.r = 5.0;
+  JobData.stab_oben = JobData.stab_unten = 3;
+  JobData.stab_buegel = 1;
+  Paint();
+  const View_Item* mark = Text("passt nicht in eine Lage");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->x1, 435);
+  EXPECT_EQ(mark->y1, 792);  // the lower layer's row
+  EXPECT_EQ(mark->colour, Results_Pane_Red());
+  const View_Item* n = Text("14");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->y1, 792);
+  const View_Item* noetig = Text("> 15.1 cm²");
+  ASSERT_NE(noetig, nullptr);
+  EXPECT_EQ(noetig->y1, 792);
+  EXPECT_EQ(Text("mit vorh. As = 15.8 cm²"), nullptr);
+  const View_Item* oben = Text("mit vorh. As = 3.4 cm²");
+  ASSERT_NE(oben, nullptr);
+  EXPECT_EQ(oben->y1, 770);
+  EXPECT_EQ(oben->colour, _BLACK_CI);
+  // Thicker bars fit: 15.1 / 4.909 = 3.08, so 4 Ø25 (19.6 cm²) over 3 x 5.0 = 15 cm.
+  JobData.stab_unten = 7;
+  Paint();
+  EXPECT_EQ(Text("passt nicht in eine Lage"), nullptr);
+  EXPECT_TRUE(Text_At("mit vorh. As = 19.6 cm²", 435, 792));
+  JobData.stab_unten = 3;
+  Paint();
+  Redraw_View_Area(area_);
+  Shot("pane_bars_not_in_one_layer.png");
+}
+
 TEST_F(ResultsPaneTest, StirrupsThatCannotProvideTheAreaSaySo) {
   Concrete();
   // 60 cm²/m with 6 mm stirrups: 100 x 0.282743 / 30 = 0.94 cm, not even 1 cm.

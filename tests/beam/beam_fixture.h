@@ -36,6 +36,22 @@ class BeamTest : public TempDirTest {
   static double EI_Default() { return 11.0e6 * 0.18 * std::pow(0.26, 3) / 12.0; }
 };
 
+// Span 6 m with a 2 m cantilever on the right, per-span loads g = 10 kN/m on both and p = 30
+// kN/m on the cantilever only, no self-weight: the cantilever's live load relieves the span
+// (R_A = 26.6667 kN from g, -10 kN from p; at x = 5 m M0 = 8.3333 and M_p = -50 kNm).
+inline void Feld_Mit_Belastetem_Kragarm() {
+  JobData.n_felder_m1 = 1;
+  JobData.L[0] = 6.0;
+  JobData.L[1] = 2.0;
+  JobData.lager_links = LAGER_GELAGERT;
+  JobData.lager_rechts = LAGER_KRAGARM;
+  JobData.gleichlast = 0;
+  JobData.g_feld[0] = JobData.g_feld[1] = 10.0;
+  JobData.p_feld[0] = 0.0;
+  JobData.p_feld[1] = 30.0;
+  JobData.eigengewicht_auto = 0;
+}
+
 // Index of the first (or, with last, the final) point of the set within tol of x; -1 if none.
 inline int Point_At(const Beam_Curve_Set& set, double x, bool last = false, double tol = 1e-6) {
   int found = -1;

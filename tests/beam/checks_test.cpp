@@ -127,6 +127,21 @@ TEST_F(CheckTest, PermanentLoadInServiceClass3UsesKmod05) {
   EXPECT_NEAR(Beam_Results.ausn_max, 1.35 * 8.0 / 2.028e-3 / (0.5 * 24000.0 / 1.3), 1e-9);
 }
 
+// Span 6 m with a 2 m cantilever, per-span loads g = 10 on both, p = 30 on the cantilever
+// only, C24 18/26, service class 2, medium-term, bending alone. At x = 5 m (R_A = 30 - 20/6 =
+// 26.6667 from g, -60/6 = -10 from p): M0 = 26.6667 * 5 - 5 * 25 = 8.3333, M_p = -50.
+//   permanent alone: 1.35 * 8.3333 = 11.25 with kmod 0.6: 1.3 * 11.25 / (W 0.6 * 24000) = 0.5008
+//   the cantilever's load relieving the span, EN 1990 (6.10) with gamma_G,inf 1.0 on the
+//   sagging permanent moment: M_d = 8.3333 - 1.5 * 50 = -66.6667 kNm, a combination with live
+//   load, so kmod 0.8 (medium-term): 1.3 * 66.6667 / (2.028e-3 * 0.8 * 24000) = 2.22578
+//   (with 1.35 on the permanent moment it was -63.75 kNm: 2.12841)
+TEST_F(CheckTest, TimberReadsTheMinimumWithGammaGInfAtTheLiveLoadsKmod) {
+  Feld_Mit_Belastetem_Kragarm();
+  JobData.holz_schub = 0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_NEAR(At(Beam_Results.kurven[0], Beam_Results.ausn, 5.0), 2.225783, 1e-6);
+}
+
 TEST_F(CheckTest, TimberCheckThatCannotBeMadeSaysSo) {
   Spans({4.0});
   JobData.h = 10.0;  // kh 1.084 in the check that can be made

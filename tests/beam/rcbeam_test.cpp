@@ -122,6 +122,54 @@ TEST_F(StahlbetonTraeger, CrackMinimumOfTheList) {
   }
 }
 
+// The crack minimum of a deep beam with a small axis distance, 40/120 cm, r 3 cm, Ø16,
+// w_k 0.3, f_ct,eff = 0.65 · 2.8965 = 1.8827: k_c 0.4, k = 0.8 (1 - (40 - 30) 0.007) = 0.744
+// (the smaller side 40 cm), A_ct = 40 · 120 / 2 = 2400, the tensile zone before cracking h_cr
+// = 60 cm. DIN EN 1992-1-1/NA (7.7.1DE): k_c k h_cr / (4 (h - d)) = 0.4 · 0.744 · 60 / 12 =
+// 1.488 > 1, so phi_s = phi_s* · 1.488 · f_ct,eff / 2.9 (the upper branch), phi_s* = 16 · 2.9 /
+// (1.8827 · 1.488) = 16.563, sigma_s = sqrt(0.3 · 3.48e6 / 16.563) = 251.06 (Table 7.2DE):
+// A_s = 0.4 · 0.744 · 1.8827 · 2400 / 251.06 = 5.3561 cm² (the lower bound alone, phi_s* =
+// 24.645 and sigma_s 205.82, gave 6.5335 cm²).
+TEST_F(StahlbetonTraeger, CrackMinimumOfADeepBeamTakesTheUpperBranch) {
+  JobData.rissnachweis = 1;
+  JobData.wk = 0.3;
+  JobData.stab_riss = 5;  // 16 mm
+  JobData.h = 120.0;
+  JobData.b = 40.0;
+  JobData.r = 3.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_NEAR(Beam_Results.bem_as_min, 5.3561, 2e-4);
+}
+
+// Span 6 m with a 3 m cantilever (otherwise the beam above): the cantilever's live load
+// relieves the span, and EN 1990 (6.10) with Table A1.2(B) Note 3 takes the sagging permanent
+// moment at gamma_G,inf 1.0 there. With R_A = 75 - 112.5/6 = 56.25 from g, 75 from p on the
+// span and -112.5/6 = -18.75 from p on the cantilever, M(x) = R_A x - w x² / 2:
+//   x = 3: M0 = 56.25, M_p,cantilever = -56.25: M_d,min = 56.25 - 1.5 * 56.25 = -28.125
+//   x = 4: M0 = 225 - 200 = 25, M_p,cantilever = -75: M_d,min = 25 - 112.5 = -87.5 kNm
+//   (with 1.35 on the permanent moment: -8.4375 and -78.75)
+// Top reinforcement at x = 4 (d 55 cm), steel at its strain limit 25 per mille (stress
+// f_tk / gamma_s = 456.52), concrete beyond 2 per mille: alpha_R = 1 - 2 / (3 eps_c), k_a =
+// (eps_c (3 eps_c - 4) + 2) / (2 eps_c (3 eps_c - 2)), x = eps_c d / (eps_c + 25);
+// M = alpha_R b x f_cd (d - k_a x) = 87.5 kNm -> eps_c = 2.26385 per mille, alpha_R 0.70552,
+// k_a 0.38349, x/d 0.083035 -> A_s = alpha_R b x f_cd / 456.52 = 3.5995 cm² (3.2306 cm² for
+// the old 78.75 kNm; at x = 3 both are below the robustness minimum of the top face).
+// The support B: M_d,max = 1.0 * -112.5 (not -151.875); M_d,min = 1.35 * -112.5 - 1.5 * 112.5
+// = -320.625 kNm, the same top reinforcement as the interior support of two 6 m spans.
+TEST_F(StahlbetonTraeger, CantileverReliefDesignedWithGammaGInf) {
+  Spans({6.0, 3.0});
+  Supports(LAGER_GELAGERT, LAGER_KRAGARM);
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const Beam_Results_Struct& r = Beam_Results;
+  const Beam_Curve_Set& k = r.kurven[0];
+  const Beam_Envelopes_Struct& e = Beam_Envelopes;
+  EXPECT_NEAR(At(e.d_min, e.d_min.M, 3.0), -28.125, 1e-6);
+  EXPECT_NEAR(At(e.d_min, e.d_min.M, 4.0), -87.5, 1e-6);
+  EXPECT_NEAR(At(e.d_max, e.d_max.M, 6.0), -112.5, 1e-6);
+  EXPECT_NEAR(At(k, r.bem_as_oben, 4.0), 3.5995, 2e-3);
+  EXPECT_NEAR(At(k, r.bem_as_oben, 6.0), Rechteck(320.625, 0.30, 0.55).As, 2e-3);
+}
+
 }  // namespace
 
 namespace {

@@ -300,8 +300,12 @@ TEST_F(SystemList, ConcreteTexts) {
   EXPECT_TRUE(Contains(s,
                        " Biegebemessung (Stahlrandabstand r=3.0 cm, Auflagerbreite der "
                        "Innenlager a=24.0 cm) inklusive Schubbemessung\n"));
+  // The crack line names the tensile strength of the minimum reinforcement for restraint:
+  // 0.65 f_ctm, the crack task's value for restraint cracking of young concrete (the beam's
+  // crack minimum of 30/60, C30/37, takes f_ct,eff = 0.65 x 2.8965, see the beam's tests).
   EXPECT_TRUE(Contains(s,
-                       " Rissnachweis (Stahl-\x8C = 12 mm, Rissbreite w\xCE\\k\xCEr = 0.30 mm),"
+                       " Rissnachweis (Stahl-\x8C = 12 mm, Rissbreite w\xCE\\k\xCEr = 0.30 mm, "
+                       "f\xCE\\ct,eff\xCEr = 0.65 f\xCE\\ctm\xCEr (Zwang im jungen Beton)),"
                        "  Querkraftabminderung im Auflagerbereich, Druckstrebenwinkel \xB0 = "
                        "40\xF8\n"));
   // A crack bar outside the bar list has no diameter: never printed as 0 mm.

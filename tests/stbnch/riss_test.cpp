@@ -74,6 +74,17 @@ double Kurve_3_14(double eps) {  // EN 1992-1-1 (3.14): f_cm 38, eps_c1 -2.162, 
 //     = 1.392;
 //     centric, Ø6, w 1.0, f_ct,eff 1.8827: ds* 9.242, sqrt(3.48e6 / 9.242) = 613.6 -> 500:
 //     max(450 · 1.8827 / 500, 0.8 · 1.8827 · 750 / 500) = 2.2592 = k f_ct,eff A_ct / f_yk.
+//   German, the upper branch of (7.7.1DE), phi_s = phi_s* k_c k h_cr / (4 (h - d)) f_ct,eff /
+//     2.9 where k_c k h_cr / (4 (h - d)) exceeds 1 (in the rows above it is 0.4 · 0.8 · 25 / 20
+//     = 0.4 and 1 · 0.8 · 25 / 20 = 1.0, so the lower bound holds there), f_ct,eff 1.8827:
+//     bending, h 120, b 40, d 3: k = 0.8 (1 - (40 - 30) 0.007) = 0.744, x = h_cr = 60,
+//     A_ct = 40 · 60 = 2400, factor 0.4 · 0.744 · 60 / 12 = 1.488, phi_s* = 24.645 / 1.488 =
+//     16.563, sigma_s = sqrt(3.48e6 · 0.3 / 16.563) = 251.06:
+//     0.4 · 0.744 · 1.8827 · 2400 / 251.06 = 5.3561 (the lower bound alone: 6.5335);
+//     centric, h 50, d 3: h_cr = h / 2 = 25 (the layer's half), factor 1 · 0.8 · 25 / 12 =
+//     1.6667, phi_s* = 14.787, sigma_s = 265.71; h_c,ef = (2.5 + 0.05 (2 · 50 / 3 - 10)) 3
+//     = 11 (NA.5), A_c,eff 330: max(330 · 1.8827 / 265.71, 2.2592) = 2.3383 (7.5.1DE), below
+//     0.8 · 1.8827 · 750 / 265.71 = 4.2514 (the lower bound alone: 3.0187).
 TEST_F(RissTest, MinimumReinforcement) {
   struct Fall {
     const char* name;
@@ -92,6 +103,10 @@ TEST_F(RissTest, MinimumReinforcement) {
       {"German bending, f_yk", true, 0, 50, 30, 5, 6, 1.0, 2.9, 1.0, 1.392, 0.8, 0.4, 750, 500},
       {"German centric, f_yk", true, 1, 50, 30, 5, 6, 1.0, 2.8965, 0.65, 2.2592, 0.8, 1.0, 750,
        500},
+      {"German bending, (7.7.1DE) upper", true, 0, 120, 40, 3, 16, 0.3, 2.8965, 0.65, 5.3561, 0.744,
+       0.4, 2400, 251.06},
+      {"German centric, (7.7.1DE) upper", true, 1, 50, 30, 3, 16, 0.3, 2.8965, 0.65, 2.3383, 0.8,
+       1.0, 750, 265.71},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

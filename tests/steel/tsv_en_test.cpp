@@ -14,6 +14,7 @@
 #include "app/jobfile.h"
 #include "app/startup.h"
 #include "beam/analysis.h"
+#include "beam/beam_fixture.h"
 #include "beam/results.h"
 #include "steel/stahl_flags.h"
 #include "steel_fixture.h"
@@ -215,6 +216,25 @@ TEST_F(TsvEnTest, Class3SectionIsCheckedElastically) {
   EXPECT_EQ(info.plastic, 1);
   EXPECT_EQ(info.reason, kStahl_Plastic_Ran);
   Expect_About(info.utilisation, 290.0 / M_pl);
+}
+
+// The beam hands the steel check the design moments of EN 1990 (6.10) with gamma_G,inf: span
+// 6 m with a 2 m cantilever, IPE 300, S235, plastic, per-span loads g = 10 on both and p = 30
+// on the cantilever only. At x = 5 m: M0 = 8.3333 and M_p = -50 kNm (R_A 26.6667 and -10 kN),
+// V0 = 26.6667 - 50 = -23.3333 and V_p = -10 kN. The governing pair is the minimum:
+//   M_d = 1.0 * 8.3333 - 1.5 * 50 = -66.6667 kNm (1.35 on the sagging permanent moment gave
+//   -63.75), V_d = 1.35 * -23.3333 - 1.5 * 10 = -46.5 kN < V_pl / 2 = 174.2 kN, so
+//   u = 66.6667 / M_pl = 66.6667 / (628.4 * 23.5 / 100) = 0.45144 (before: 0.43169).
+TEST_F(TsvEnTest, BeamChecksTheMinimumWithGammaGInf) {
+  Reset_JobData();
+  JobData.material = MATERIAL_STAHL;
+  JobData.stahl_methode = 1;
+  JobData.stahl_ct = 0;
+  JobData.stahl_guete = 0;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "IPE300");
+  Feld_Mit_Belastetem_Kragarm();
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  Expect_About(At(Beam_Results.kurven[0], Beam_Results.ausn, 5.0), 66.6667 / (628.4 * kFy / 100.0));
 }
 
 // The steel beam in batch mode with the plastic method: the list's largest utilisation is
