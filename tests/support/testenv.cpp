@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/jobdata.h"
+#include "app/jobfile.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "output/userblocks.h"
@@ -31,6 +32,7 @@ std::string Readable_Name(const std::string& description) {
 
 void Reset_Program_State() {
   Reset_JobData();
+  Reset_Job_File_Module();
   Reset_Beam_Results();
   Reset_UserBlocks();
   Reset_Recorded_Messages();
