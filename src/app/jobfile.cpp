@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -44,6 +45,38 @@ namespace {
 
 int g_lock_wait_ms = 10000;
 std::string g_refused_file;  // job file refused at reading: never saved over
+
+// The job file as this run read it, so that a save replaces only that file and never an
+// edit an editor saved meanwhile.
+struct Job_Gelesen {
+  bool known = false;       // Read_Job_File has run
+  File_Stand job;           // the file at Job_File_Name (exists false: there was none)
+  std::string legacy;       // the old name the job was read from, empty when none
+  File_Stand legacy_stand;  // that file
+};
+Job_Gelesen g_gelesen;
+std::function<void(int)> g_commit_hook;
+
+// What happened to a file since it was read.
+const char* Change_Of(const File_Stand& read, const File_Stand& now) {
+  if (!read.exists) return "was created";
+  if (!now.exists) return "was removed";
+  return "was changed";
+}
+
+// Why the job may no longer be saved: the job file (or the file under the old name the job
+// came from) is not the one this run read. Empty while it is.
+std::string Job_Changed_Since_Read() {
+  if (!g_gelesen.known) return std::string();
+  const std::string name = Job_File_Name();
+  const File_Stand now = Current_File_Stand(name);
+  if (!(now == g_gelesen.job)) return name + " " + Change_Of(g_gelesen.job, now);
+  if (g_gelesen.legacy.empty()) return std::string();
+  const File_Stand old_now = Current_File_Stand(g_gelesen.legacy);
+  if (!(old_now == g_gelesen.legacy_stand))
+    return g_gelesen.legacy + " " + Change_Of(g_gelesen.legacy_stand, old_now);
+  return std::string();
+}
 
 // The job file's text as the program reads it: code page 850 with LF line ends. A UTF-8
 // byte-order mark is skipped, CRLF and CR-only line ends become LF, and a text that is
@@ -654,18 +687,19 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode) {
 
 int Read_Job_File(int mode) {
   g_refused_file.clear();
+  g_gelesen = Job_Gelesen();
+  g_gelesen.known = true;
   const std::string name = Job_File_Name();
   std::string file = name;
   std::string bytes, error;
-  int found = Read_Regular_File(file, &bytes, &error, 16u << 20);
+  // A link another user planted at the member's name is not followed (Read_Member_File).
+  int found = Read_Member_File(file, &bytes, &error, 16u << 20, &g_gelesen.job);
   // A member saved under the name of the eight-character cut keeps its job: read from the
   // old name, written under the new one.
   if (found == 0 && Legacy_Job_File_Name() != name) {
     file = Legacy_Job_File_Name();
-    found = Read_Regular_File(file, &bytes, &error, 16u << 20);
-    if (found != 0)
-      std::fprintf(stderr, "varbx: job file %s read under its old name %s; it is saved as %s\n",
-                   name.c_str(), file.c_str(), name.c_str());
+    found = Read_Member_File(file, &bytes, &error, 16u << 20, &g_gelesen.legacy_stand);
+    if (found != 0) g_gelesen.legacy = file;
   }
   if (found == 0) {
     if (mode == JOB_READ_BATCH)
@@ -684,7 +718,19 @@ int Read_Job_File(int mode) {
   }
   // A refused job under the old name is never replaced by one under the new name either.
   if (result < 0) g_refused_file = name;
+  // Said only of a job that was read and accepted.
+  if (result > 0 && file != name)
+    std::fprintf(stderr, "varbx: job file %s read under its old name %s; it is saved as %s\n",
+                 name.c_str(), file.c_str(), name.c_str());
   return result;
+}
+
+void Set_Job_Commit_Hook(std::function<void(int)> hook) { g_commit_hook = std::move(hook); }
+
+void Reset_Job_File_Module() {
+  g_refused_file.clear();
+  g_gelesen = Job_Gelesen();
+  g_commit_hook = nullptr;
 }
 
 void Set_Member_Lock_Wait(int wait_ms) { g_lock_wait_ms = wait_ms; }
@@ -770,9 +816,10 @@ int Write_Job_File(int report, int* job_written) {
   }
   File_Lock lock;
   if (!Lock_Member(&lock)) return 0;
-  // The job file is checked and written to its temporary file first, but renamed last, after
-  // the list: a failure leaves the old pair, or the new list with the old job, never a new
-  // job beside a list that does not belong to it.
+  // Both files are written to their temporary files first. The list is renamed first, the
+  // job file last: a failure leaves the old pair, or the new list with the old job, never a
+  // new job beside a list that does not belong to it. Before each rename the job file must
+  // still be the one read: an edit saved meanwhile is never overwritten.
   Replace_File rf;
   if (!Open_Replace_File(&rf, name)) {
     std::fprintf(stderr,
@@ -782,18 +829,47 @@ int Write_Job_File(int report, int* job_written) {
     return 0;
   }
   Write_Job_Body(rf.file);
-  if (!Write_Druckliste()) {
+  Replace_File list;
+  if (!Prepare_Druckliste(&list)) {
     Abandon_Replace_File(&rf);
     std::fprintf(stderr, "varbx: %s: the list was not written; the job file is left unchanged\n",
                  name.c_str());
     return 0;
   }
-  if (!Commit_Replace_File(&rf)) {
-    std::fprintf(stderr,
-                 "varbx: job file %s cannot be written: %s; the old file is kept, the list %s "
-                 "was written for the new job\n",
-                 name.c_str(), rf.error.c_str(), Job_Files.list_file_name);
+  if (g_commit_hook) g_commit_hook(1);
+  // Each rename only while the job file is still the one read, checked just before it.
+  list.may_rename = rf.may_rename = Job_Changed_Since_Read;
+  if (!Commit_Druckliste(&list)) {
+    Abandon_Replace_File(&rf);
+    if (list.held_back)
+      std::fprintf(stderr,
+                   "varbx: job file %s while the run was at work; nothing was written, the job "
+                   "file is kept as it is now\n",
+                   list.error.c_str());
+    else
+      std::fprintf(stderr, "varbx: %s: the list was not written; the job file is left unchanged\n",
+                   name.c_str());
     return 0;
+  }
+  if (g_commit_hook) g_commit_hook(2);
+  if (!Commit_Replace_File(&rf)) {
+    if (rf.held_back)
+      std::fprintf(stderr,
+                   "varbx: job file %s while the run was at work; it is kept as it is now, the "
+                   "list %s was written for the job as it was read\n",
+                   rf.error.c_str(), Job_Files.list_file_name);
+    else
+      std::fprintf(stderr,
+                   "varbx: job file %s cannot be written: %s; the old file is kept, the list %s "
+                   "was written for the new job\n",
+                   name.c_str(), rf.error.c_str(), Job_Files.list_file_name);
+    return 0;
+  }
+  // The file now on disk is the job this run holds: the next save compares with it.
+  if (g_gelesen.known) {
+    g_gelesen = Job_Gelesen();
+    g_gelesen.known = true;
+    g_gelesen.job = rf.written;
   }
   if (job_written) *job_written = 1;
   int result = 1;

@@ -3,6 +3,7 @@
 // batch mode, always replacing the old file whole.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,11 @@ enum Job_Read_Mode { JOB_READ_BATCH = 0, JOB_READ_WINDOW = 1 };
 // must be a regular file with the version line and every field its version has, each a
 // number where a number belongs, the counts and texts within their tables and every value
 // within its bounds (Check_Job_Bounds). A UTF-8 file (with or without byte-order mark) is
-// read as such; CR-only and CRLF line ends read as LF.
+// read as such; CR-only and CRLF line ends read as LF. A symbolic link at the name is
+// followed only where it belongs to the running user or the folder's owner (a link another
+// user planted is refused). The stand of the file read is kept for Write_Job_File.
 // Where only the file under Legacy_Job_File_Name exists, that one is read (one stderr
-// line says so) and the job is saved under Job_File_Name.
+// line says so once it is accepted) and the job is saved under Job_File_Name.
 // 1 read; 0 no job file (the defaults stand; the batch mode says on stderr that a new member
 // is created, with the file and folder); -1 refused:
 // nothing of the job changes, one line names the file, the line and what is wrong (stderr
@@ -43,7 +46,20 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = J
 // kept; stderr says which file was written) or the job was refused at reading, otherwise
 // 1 (or the message box's answer). *job_written, when given, is 1 only when the job file
 // itself was replaced.
+// Neither file is replaced when the job file is no longer the file that was read (an
+// editor saved it, removed it or made it while the run was at work; checked just before
+// each rename): 0 then, with one stderr line; the job file stays as it is now (the list too,
+// unless the change came after the list was renamed: the line then says so).
 int Write_Job_File(int report, int* job_written = nullptr);
+
+// For tests: a function Write_Job_File calls with 1 once both files are written to their
+// temporary files, before the list is renamed, and with 2 after the list was renamed,
+// before the job file is; each time before the check that the job file is still the one
+// read (null: none).
+void Set_Job_Commit_Hook(std::function<void(int step)> hook);
+
+// Back to program start: no job file read or refused, no hook (tests).
+void Reset_Job_File_Module();
 
 // The job file's text as Write_Job_File writes it for the job in the records.
 std::string Job_File_Text();

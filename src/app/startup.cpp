@@ -64,9 +64,11 @@ int Set_Job_Files(const char* base_name, int position) {
 
 void Read_Position_Title() {
   Job_Files.position_title[0] = '\0';
-  // Read without blocking: a FIFO or a device at the title's name must not hold the run.
+  // Read without blocking: a FIFO or a device at the title's name must not hold the run; a
+  // link another user planted there is not followed (its target's first line would stand in
+  // the list).
   std::string bytes, error;
-  int found = Read_Regular_File(Job_Files.title_file_name, &bytes, &error, 1u << 20);
+  int found = Read_Member_File(Job_Files.title_file_name, &bytes, &error, 1u << 20);
   if (found < 0) {
     std::fprintf(stderr, "varbx: title file %s: %s; the position has no title\n",
                  Job_Files.title_file_name, error.c_str());
@@ -180,6 +182,8 @@ int Run_Interactive() {
 }  // namespace
 
 int Varbx_Main(int argc, char** argv) {
+  // Before any file is opened: a lock file or a list must never become stderr.
+  Open_Closed_Standard_Descriptors();
   if (argc == 2 && Is_Help_Option(argv[1])) {
     Print_Usage(stdout);
     return VARBX_EXIT_OK;

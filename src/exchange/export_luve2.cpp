@@ -243,8 +243,8 @@ void Export_Nachweise_2003(Export_Text& t, const char* beton_zeile) {
 
 int Export_LUVE2() {
   if (!Export_Installed("%s\\Q7-LUVE2\\APP0242.DEF")) return kExportNichtInstalliert;
-  if (!Export_Querschnitt_Pruefen()) return kExportFehler;
-  if (!Create_Export_Bauteil(242)) return kExportFehler;
+  if (!Export_Querschnitt_Pruefen()) return kExportGemeldet;
+  if (!Create_Export_Bauteil(242)) return kExportGemeldet;
   const double gs = Get_Eigengewicht();
   const int n = Anz_Felder(JobData);
 

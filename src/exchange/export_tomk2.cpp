@@ -79,8 +79,8 @@ void Stablasten(Export_Text& t, int j, int lastfall, double q, bool live) {
 
 int Export_TOMK2() {
   if (!Export_Installed("%s\\Q7-TOMK2\\APP0220.DEF")) return kExportNichtInstalliert;
-  if (!Export_Querschnitt_Pruefen()) return kExportFehler;
-  if (!Create_Export_Bauteil(220)) return kExportFehler;
+  if (!Export_Querschnitt_Pruefen()) return kExportGemeldet;
+  if (!Create_Export_Bauteil(220)) return kExportGemeldet;
   const double gs = Get_Eigengewicht();
   const int n = Anz_Felder(JobData);
   const Stab_Werte s = Werte_Job();

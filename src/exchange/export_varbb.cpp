@@ -109,9 +109,9 @@ int Export_VARBB() {
   if (buegel < 0 || stab < 0) {
     Export_Refuse("Ein Stabdurchmesser des Trägers ist unbekannt;",
                   "der Export ist nicht möglich.");
-    return kExportFehler;
+    return kExportGemeldet;
   }
-  if (!Create_Export_Bauteil(32)) return kExportFehler;
+  if (!Create_Export_Bauteil(32)) return kExportGemeldet;
   const double gs = Get_Eigengewicht();
   const int n = Anz_Felder(JobData);
 

@@ -360,9 +360,9 @@ int Schreib_VARBH(int v) {
   if (v == ZUSAMMENGESETZT && !Holz_Werte_Job(&hw)) {
     Export_Refuse("Die Holzklasse oder die Nutzungsklasse des Trägers",
                   "ist unbekannt; der Export ist nicht möglich.");
-    return kExportFehler;
+    return kExportGemeldet;
   }
-  if (!Create_Export_Bauteil(v)) return kExportFehler;
+  if (!Create_Export_Bauteil(v)) return kExportGemeldet;
   const double gs = Get_Eigengewicht();
   Export_Text t;
   VARBH_Kopf(t, v);

@@ -140,14 +140,14 @@ int Export_VARBS() {
   const ProfilData_Struct* profil = Find_Profil(JobData.profil);
   if (!profil) {
     Export_Refuse("Das Profil ist in der Profiltabelle nicht enthalten:", JobData.profil);
-    return kExportFehler;
+    return kExportGemeldet;
   }
   if (JobData.stahl_guete < 0 || JobData.stahl_guete >= 12) {
     Export_Refuse("Die Stahlgüte des Trägers ist unbekannt.", "Der Export ist nicht möglich.");
-    return kExportFehler;
+    return kExportGemeldet;
   }
   const int form = Form_Code(profil->form);
-  if (!Create_Export_Bauteil(34)) return kExportFehler;
+  if (!Create_Export_Bauteil(34)) return kExportGemeldet;
   const double w = Get_Wichte();
   const int n = Anz_Felder(JobData);
   const int K = Count_Einzellasten_Export();

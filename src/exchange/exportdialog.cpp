@@ -1,9 +1,12 @@
 #include "exchange/exportdialog.h"
 
+#include <limits.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -220,14 +223,31 @@ int Export_Folder_Allowed(const char* current_folder, const char* home) {
 }
 
 int Create_Export_Bauteil(int application_number) {
-  char folder[261];
-  if (!getcwd(folder, sizeof folder)) return 0;
+  // The host takes the path of a member's folder with at most kExportOrdnerMax characters;
+  // a longer one cannot be handed over, and the user learns so.
+  char folder[4096];
+  const bool known = getcwd(folder, sizeof folder) != nullptr;
+  if (!known && errno != ERANGE && errno != ENAMETOOLONG) {
+    Message(nullptr, "Der Ordner des Bauteils kann nicht bestimmt werden:", std::strerror(errno));
+    return 0;
+  }
+  if (!known || std::strlen(folder) > kExportOrdnerMax) {
+    char zeile[96];
+    std::snprintf(zeile, sizeof zeile, "KRV fasst höchstens %zu Zeichen.", kExportOrdnerMax);
+    Message(nullptr, "Der Pfad des Bauteil-Ordners ist zu lang;", zeile);
+    return 0;
+  }
   const char* home = KRVGetEnv_("HOME");
   if (!home) {
     Message(nullptr, "Für den Export muss HOME gesetzt sein:", "der Ordner der KRV-Projekte.");
     return 0;
   }
-  if (!Export_Folder_Allowed(folder, home)) {
+  // The current folder is the real path; HOME may reach the same folder through a link, so
+  // its real path is compared as well.
+  char home_real[4096];
+  const bool resolved = realpath(Host_Path(home).c_str(), home_real) != nullptr;
+  if (!Export_Folder_Allowed(folder, home) &&
+      !(resolved && Export_Folder_Allowed(folder, home_real))) {
     Message(nullptr, "Bei externen Bauteilen ist die", "Export-Funktion deaktiviert!");
     return 0;
   }
@@ -309,7 +329,7 @@ int Paint_Export_Menu(int area) {
 void Show_Export_Result(int result) {
   if (result == kExportNichtInstalliert) {
     Message("Sorry", "Das gewählte Zielprogramm ist", "nicht unter KRV installiert.");
-  } else if (result == kExportAbgebrochen) {
+  } else if (result == kExportAbgebrochen || result == kExportGemeldet) {
     return;
   } else if (result > 0) {
     Show_Hinweis_Sheet();
@@ -390,9 +410,14 @@ void Reset_Export_Dialog() {
   Export_Bauteil_Id[0] = 0;
 }
 
-const char* const kExport_Staendige_Lasten[8] = {
-    "2", "0x0 1 «ständige Lasten» 1 0", "0 1 1 65537 16777216", "0", "1",
-    "0x1 1 «Eigengewicht» 1 0", "-1", "0"};
+const char* const kExport_Staendige_Lasten[8] = {"2",
+                                                 "0x0 1 «ständige Lasten» 1 0",
+                                                 "0 1 1 65537 16777216",
+                                                 "0",
+                                                 "1",
+                                                 "0x1 1 «Eigengewicht» 1 0",
+                                                 "-1",
+                                                 "0"};
 
 double Export_Feld_Start(int span) {
   double x0 = 0.0;

@@ -12,6 +12,7 @@
 // then reports 0.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Results of every writer.
@@ -19,6 +20,10 @@ constexpr int kExportGeschrieben = 1;        // the file was written
 constexpr int kExportFehler = 0;             // object not created, file not written, refused
 constexpr int kExportNichtInstalliert = -1;  // the target program is not installed
 constexpr int kExportAbgebrochen = -2;       // the user cancelled the timber chooser
+constexpr int kExportGemeldet = -3;          // refused or failed; a box has told the user why
+
+// Longest path of a member's folder that the host takes over, in characters.
+constexpr std::size_t kExportOrdnerMax = 260;
 
 // Identification of the object created for the current export (at most 7 characters).
 constexpr int kExportIdSize = 8;
@@ -36,12 +41,15 @@ int Paint_Export_Menu(int area);
 // choice marker, 3 the self-weight symbol of "Layout.bmp"; any other value draws nothing.
 int Draw_Export_Picture(int x1, int y1, int x2, int y2, void* data);
 
-// Reports a writer's result: -1 "Sorry", -2 nothing, > 0 the sheet "Hinweis" (with the
-// point loads that were not exported), 0 and below -2 "Unbekannter Fehler".
+// Reports a writer's result: -1 "Sorry", -2 and -3 nothing (the user cancelled, or has been
+// told why already), > 0 the sheet "Hinweis" (with the point loads that were not exported),
+// 0 and below -3 "Unbekannter Fehler".
 void Show_Export_Result(int result);
 
 // Lets the host create the target object of the application number; 1 with its
-// identification in Export_Bauteil_Id, else 0 (the user has seen why).
+// identification in Export_Bauteil_Id, else 0 (a box has told the user why: a folder path
+// longer than kExportOrdnerMax, no HOME, a folder outside the project trees below HOME,
+// whether HOME names it by its real path or through a link, or the host's own refusal).
 int Create_Export_Bauteil(int application_number);
 
 // Point loads that act on span j (index from 0) as the analysis places them: a load acts

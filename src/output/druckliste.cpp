@@ -80,18 +80,26 @@ int Write_Druckliste_To(std::FILE* list) {
   return std::ferror(list) ? 0 : 1;
 }
 
+int Prepare_Druckliste(Replace_File* rf) {
+  if (!Open_Replace_File(rf, Host_Path(Job_Files.list_file_name))) {
+    Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden", *rf);
+    return 0;
+  }
+  Write_Druckliste_To(rf->file);
+  return 1;
+}
+
+int Commit_Druckliste(Replace_File* rf) {
+  if (Commit_Replace_File(rf)) return 1;
+  // A rename the caller held back is the caller's to report.
+  if (!rf->held_back)
+    Report_List_Failure("Die Drucklistendatei kann nicht geschrieben werden", *rf);
+  return 0;
+}
+
 int Write_Druckliste() {
   // The list replaces the old one whole or not at all: a kill or a full disk leaves the
   // complete old list or the complete new one.
   Replace_File rf;
-  if (!Open_Replace_File(&rf, Host_Path(Job_Files.list_file_name))) {
-    Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden", rf);
-    return 0;
-  }
-  Write_Druckliste_To(rf.file);
-  if (!Commit_Replace_File(&rf)) {
-    Report_List_Failure("Die Drucklistendatei kann nicht geschrieben werden", rf);
-    return 0;
-  }
-  return 1;
+  return Prepare_Druckliste(&rf) && Commit_Druckliste(&rf);
 }

@@ -79,16 +79,33 @@ std::FILE* Open_Budget_Stream(int fd, long budget) {
   return f;
 }
 
-// Why the target cannot be replaced, or empty when it can. *mode receives the permission
-// bits the new file takes: those of the old regular file, or -1 for the default.
-std::string Refuse_Target(const std::string& path, int* mode) {
-  *mode = -1;
+// The owner of the folder that holds path; false when it cannot be told.
+bool Folder_Owner(const std::string& path, uid_t* uid, gid_t* gid) {
   struct stat st;
-  if (lstat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return std::string();
-    return Errno_Text(errno);
+  if (stat(Folder_Of(path).c_str(), &st) != 0) return false;
+  *uid = st.st_uid;
+  *gid = st.st_gid;
+  return true;
+}
+
+// Why the target cannot be replaced, or empty when it can. *mode receives the permission
+// bits the new file takes: those of the old regular file, or -1 for the default; *uid and
+// *gid the owner the new file takes: that of the old regular file, or of the folder for a new
+// file and one in place of a link, which holds no content of anyone's (-1 when it cannot be
+// told).
+std::string Refuse_Target(const std::string& path, int* mode, int* uid, int* gid) {
+  *mode = *uid = *gid = -1;
+  struct stat st;
+  const bool exists = lstat(path.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) return Errno_Text(errno);
+  if (!exists || S_ISLNK(st.st_mode)) {
+    uid_t u;
+    gid_t g;
+    if (Folder_Owner(path, &u, &g)) *uid = static_cast<int>(u), *gid = static_cast<int>(g);
+    return std::string();
   }
-  if (S_ISLNK(st.st_mode)) return std::string();
+  *uid = static_cast<int>(st.st_uid);
+  *gid = static_cast<int>(st.st_gid);
   if (!S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
     if (S_ISFIFO(st.st_mode)) return "it is a FIFO, not a regular file";
@@ -100,6 +117,17 @@ std::string Refuse_Target(const std::string& path, int* mode) {
   // would otherwise pass to a file now owned by whoever runs the program.
   *mode = static_cast<int>(st.st_mode & 0777);
   return std::string();
+}
+
+File_Stand Stand_Of(const struct stat& st) {
+  File_Stand s;
+  s.exists = true;
+  s.device = static_cast<unsigned long long>(st.st_dev);
+  s.inode = static_cast<unsigned long long>(st.st_ino);
+  s.size = static_cast<long long>(st.st_size);
+  s.mtime_s = static_cast<long long>(st.st_mtim.tv_sec);
+  s.mtime_ns = static_cast<long long>(st.st_mtim.tv_nsec);
+  return s;
 }
 
 std::mt19937_64& Temp_Names() {
@@ -153,12 +181,17 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->temp_path.clear();
   rf->error.clear();
   rf->file = nullptr;
-  int mode = -1;
-  rf->error = Refuse_Target(path, &mode);
+  rf->written = File_Stand();
+  int mode = -1, uid = -1, gid = -1;
+  rf->error = Refuse_Target(path, &mode, &uid, &gid);
   if (!rf->error.empty()) return 0;
   int fd = Create_Temp(path, &rf->temp_path, &rf->error);
   if (fd < 0) return 0;
   if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
+  // Only root makes files in another user's folder that the user then could not replace.
+  const bool root = geteuid() == 0;
+  rf->owner_uid = root ? uid : -1;
+  rf->owner_gid = root ? gid : -1;
   rf->fault = Take_Fault();
   rf->fd = fd;
   rf->file =
@@ -183,15 +216,31 @@ int Commit_Replace_File(Replace_File* rf) {
   if (!ok) rf->error = fault == File_Fault::kFlush ? "the flush failed" : "a write failed";
   const int fd = fileno(rf->file) >= 0 ? fileno(rf->file) : rf->fd;
   rf->fd = -1;
+  // The owner is given once every byte is in: until then the file is root's alone. Where the
+  // file system knows no owners (or maps root to nobody) the file stays as made.
+  if (ok && rf->owner_uid >= 0)
+    (void)!fchown(fd, static_cast<uid_t>(rf->owner_uid), static_cast<gid_t>(rf->owner_gid));
   if (ok && fsync(fd) != 0) {
     ok = false;
     rf->error = "fsync failed: " + Errno_Text(errno);
   }
+  struct stat st;
+  if (ok && fstat(fd, &st) == 0) rf->written = Stand_Of(st);
   if (std::fclose(rf->file) != 0 && ok) {
     ok = false;
     rf->error = "close failed: " + Errno_Text(errno);
   }
   rf->file = nullptr;
+  rf->held_back = false;
+  if (ok && rf->may_rename) {
+    // As late as it can be: what the caller checks holds up to the rename itself.
+    const std::string why = rf->may_rename();
+    if (!why.empty()) {
+      ok = false;
+      rf->held_back = true;
+      rf->error = why;
+    }
+  }
   if (ok) {
     if (fault == File_Fault::kRename) {
       rf->error = "the rename failed";
@@ -248,18 +297,51 @@ int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::str
 
 namespace {
 
+// Why a symbolic link at a member's input name is not followed, or empty when it may be: it
+// belongs to the user running the program or to the owner of its folder.
+std::string Refuse_Foreign_Link(const std::string& path, const struct stat& link) {
+  if (link.st_uid == geteuid()) return std::string();
+  uid_t folder_uid;
+  gid_t folder_gid;
+  if (Folder_Owner(path, &folder_uid, &folder_gid) && link.st_uid == folder_uid)
+    return std::string();
+  return "it is a symbolic link of another user (uid " + std::to_string(link.st_uid) +
+         "), not followed";
+}
+
 // Opens path for reading when it is a regular file of at most max_size bytes: the
-// descriptor, -1 refused (error says why), -2 when nothing exists at path.
-int Open_Regular(const std::string& path, std::string* error, size_t max_size, struct stat* st) {
-  if (lstat(path.c_str(), st) != 0) {
+// descriptor, -1 refused (error says why), -2 when nothing exists at path. member: a link
+// at the name is followed only as Refuse_Foreign_Link allows, and the name must stay what
+// it was (a link or not, the same link) from the first look to the open.
+int Open_Regular(const std::string& path, std::string* error, size_t max_size, struct stat* st,
+                 bool member = false) {
+  struct stat named;
+  if (lstat(path.c_str(), &named) != 0) {
     if (errno == ENOENT) return -2;
     *error = "it cannot be opened: " + Errno_Text(errno);
     return -1;
   }
+  const bool link = S_ISLNK(named.st_mode);
+  if (member && link) {
+    *error = Refuse_Foreign_Link(path, named);
+    if (!error->empty()) return -1;
+  }
   // O_NONBLOCK: opening a FIFO without a writer must not wait; the type check follows.
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // O_NOFOLLOW: a name that was no link at the first look is opened as it was.
+  const int flags =
+      O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (member && !link ? O_NOFOLLOW : 0);
+  int fd = open(path.c_str(), flags);
   if (fd < 0) {
-    *error = "it cannot be opened: " + Errno_Text(errno);
+    *error = member && errno == ELOOP ? "it changed while it was opened"
+                                      : "it cannot be opened: " + Errno_Text(errno);
+    return -1;
+  }
+  struct stat again;
+  if (member && link &&
+      (lstat(path.c_str(), &again) != 0 || again.st_dev != named.st_dev ||
+       again.st_ino != named.st_ino || again.st_uid != named.st_uid)) {
+    *error = "it changed while it was opened";
+    close(fd);
     return -1;
   }
   if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
@@ -273,6 +355,47 @@ int Open_Regular(const std::string& path, std::string* error, size_t max_size, s
     return -1;
   }
   return fd;
+}
+
+// Reads the open descriptor to its end (a file that grows while being read up to max_size)
+// and closes it; false with error when a read fails.
+bool Read_All(int fd, std::string* bytes, std::string* error, size_t size, size_t max_size) {
+  bytes->resize(size);
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes->size()) {
+      if (bytes->size() >= max_size) break;
+      bytes->resize(std::min(max_size, bytes->size() + 4096));  // grew while being read
+    }
+    ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = "it cannot be read: " + Errno_Text(errno);
+      close(fd);
+      bytes->clear();
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes->resize(done);
+  close(fd);
+  return true;
+}
+
+// Read_Regular_File and Read_Member_File: see files.h.
+int Read_File_Checked(const std::string& path, std::string* bytes, std::string* error,
+                      size_t max_size, bool member, File_Stand* stand) {
+  bytes->clear();
+  if (stand) *stand = File_Stand();
+  struct stat st;
+  int fd = Open_Regular(path, error, max_size, &st, member);
+  if (fd == -2) return 0;
+  if (fd < 0) return -1;
+  if (!Read_All(fd, bytes, error, static_cast<size_t>(st.st_size), max_size)) return -1;
+  // The stand when the reading began: a write during the read already counts as a change.
+  if (stand) *stand = Stand_Of(st);
+  return 1;
 }
 
 }  // namespace
@@ -293,32 +416,26 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error, size_t
 
 int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
                       size_t max_size) {
-  bytes->clear();
+  return Read_File_Checked(path, bytes, error, max_size, false, nullptr);
+}
+
+int Read_Member_File(const std::string& path, std::string* bytes, std::string* error,
+                     size_t max_size, File_Stand* stand) {
+  return Read_File_Checked(path, bytes, error, max_size, true, stand);
+}
+
+File_Stand Current_File_Stand(const std::string& path) {
   struct stat st;
-  int fd = Open_Regular(path, error, max_size, &st);
-  if (fd == -2) return 0;
-  if (fd < 0) return -1;
-  bytes->resize(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  for (;;) {
-    if (done == bytes->size()) {
-      if (bytes->size() >= max_size) break;
-      bytes->resize(std::min(max_size, bytes->size() + 4096));  // grew while being read
-    }
-    ssize_t n = read(fd, bytes->data() + done, bytes->size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = "it cannot be read: " + Errno_Text(errno);
-      close(fd);
-      bytes->clear();
-      return -1;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+  return stat(path.c_str(), &st) == 0 ? Stand_Of(st) : File_Stand();
+}
+
+void Open_Closed_Standard_Descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open takes the lowest free descriptor: this one, the lower ones being open by now.
+    const int opened = open("/dev/null", O_RDWR);
+    if (opened >= 0 && opened != fd) close(opened);
   }
-  bytes->resize(done);
-  close(fd);
-  return 1;
 }
 
 namespace {
@@ -338,11 +455,19 @@ int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* e
     path_ = lock_path;
     return 1;
   }
-  int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  // Read-only: flock needs no more, and a lock file made by another user (0644) still locks.
+  int fd = open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     *error = "the lock file " + lock_path + " cannot be made: " + Errno_Text(errno);
     return 0;
   }
+  // Root running in another user's folder leaves the lock file to the folder's owner.
+  struct stat st;
+  uid_t folder_uid;
+  gid_t folder_gid;
+  if (geteuid() == 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      Folder_Owner(lock_path, &folder_uid, &folder_gid) && st.st_uid != folder_uid)
+    (void)!fchown(fd, folder_uid, folder_gid);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {

@@ -6,7 +6,10 @@
 // written. A crash, a full disk, a planted link or a second run never leaves half a file.
 //
 // The target may be missing, a regular file that has a write permission bit, or a symbolic
-// link (the link itself is replaced; its destination stays untouched). Anything else (a
+// link (the link itself is replaced; its destination stays untouched). A program running as
+// root in another user's folder gives the new file the owner of the file it replaces, a file
+// made new or in place of a link the folder's owner: the member stays its owner's to run,
+// edit and delete. Anything else (a
 // folder, a FIFO, a device such as /dev/full) and a regular file without any write bit
 // are refused before a byte is written. The write bits are judged from the mode, since a
 // program running as root would otherwise replace a file its owner made read-only.
@@ -16,26 +19,49 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 enum class File_Fault { kNone, kWrite, kFlush, kRename };
 
+// What identifies the content of a file as it was read or written: device, inode, size and
+// modification time (to the nanosecond). A file an editor saved meanwhile (under a new inode
+// or in place) differs in one of them. exists false: nothing was at the name.
+struct File_Stand {
+  bool exists = false;
+  unsigned long long device = 0, inode = 0;
+  long long size = 0, mtime_s = 0, mtime_ns = 0;
+  bool operator==(const File_Stand&) const = default;
+};
+
+// The stand of the file at path now, following links as the reader does; exists false when
+// nothing is there.
+File_Stand Current_File_Stand(const std::string& path);
+
 struct Replace_File {
-  std::FILE* file = nullptr;  // stream to write to (the temporary file)
-  std::string path;           // the file to replace
-  std::string temp_path;      // the temporary file beside it
-  std::string error;          // why the replacement failed (English, for messages)
+  std::FILE* file = nullptr;             // stream to write to (the temporary file)
+  std::string path;                      // the file to replace
+  std::string temp_path;                 // the temporary file beside it
+  std::string error;                     // why the replacement failed (English, for messages)
   File_Fault fault = File_Fault::kNone;  // the test hook's fault armed for this replacement
   int fd = -1;  // the temporary file's descriptor (a test stream with a write budget has none)
+  int owner_uid = -1, owner_gid = -1;  // owner the new file takes (run as root), -1 keep
+  File_Stand written;                  // the new file's stand once it is committed
+  // Asked by Commit_Replace_File once every byte is on the disk, just before the rename: a
+  // reason not to replace the target after all (empty: go on). held_back tells such a
+  // refusal from a failed write.
+  std::function<std::string()> may_rename;
+  bool held_back = false;
 };
 
 // Checks the target and opens the temporary file beside path; 1 done, 0 when the target
 // is refused or no temporary file can be created (rf->error says why).
 int Open_Replace_File(Replace_File* rf, const std::string& path);
 
-// Flushes, fsyncs, closes and renames over the target; 1 done, 0 when any write failed
-// (the old file then stays untouched, the temporary file is removed, rf->error says why).
+// Flushes, fsyncs, closes and renames over the target; 1 done, 0 when any write failed or
+// may_rename held the rename back (the old file then stays untouched, the temporary file is
+// removed, rf->error says why).
 int Commit_Replace_File(Replace_File* rf);
 
 // Closes and removes the temporary file; the old file stays.
@@ -65,6 +91,21 @@ void Seed_Temp_Names(unsigned long long seed);
 int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
                       size_t max_size = 64u << 20);
 
+// Reads one of the member's own input files (the title file, the job file) as
+// Read_Regular_File does, following a symbolic link at the name only where the link belongs
+// to the user running the program or to the folder's owner (the rule the kernel applies to
+// links in shared sticky folders): a link another user planted in a folder they can write
+// is refused, never followed, and so is a name that changes from or to a link while it is
+// opened. stand, when given, receives the stand of the file read (exists false when there
+// was none). Results as Read_Regular_File.
+int Read_Member_File(const std::string& path, std::string* bytes, std::string* error,
+                     size_t max_size, File_Stand* stand = nullptr);
+
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that the caller left closed, so
+// that no file the program opens later (a lock file, a list) takes one of them and collects
+// what is meant for the terminal. Call it first thing.
+void Open_Closed_Standard_Descriptors();
+
 // The absolute path of the current folder, "." when it cannot be told.
 std::string Current_Folder();
 
@@ -77,7 +118,9 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error,
 // Advisory lock of a member: flock on a lock file of its own (the job file's inode changes
 // with every replacement, so a lock on the job file itself would not keep a second run
 // out). Acquire waits up to wait_ms for a run that holds the lock; a lock the process
-// already holds is taken again (the count goes up).
+// already holds is taken again (the count goes up). The lock file is opened for reading
+// only (a lock needs no more), so a lock file another user made still locks; a program
+// running as root gives it the folder's owner, never leaving a member its owner cannot run.
 class File_Lock {
  public:
   File_Lock() = default;

@@ -93,6 +93,8 @@ std::string List_Folder(const std::string& list) {
   return slash == std::string::npos ? std::string(".") : list.substr(0, slash + (slash == 0));
 }
 
+constexpr const char* kReplacesTheList = "it would replace the list it is made from";
+
 // True when both paths name one file (the same path, or one inode).
 bool Same_File(const std::string& a, const std::string& b) {
   if (a == b) return true;
@@ -120,7 +122,7 @@ int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text)
   std::string pdf = Uxl_Pdf_Name(list);
   const Uxl_Page_Frame frame = Uxl_Frame_Of_List(list);
   Uxl_Render_Report report;
-  if (!Uxl_Render_Pdf(bytes, pdf, png_dpi, &report, &frame, List_Folder(list))) {
+  if (!Uxl_Render_Pdf(bytes, pdf, png_dpi, &report, &frame, list)) {
     const std::string& file = report.failed_file.empty() ? pdf : report.failed_file;
     Tell_User("Druckliste", "Die PDF-Datei der Druckliste kann nicht geschrieben werden:",
               report.error.empty() ? file : file + " (" + report.error + ")");
@@ -134,12 +136,26 @@ int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text)
 
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
                    Uxl_Render_Report* report, const Uxl_Page_Frame* given_frame,
-                   const std::string& list_folder) {
+                   const std::string& list_path) {
   const Uxl_Page_Frame frame = given_frame ? *given_frame : Uxl_Frame_Today();
-  Uxl_Set_Picture_Folder(list_folder);
+  Uxl_Set_Picture_Folder(list_path.empty() ? std::string() : List_Folder(list_path));
   Uxl_Document doc = Uxl_Read(bytes);
   Uxl_Layout layout = Uxl_Lay_Out(doc);
   Fill_Report(doc, layout, report);
+
+  // No file is written when one of them is the list itself (a page image named like the
+  // list, a link or a second name of it): the list would be lost to its own picture.
+  std::vector<std::string> outputs = {pdf_path};
+  for (int page = 0; png_dpi > 0 && page < static_cast<int>(layout.pages.size()); ++page)
+    outputs.push_back(Png_Name(pdf_path, page));
+  for (const std::string& name : outputs) {
+    if (list_path.empty() || !Same_File(list_path, name)) continue;
+    if (report) {
+      report->failed_file = name;
+      report->error = kReplacesTheList;
+    }
+    return 0;
+  }
 
   // Pages are drawn into memory and each file replaces its old one whole.
   std::string pdf_bytes;
@@ -183,8 +199,8 @@ int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_
 }
 
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
-                   Uxl_Render_Report* report, const std::string& list_folder) {
-  return Uxl_Render_Pdf(bytes, pdf_path, png_dpi, report, nullptr, list_folder);
+                   Uxl_Render_Report* report, const std::string& list_path) {
+  return Uxl_Render_Pdf(bytes, pdf_path, png_dpi, report, nullptr, list_path);
 }
 
 int Uxl_Render_In_Memory(std::string_view bytes, double dpi, Uxl_Render_Report* report) {
@@ -216,11 +232,6 @@ int Uxl_Render_Command(int argc, char** argv) {
   std::string list = Host_Path(argv[2]);
   std::string pdf = argc == 4 ? Host_Path(argv[3]) : Uxl_Pdf_Name(list);
   std::string bytes, why;
-  if (Same_File(list, pdf)) {
-    std::fprintf(stderr, "varbx: the output %s would replace the list it is made from\n",
-                 pdf.c_str());
-    return 1;
-  }
   if (!Read_Whole_File(list, &bytes, &why)) {
     std::fprintf(stderr, "varbx: the list %s cannot be read: %s\n", list.c_str(), why.c_str());
     return 1;
@@ -231,7 +242,7 @@ int Uxl_Render_Command(int argc, char** argv) {
   }
   Uxl_Render_Report report;
   const Uxl_Page_Frame frame = Uxl_Frame_Of_List(list);
-  if (!Uxl_Render_Pdf(bytes, pdf, kViewDpi, &report, &frame, List_Folder(list))) {
+  if (!Uxl_Render_Pdf(bytes, pdf, kViewDpi, &report, &frame, list)) {
     std::fprintf(stderr, "varbx: %s cannot be written: %s\n",
                  report.failed_file.empty() ? pdf.c_str() : report.failed_file.c_str(),
                  report.error.empty() ? "write error" : report.error.c_str());

@@ -127,14 +127,16 @@ struct Uxl_Render_Report {
 // after the PDF ("LIST.pdf" gives "LIST-1.png", "LIST-2.png" ...). 1 done, 0 when a file
 // cannot be written. The report (when given) says what was laid out. Every page stands in
 // the frame (uxl_frame.h); without one given, a frame of the program and today's date.
-// Pictures of the list are taken only from list_folder (the list's own folder) and DATA;
-// each file written replaces its old one whole.
+// list_path names the list file the bytes came from (empty: none): pictures of the list are
+// taken only from its folder and DATA, and nothing is written when the PDF or a page image
+// would be the list itself (its name, a link to it, a second name of it; report->error
+// says so). Each file written replaces its old one whole.
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
                    Uxl_Render_Report* report, const Uxl_Page_Frame* frame = nullptr,
-                   const std::string& list_folder = std::string());
+                   const std::string& list_path = std::string());
 // The same in the default frame.
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
-                   Uxl_Render_Report* report, const std::string& list_folder);
+                   Uxl_Render_Report* report, const std::string& list_path);
 
 // Renders every page into memory at the given resolution without writing files.
 int Uxl_Render_In_Memory(std::string_view bytes, double dpi, Uxl_Render_Report* report);

@@ -1,9 +1,12 @@
 #include "app/jobfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/jobdata.h"
@@ -83,6 +86,32 @@ TEST_F(JobFileTest, RefusedJobUnderTheOldNameIsNotSavedOver) {
   EXPECT_NE(err.find("UZ_01.TXINP"), std::string::npos) << err;
   EXPECT_FALSE(File_Exists("UZ_01.INP"));
   EXPECT_FALSE(File_Exists("UZ_01.UXL"));
+}
+
+// A job under the old name that is refused is never said to be saved: the one line names
+// the old file and why (before, a line "it is saved as UZ_01.INP" came first, and was false).
+TEST_F(JobFileTest, RefusedJobUnderTheOldNameIsNotSaidToBeSaved) {
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    const char* says;
+  } cases[] = {
+      {"cut short", [] { Write_File("UZ_01.TXINP", "VARBX 8\n 1 1 1\n"); },
+       "varbx: UZ_01.TXINP line 2: "},
+      {"FIFO", [] { mkfifo("UZ_01.TXINP", 0644); },
+       "varbx: UZ_01.TXINP: it is not a regular file; the job file is left unchanged\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("UZ_01.TXINP");
+    c.plant();
+    std::string err;
+    EXPECT_EQ(Run_Varbx({"UZ", "x", "1", "x", "-refresh"}, &err), 1);
+    EXPECT_EQ(err.rfind(c.says, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.find("saved"), std::string::npos) << err;
+    EXPECT_FALSE(File_Exists("UZ_01.INP"));
+  }
 }
 
 // A job with every field away from its default.

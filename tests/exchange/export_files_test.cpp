@@ -120,7 +120,7 @@ TEST_F(ExportFileTest, SteelBeamWithoutProfileRecordPostsNoJob) {
   Install("Q7-LUVE2/APP0242.DEF");
   Steel("XQ999");
   for (auto writer : {Export_VARBS, Export_TOMK2, Export_LUVE2}) {
-    EXPECT_EQ(writer(), 0);
+    EXPECT_EQ(writer(), kExportGemeldet);
     EXPECT_EQ(Krv_Host_Jobs(), 0);
   }
   EXPECT_NE(Messages().find("XQ999"), std::string::npos) << Messages();
@@ -181,7 +181,8 @@ TEST_F(ExportFileTest, RejectedTimberClassIsRefusedBeforeTheObjectIsCreated) {
   Install("Q7-LUVE2/APP0242.DEF");
   JobData.material = MATERIAL_HOLZ;
   JobData.holz_klasse = 99;
-  for (auto writer : {Export_VARBH, Export_TOMK2, Export_LUVE2}) EXPECT_EQ(writer(), 0);
+  for (auto writer : {Export_VARBH, Export_TOMK2, Export_LUVE2})
+    EXPECT_EQ(writer(), kExportGemeldet);
   EXPECT_EQ(Krv_Host_Jobs(), 0);
 }
 

@@ -8,8 +8,14 @@
 // 29 x 29 at content x 138: "abbrechen" y 35, "Hilfe" y 68, "bestätigen" y 102, clicked at
 // (666, 118), (666, 151), (666, 185). The sheet "Hinweis" is (430, 125)-(849, 274); a press
 // in its area (500, 200) closes it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "exchange/export_varbb.h"
 #include "exchange/export_varbh.h"
@@ -178,7 +184,7 @@ TEST_F(ExportDialogTest, OutsideTheProjectTreeNothingIsExported) {
   const std::string outside = home_ + "/Root1/member";
   std::filesystem::create_directories(outside);
   ASSERT_EQ(chdir(outside.c_str()), 0);
-  EXPECT_EQ(Export_VARBB(), 0);
+  EXPECT_EQ(Export_VARBB(), kExportGemeldet);
   EXPECT_EQ(Krv_Host_Jobs(), 0);
   EXPECT_NE(Messages().find("Export-Funktion deaktiviert!"), std::string::npos) << Messages();
 }
@@ -259,10 +265,134 @@ TEST_F(ExportDialogTest, RefusedFolderAndMissingHomeSayWhy) {
       ASSERT_EQ(chdir(member_.c_str()), 0);
       unsetenv("HOME");
     }
-    EXPECT_EQ(Export_VARBB(), 0);
+    EXPECT_EQ(Export_VARBB(), kExportGemeldet);
     ASSERT_FALSE(Recorded_Messages().empty());
     EXPECT_EQ(Recorded_Messages()[0], c.says) << Messages();
     EXPECT_EQ(Krv_Host_Jobs(), 0);
+  }
+  setenv("HOME", home_.c_str(), 1);
+}
+
+// A refusal is told once, by the box that says why; the generic "Unbekannter Fehler" no
+// longer follows it (before, every one of these ended in two boxes, the second saying
+// nothing). A result without a box of its own still gets the generic one.
+TEST_F(ExportDialogTest, RefusalIsToldByItsOwnBoxOnly) {
+  Install("Q7-VARBB/APP0032.DEF");
+  JobData.material = MATERIAL_STAHLBETON;
+  const std::string outside = home_ + "/Root1/member";
+  std::filesystem::create_directories(outside);
+  struct Case {
+    const char* name;
+    std::function<void()> set_up;
+    const char* box;
+  } cases[] = {
+      {"outside the project tree", [&] { ASSERT_EQ(chdir(outside.c_str()), 0); },
+       "Bei externen Bauteilen ist die | Export-Funktion deaktiviert!"},
+      {"HOME not set", [] { unsetenv("HOME"); },
+       "Für den Export muss HOME gesetzt sein: | der Ordner der KRV-Projekte."},
+      {"bar choice outside its list", [] { JobData.stab_buegel = 9; },
+       "Datenexport | Ein Stabdurchmesser des Trägers ist unbekannt; | der Export ist nicht "
+       "möglich."},
+      {"no host service", [] {},
+       "Kommunikationsfehler | Die für die Aktion erforderliche Kommunikation | zum KRV-System "
+       "kann nicht aufgebaut werden. | Bitte versuchen Sie es später nochmal."},
+      {"host busy",
+       [this] {
+         Krv_Host_Options o;
+         o.answer = 4;
+         Host(o);
+       },
+       "KRV ist gerade beschäftigt | Bitte versuchen Sie es später nochmal."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Krv_Host_Stop();
+    Reset_Host_Job();
+    Reset_Recorded_Messages();
+    ASSERT_EQ(chdir(member_.c_str()), 0);
+    setenv("HOME", home_.c_str(), 1);
+    JobData.stab_buegel = 1;
+    c.set_up();
+    EXPECT_EQ(Dialog(std::string(kEintrag3) + kBestaetigen), kExportGemeldet);
+    ASSERT_EQ(Recorded_Messages().size(), 1u) << Messages();
+    EXPECT_EQ(Recorded_Messages()[0], c.box);
+  }
+  setenv("HOME", home_.c_str(), 1);
+  Reset_Recorded_Messages();
+  Show_Export_Result(kExportFehler);
+  ASSERT_EQ(Recorded_Messages().size(), 1u) << Messages();
+  EXPECT_EQ(Recorded_Messages()[0],
+            "Unbekannter Fehler | Das Export-Bauteil konnte | nicht erzeugt werden.");
+}
+
+// The host takes a member's folder path of at most 260 characters. One character more, or a
+// path longer than the program can ask for at all, is refused with a box that says so, and
+// no object is created (before, the generic "Unbekannter Fehler" was the only box). The
+// folders are made step by step, each below the last: a path beyond 4096 characters cannot
+// be named whole.
+TEST_F(ExportDialogTest, FolderPathLongerThanTheHostTakesIsSaidSo) {
+  Install("Q7-VARBB/APP0032.DEF");
+  JobData.material = MATERIAL_STAHLBETON;
+  Host();
+  for (std::size_t length : {std::size_t{260}, std::size_t{261}, std::size_t{5000}}) {
+    SCOPED_TRACE(length);
+    ASSERT_EQ(chdir(member_.c_str()), 0);
+    std::string here = member_;
+    std::vector<std::string> made;
+    while (here.size() < length) {
+      const std::size_t rest = length - here.size() - 1;  // characters after the separator
+      const std::string name(rest > 200 ? std::min<std::size_t>(200, rest - 2) : rest, 'd');
+      ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
+      ASSERT_EQ(chdir(name.c_str()), 0);
+      made.push_back(name);
+      here += "/" + name;
+    }
+    Wait_Host_Idle();
+    Reset_Recorded_Messages();
+    const int jobs = Krv_Host_Jobs();
+    if (length <= kExportOrdnerMax) {
+      EXPECT_EQ(Export_VARBB(), kExportGeschrieben) << Messages();
+      EXPECT_EQ(Krv_Host_Jobs(), jobs + 1);
+      std::remove(Export_File("-.INP").c_str());
+    } else {
+      EXPECT_EQ(Export_VARBB(), kExportGemeldet);
+      EXPECT_EQ(Krv_Host_Jobs(), jobs);
+      ASSERT_EQ(Recorded_Messages().size(), 1u) << Messages();
+      EXPECT_EQ(Recorded_Messages()[0],
+                "Der Pfad des Bauteil-Ordners ist zu lang; | KRV fasst höchstens 260 Zeichen.");
+    }
+    for (auto name = made.rbegin(); name != made.rend(); ++name) {
+      ASSERT_EQ(chdir(".."), 0);
+      ASSERT_EQ(rmdir(name->c_str()), 0);
+    }
+  }
+}
+
+// HOME reached through a link names the same project tree as its real path: the member is
+// no external one (before, the real path of the current folder did not begin with the link's
+// path and the export was refused). A link to another folder still leads outside.
+TEST_F(ExportDialogTest, HomeThroughALinkIsTheSameHome) {
+  Install("Q7-VARBB/APP0032.DEF");
+  JobData.material = MATERIAL_STAHLBETON;
+  Host();
+  std::filesystem::create_directories(dir_ + "/elsewhere");
+  std::filesystem::create_directory_symlink(home_, dir_ + "/home-link");
+  std::filesystem::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/other-link");
+  struct Case {
+    std::string home;
+    int result;
+  } cases[] = {{dir_ + "/home-link", kExportGeschrieben},
+               {dir_ + "/home-link/", kExportGeschrieben},
+               {dir_ + "/other-link", kExportGemeldet}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home);
+    setenv("HOME", c.home.c_str(), 1);
+    Wait_Host_Idle();
+    Reset_Recorded_Messages();
+    EXPECT_EQ(Export_VARBB(), c.result) << Messages();
+    if (c.result == kExportGemeldet) {
+      EXPECT_EQ(Messages(), "Bei externen Bauteilen ist die | Export-Funktion deaktiviert!\n");
+    }
   }
   setenv("HOME", home_.c_str(), 1);
 }
@@ -277,7 +407,7 @@ TEST_F(ExportDialogTest, UnsafeIdentificationFromTheHostWritesNoFile) {
     Krv_Host_Options o;
     o.reply_id = id;
     Host(o);
-    EXPECT_EQ(Export_VARBB(), 0);
+    EXPECT_EQ(Export_VARBB(), kExportGemeldet);
   }
   EXPECT_FALSE(std::filesystem::exists(home_ + "/ROOT1/x-.INP"));
   for (const auto& e : std::filesystem::directory_iterator(member_))

@@ -282,7 +282,7 @@ TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering)
       JobData_Struct before;
       std::memcpy(&before, &JobData, sizeof before);
       int code = DONE;
-      if (Export_VARBB() != kExportFehler) {
+      if (Export_VARBB() != kExportGemeldet) {
         code = EXPORTED;
       } else if (!Shown("KRV reagiert nicht")) {
         code = NO_BOX;

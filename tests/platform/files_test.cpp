@@ -3,14 +3,18 @@
 // blocks, and the member lock.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/testenv.h"
 
@@ -247,6 +251,201 @@ TEST_F(FilesTest, ReplacedFileKeepsNoSetUidSetGidOrStickyBit) {
     ASSERT_EQ(stat("list.UXL", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, planted & 0777);
     EXPECT_EQ(Read_File("list.UXL"), "new");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder of the member's owner that every user may write to (a shared project folder,
+// sticky like /tmp), below a test folder everyone may enter.
+class SharedFolderTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    std::filesystem::create_directory("shared");
+    ASSERT_EQ(chown("shared", kOwnerUid, kOwnerUid), 0);
+    ASSERT_EQ(chmod("shared", 01777), 0);
+  }
+  static unsigned Owner_Of(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_uid : ~0u;
+  }
+};
+
+// The member's input names: a link is followed when it is the running user's (root's here)
+// or the folder owner's, never when a neighbour planted it. Each link is made by a child
+// process as its user. The data files' reader still follows links (they are not the
+// member's names).
+TEST_F(SharedFolderTest, LinkOfAnotherUserAtAMembersNameIsNotFollowed) {
+  Write_File("secret", "first line of a root-only file\n");
+  ASSERT_EQ(chmod("secret", 0600), 0);
+  const std::string target = dir_ + "/secret";
+  struct Case {
+    const char* name;
+    unsigned uid;  // who plants the link; 0 the running user
+    int result;
+    const char* says;
+  } cases[] = {
+      {"shared/BY_ROOT.TXT", 0, 1, ""},
+      {"shared/BY_OWNER.TXT", kOwnerUid, 1, ""},
+      {"shared/BY_NEIGHBOUR.TXT", kNeighbourUid, -1,
+       "it is a symbolic link of another user (uid 65534), not followed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Run_As_User(c.uid, [&] { return symlink(target.c_str(), c.name) == 0 ? 0 : 1; }), 0);
+    ASSERT_EQ(Owner_Of(c.name), c.uid);
+    std::string bytes, error;
+    File_Stand stand;
+    EXPECT_EQ(Read_Member_File(c.name, &bytes, &error, 1000, &stand), c.result);
+    EXPECT_EQ(error, c.says);
+    EXPECT_EQ(bytes, c.result == 1 ? "first line of a root-only file\n" : "");
+    EXPECT_EQ(stand.exists, c.result == 1);
+    // Not a member's name: read as before.
+    EXPECT_EQ(Read_Regular_File(c.name, &bytes, &error), 1);
+  }
+}
+
+// Root writing in another user's folder: the file it replaces keeps its owner (and mode),
+// a new file and a file in place of a link take the folder's owner; the lock file, made or
+// found, is the folder owner's, so the owner can take the lock and delete it afterwards.
+TEST_F(SharedFolderTest, RootKeepsTheOwnerOfWhatItReplaces) {
+  ASSERT_EQ(chmod("shared", 0755), 0);
+  ASSERT_EQ(chdir("shared"), 0);
+  Write_File("M_01.INP", "old job\n");
+  ASSERT_EQ(chown("M_01.INP", kOwnerUid, kOwnerUid), 0);
+  ASSERT_EQ(chmod("M_01.INP", 0600), 0);
+  Write_File("planted", "x");
+  ASSERT_EQ(symlink("planted", "M_01.UXL"), 0);
+  ASSERT_EQ(lchown("M_01.UXL", kNeighbourUid, kNeighbourUid), 0);
+  struct Case {
+    const char* name;
+    const char* before;
+  } cases[] = {{"M_01.INP", "a file of the owner"},
+               {"M_01.UXL", "a link of a neighbour"},
+               {"M_01.pdf", "nothing"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    std::string error;
+    ASSERT_EQ(Replace_File_Bytes(c.name, "new", &error), 1) << error;
+    struct stat st;
+    ASSERT_EQ(lstat(c.name, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, kOwnerUid);
+    EXPECT_EQ(st.st_gid, kOwnerUid);
+  }
+  struct stat st;
+  ASSERT_EQ(stat("M_01.INP", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // A lock root made, and one a root run of an older version left behind as root's.
+  Write_File("OLD.LCK", "");
+  for (const char* lock_name : {"M_01.INP.LCK", "OLD.LCK"}) {
+    SCOPED_TRACE(lock_name);
+    {
+      File_Lock lock;
+      std::string error;
+      ASSERT_EQ(lock.Acquire(lock_name, 100, &error), 1) << error;
+    }
+    EXPECT_EQ(Owner_Of(lock_name), kOwnerUid);
+    EXPECT_EQ(Run_As_User(kOwnerUid,
+                          [&] {
+                            File_Lock lock;
+                            std::string error;
+                            if (!lock.Acquire(lock_name, 100, &error)) return 1;
+                            lock.Release();
+                            return unlink(lock_name) == 0 ? 0 : 2;
+                          }),
+              0);
+  }
+}
+
+// A lock file the member's owner cannot write (made 0644 by someone else) still locks: a
+// lock needs the file open, not writable.
+TEST_F(SharedFolderTest, ReadOnlyLockFileStillLocks) {
+  ASSERT_EQ(chdir("shared"), 0);
+  Write_File("M.LCK", "");
+  ASSERT_EQ(chmod("M.LCK", 0644), 0);
+  ASSERT_EQ(chown("M.LCK", kNeighbourUid, kNeighbourUid), 0);
+  EXPECT_EQ(Run_As_User(kOwnerUid,
+                        [] {
+                          File_Lock lock;
+                          std::string error;
+                          return lock.Acquire("M.LCK", 100, &error) ? 0 : 1;
+                        }),
+            0);
+}
+
+// The stand of a file tells a file saved meanwhile from the one read: a new inode, another
+// size, a later modification time (by a nanosecond), a removed file.
+TEST_F(FilesTest, StandTellsAFileSavedMeanwhileFromTheOneRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    bool same;
+  } cases[] = {
+      {"untouched", [] {}, true},
+      {"read again by another program", [] { (void)Read_File("job"); }, true},
+      {"saved under a new inode",
+       [] {
+         Write_File("job.new", "content\n");
+         std::rename("job.new", "job");
+       },
+       false},
+      {"rewritten in place, longer", [] { Write_File("job", "content!\n"); }, false},
+      {"touched by a nanosecond",
+       [] {
+         struct stat st;
+         ASSERT_EQ(stat("job", &st), 0);
+         timespec times[2] = {st.st_atim, st.st_mtim};
+         if (++times[1].tv_nsec == 1000000000) times[1].tv_nsec = 0, ++times[1].tv_sec;
+         ASSERT_EQ(utimensat(AT_FDCWD, "job", times, 0), 0);
+       },
+       false},
+      {"removed", [] { std::remove("job"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write_File("job", "content\n");
+    std::string bytes, error;
+    File_Stand read;
+    ASSERT_EQ(Read_Member_File("job", &bytes, &error, 1000, &read), 1) << error;
+    EXPECT_TRUE(read == Current_File_Stand("job"));
+    c.edit();
+    EXPECT_EQ(Current_File_Stand("job") == read, c.same);
+  }
+  File_Stand none;
+  std::string bytes, error;
+  EXPECT_EQ(Read_Member_File("missing", &bytes, &error, 1000, &none), 0);
+  EXPECT_FALSE(none.exists);
+  EXPECT_TRUE(Current_File_Stand("missing") == none);
+}
+
+// A program started with descriptors 0-2 closed opens /dev/null on them, so the next file it
+// opens gets a descriptor of its own and never becomes its stderr. Run in a child process:
+// the test's own descriptors stay.
+TEST_F(FilesTest, ClosedStandardDescriptorsAreTakenByDevNull) {
+  struct stat null_st;
+  ASSERT_EQ(stat("/dev/null", &null_st), 0);
+  for (const std::vector<int>& closed : {std::vector<int>{2}, {0, 1, 2}, {1}, {0, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(closed));
+    EXPECT_EQ(Run_In_Child([&] {
+                for (int fd : closed) close(fd);
+                Open_Closed_Standard_Descriptors();
+                for (int fd = 0; fd <= 2; ++fd) {
+                  struct stat st;
+                  if (fstat(fd, &st) != 0) return 10 + fd;
+                  const bool was_closed =
+                      std::find(closed.begin(), closed.end(), fd) != closed.end();
+                  if (was_closed && st.st_rdev != null_st.st_rdev) return 20 + fd;
+                }
+                const int next = open("lock", O_RDONLY | O_CREAT, 0644);
+                return next > 2 ? 0 : 30;
+              }),
+              0);
   }
 }
 

@@ -243,6 +243,50 @@ TEST_F(UxlView, RenderCommandRefusesWhatIsNoList) {
   EXPECT_FALSE(File_Exists("fifo.pdf"));
 }
 
+// A page image is an output too: "--render X-1.png X.pdf" would write page 1 over the list
+// it reads, and so would an image name that is a link or a second name of the list. Nothing
+// is written then, not even the PDF; the list keeps its bytes, the status is 1.
+TEST_F(UxlView, RenderCommandNeverWritesAPageImageOverItsList) {
+  const std::string list = Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL"));
+  Write_File("X-1.png", list);
+  Write_File("L_01.UXL", list);
+  ASSERT_EQ(symlink("L_01.UXL", "LINK-1.png"), 0);
+  ASSERT_EQ(link("L_01.UXL", "HARD-1.png"), 0);
+  struct Case {
+    std::vector<std::string> args;
+    const char* input;
+    const char* pdf;
+    const char* says;
+  } cases[] = {
+      {{"--render", "X-1.png", "X.pdf"},
+       "X-1.png",
+       "X.pdf",
+       "varbx: X-1.png cannot be written: it would replace the list it is made from\n"},
+      {{"--render", "L_01.UXL", "LINK.pdf"},
+       "L_01.UXL",
+       "LINK.pdf",
+       "varbx: LINK-1.png cannot be written: it would replace the list it is made from\n"},
+      {{"--render", "L_01.UXL", "HARD.pdf"},
+       "L_01.UXL",
+       "HARD.pdf",
+       "varbx: HARD-1.png cannot be written: it would replace the list it is made from\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    std::string err;
+    EXPECT_EQ(Run_Varbx(c.args, &err), 1);
+    EXPECT_EQ(err, c.says);
+    EXPECT_EQ(Read_File(c.input), list);
+    EXPECT_FALSE(File_Exists(c.pdf));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink("LINK-1.png"));
+  // The same list to a name of its own is rendered.
+  std::string err;
+  EXPECT_EQ(Run_Varbx({"--render", "X-1.png", "Y.pdf"}, &err), 0) << err;
+  EXPECT_EQ(Read_File("X-1.png"), list);
+  EXPECT_TRUE(File_Exists("Y-1.png"));
+}
+
 // An output the render command cannot replace is named with its own reason, never with a
 // stale system error; nothing is written in its place.
 TEST_F(UxlView, RenderCommandNamesWhyTheOutputCannotBeWritten) {

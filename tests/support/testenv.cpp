@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/jobdata.h"
+#include "app/jobfile.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "output/userblocks.h"
@@ -30,6 +32,7 @@ std::string Readable_Name(const std::string& description) {
 
 void Reset_Program_State() {
   Reset_JobData();
+  Reset_Job_File_Module();
   Reset_Beam_Results();
   Reset_UserBlocks();
   Reset_Recorded_Messages();
@@ -74,6 +77,29 @@ std::string TempDirTest::Read_File(const std::string& name) {
 }
 
 bool TempDirTest::File_Exists(const std::string& name) { return std::filesystem::exists(name); }
+
+bool Running_As_Root() { return geteuid() == 0; }
+
+int Run_In_Child(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int status = body();
+    std::fflush(nullptr);  // _exit leaves the streams as they are
+    _exit(status);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Run_As_User(unsigned uid, const std::function<int()>& body) {
+  return Run_In_Child([&] {
+    if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0) return 126;
+    return body();
+  });
+}
 
 std::string Command_Output(const std::string& command, int* status) {
   std::string out;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,20 @@ class TempDirTest : public ::testing::Test {
 // Runs the varbx program with the arguments in the current folder; its exit status.
 // stderr_text receives what it wrote on stderr.
 int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr);
+
+// Users of the tests that need a second person on the machine: they run as root and give
+// files and child processes these uids (no account needs to exist for them).
+constexpr unsigned kOwnerUid = 65533;      // the member's owner
+constexpr unsigned kNeighbourUid = 65534;  // another user who can write to a shared folder
+// True when the tests run as root; a test of a second user skips otherwise.
+bool Running_As_Root();
+// Runs body in a child process as the user uid (group uid, no other groups); the value it
+// returns is the child's exit status, -1 when the child did not end normally (126: the
+// user could not be taken on).
+int Run_As_User(unsigned uid, const std::function<int()>& body);
+// Runs body in a child process (for descriptors and process state the test must not lose);
+// its exit status as above.
+int Run_In_Child(const std::function<int()>& body);
 
 // Runs a shell command and returns what it wrote on stdout; its exit status in status when
 // given (-1 when it did not end normally).

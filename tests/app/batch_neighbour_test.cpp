@@ -1,0 +1,293 @@
+// The batch mode among other users and programs: links a neighbour plants at the member's
+// names in a shared folder, a run as root in the owner's folder, an editor saving the job
+// while a run is at work, and a caller that left the standard descriptors closed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/jobfile.h"
+#include "app/startup.h"
+#include "default_job.h"
+#include "support/testenv.h"
+
+namespace {
+
+const std::string kJob = kDefaultJob;
+const char kJobName[] = "M_01.INP";
+const char kListName[] = "M_01.UXL";
+const char kOldList[] = "the old list\n";
+
+unsigned Owner_Of(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 ? st.st_uid : ~0u;
+}
+
+bool Is_Link(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Temporary files a writer left in the folder.
+int Leftovers() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    n += e.path().filename().string().back() == '~';
+  return n;
+}
+
+class BatchNeighbourTest : public TempDirTest {
+ protected:
+  static int Run(std::string* err) { return Run_Varbx({"M", "x", "1", "x", "-refresh"}, err); }
+
+  // A folder of the member's owner below the test folder, which everyone may enter.
+  void Owners_Folder(const char* name, mode_t mode) {
+    ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+    std::filesystem::create_directory(name);
+    ASSERT_EQ(chown(name, kOwnerUid, kOwnerUid), 0);
+    ASSERT_EQ(chmod(name, mode), 0);
+    ASSERT_EQ(chdir(name), 0);
+  }
+  // A file of the owner in the current folder.
+  static void Owners_File(const char* name, const std::string& bytes, mode_t mode) {
+    Write_File(name, bytes);
+    ASSERT_EQ(chown(name, kOwnerUid, kOwnerUid), 0);
+    ASSERT_EQ(chmod(name, mode), 0);
+  }
+};
+
+// A neighbour with write access to the shared folder plants links at the member's title and
+// job names: to a file only root may read, to another member's 0600 job. Root's run follows
+// neither (before, the title's first line stood in the list and the other job was copied
+// into this member); a link of the folder's owner is the owner's own and is followed.
+TEST_F(BatchNeighbourTest, LinksANeighbourPlantsAreNotFollowed) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Write_File("secret", "Geheim: nur root\n");
+  ASSERT_EQ(chmod("secret", 0600), 0);
+  std::filesystem::create_directory("other");
+  Write_File("other/OTHER_01.INP", kJob);
+  ASSERT_EQ(chmod("other/OTHER_01.INP", 0600), 0);
+  const std::string secret = dir_ + "/secret", other = dir_ + "/other/OTHER_01.INP";
+  Owners_Folder("shared", 01777);
+  Owners_File("owners.INP", kJob, 0600);
+  struct Case {
+    const char* name;
+    const char* link;         // the name the link is planted at
+    std::string destination;  // where it points
+    unsigned uid;             // who plants it
+    int status;
+    std::string says;  // stderr, whole
+  } cases[] = {
+      {"title linked by a neighbour", "M_01.TXT", secret, kNeighbourUid, 0,
+       "varbx: title file M_01.TXT: it is a symbolic link of another user (uid 65534), not "
+       "followed; the position has no title\n"},
+      {"job linked by a neighbour", kJobName, other, kNeighbourUid, 1,
+       "varbx: M_01.INP: it is a symbolic link of another user (uid 65534), not followed; the "
+       "job file is left unchanged\n"},
+      {"job linked by the folder's owner", kJobName, "owners.INP", kOwnerUid, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"M_01.TXT", kJobName, kListName}) std::remove(name);
+    if (std::string(c.link) != kJobName) Owners_File(kJobName, kJob, 0644);
+    ASSERT_EQ(Run_As_User(c.uid, [&] { return symlink(c.destination.c_str(), c.link); }), 0);
+    ASSERT_EQ(Owner_Of(c.link), c.uid);
+    std::string err;
+    EXPECT_EQ(Run(&err), c.status) << err;
+    EXPECT_EQ(err, c.says);
+    const std::string list = Read_File(kListName);
+    EXPECT_EQ(list.find("Geheim"), std::string::npos);
+    EXPECT_EQ(File_Exists(kListName), c.status == 0);
+    // A refused link stays as it was planted; the owner's link is replaced by the job.
+    EXPECT_EQ(Is_Link(c.link), c.uid == kNeighbourUid);
+  }
+  EXPECT_EQ(Read_File(other), kJob);
+  EXPECT_EQ(Read_File(secret), "Geheim: nur root\n");
+}
+
+// Root runs a member in its owner's folder: the job, the list and the lock stay the owner's
+// (the job with its mode 0600), a list made new is the owner's too, and the owner can run
+// the member afterwards and delete the lock. Before, all three became root's and the owner's
+// next run failed at the lock.
+TEST_F(BatchNeighbourTest, RootRunLeavesTheMemberToItsOwner) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Owners_Folder("member", 0755);
+  Owners_File(kJobName, kJob, 0600);
+  for (bool old_list : {true, false}) {
+    SCOPED_TRACE(old_list ? "old list replaced" : "new list");
+    std::remove(kListName);
+    if (old_list) Owners_File(kListName, kOldList, 0644);
+    std::string err;
+    ASSERT_EQ(Run(&err), 0) << err;
+    for (const char* name : {kJobName, kListName, "M_01.INP.LCK"}) {
+      EXPECT_EQ(Owner_Of(name), kOwnerUid) << name;
+      struct stat st;
+      ASSERT_EQ(stat(name, &st), 0);
+      EXPECT_EQ(st.st_gid, kOwnerUid) << name;
+    }
+    struct stat st;
+    ASSERT_EQ(stat(kJobName, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Run_As_User(kOwnerUid,
+                          [] {
+                            std::freopen("/dev/null", "w", stderr);
+                            const int status = Run_Varbx({"M", "x", "1", "x", "-refresh"});
+                            if (status != 0) return 10 + status;
+                            return unlink("M_01.INP.LCK") == 0 ? 0 : 1;
+                          }),
+              0);
+  }
+}
+
+// An editor saves the job while a batch run of the member is at work (the hook stands for
+// the moment between the run's reading and its writing, before the list is renamed). The run
+// writes nothing, says so in one line and ends with 1; the editor's file and the old list
+// stay. Before, the run's rewrite of the old job replaced the edit with exit 0.
+TEST_F(BatchNeighbourTest, JobSavedDuringTheRunIsKept) {
+  std::string edited = kJob;
+  edited.replace(edited.find(" 26.000"), 7, " 126.000");  // h 126 cm: another size
+  struct Case {
+    const char* name;
+    bool job_before;
+    std::function<void()> edit;
+    int status;
+    std::string says;
+    std::string job_after;  // "" no job file
+  } cases[] = {
+      {"not touched", true, [] {}, 0, "", kJob},
+      {"saved under a new inode", true,
+       [&] {
+         Write_File("M_01.INP.new", kJob);
+         std::rename("M_01.INP.new", kJobName);
+       },
+       1,
+       "varbx: job file M_01.INP was changed while the run was at work; nothing was written, "
+       "the job file is kept as it is now\n",
+       kJob},
+      {"rewritten in place", true, [&] { Write_File(kJobName, edited); }, 1,
+       "varbx: job file M_01.INP was changed while the run was at work; nothing was written, "
+       "the job file is kept as it is now\n",
+       edited},
+      {"touched, same bytes", true,
+       [] {
+         struct stat st;
+         ASSERT_EQ(stat(kJobName, &st), 0);
+         timespec times[2] = {st.st_atim, st.st_mtim};
+         ++times[1].tv_sec;
+         ASSERT_EQ(utimensat(AT_FDCWD, kJobName, times, 0), 0);
+       },
+       1,
+       "varbx: job file M_01.INP was changed while the run was at work; nothing was written, "
+       "the job file is kept as it is now\n",
+       kJob},
+      {"removed", true, [] { std::remove(kJobName); }, 1,
+       "varbx: job file M_01.INP was removed while the run was at work; nothing was written, "
+       "the job file is kept as it is now\n",
+       ""},
+      {"made while a new member was computed", false, [&] { Write_File(kJobName, edited); }, 1,
+       "varbx: job file M_01.INP was created while the run was at work; nothing was written, "
+       "the job file is kept as it is now\n",
+       edited},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(kJobName);
+    if (c.job_before) Write_File(kJobName, kJob);
+    Write_File(kListName, kOldList);
+    const int status = Run_In_Child([&] {
+      std::freopen("stderr.txt", "w", stderr);
+      Set_Job_Commit_Hook([&](int step) {
+        if (step == 1) c.edit();
+      });
+      const char* args[] = {"varbx", "M", "x", "1", "x", "-refresh", nullptr};
+      return Varbx_Main(6, const_cast<char**>(args));
+    });
+    std::string err = Read_File("stderr.txt");
+    std::remove("stderr.txt");
+    // A new member is announced first; the line that matters is the last.
+    if (!c.job_before) err = err.substr(err.find('\n') + 1);
+    EXPECT_EQ(status, c.status) << err;
+    EXPECT_EQ(err, c.says);
+    EXPECT_EQ(File_Exists(kJobName), !c.job_after.empty());
+    EXPECT_EQ(Read_File(kJobName), c.job_after);
+    EXPECT_EQ(Read_File(kListName) == kOldList, c.status != 0);
+    EXPECT_EQ(Leftovers(), 0);
+  }
+}
+
+// An edit that comes after the list was renamed, just before the job file would be: the
+// edit stays, the list is the new one (computed from the job as read) and the line says so.
+TEST_F(BatchNeighbourTest, JobSavedAfterTheListWasWrittenIsKept) {
+  Write_File(kJobName, kJob);
+  Write_File(kListName, kOldList);
+  const int status = Run_In_Child([&] {
+    std::freopen("stderr.txt", "w", stderr);
+    Set_Job_Commit_Hook([](int step) {
+      if (step == 2) Write_File(kJobName, "edited elsewhere\n");
+    });
+    const char* args[] = {"varbx", "M", "x", "1", "x", "-refresh", nullptr};
+    return Varbx_Main(6, const_cast<char**>(args));
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Read_File("stderr.txt"),
+            "varbx: job file M_01.INP was changed while the run was at work; it is kept as it is "
+            "now, the list M_01.UXL was written for the job as it was read\n");
+  EXPECT_EQ(Read_File(kJobName), "edited elsewhere\n");
+  EXPECT_EQ(Read_File(kListName).rfind("\n#LIBMASK\n", 0), 0u);
+  EXPECT_EQ(Leftovers(), 0);
+}
+
+// In the window the member is saved again and again: the program's own save is the file it
+// compares with next, an editor's save in between is kept.
+TEST_F(BatchNeighbourTest, WindowSavesOverItsOwnSaveButNotOverAnEditors) {
+  ASSERT_EQ(Set_Job_Files("M", 1), 1);
+  Write_File(kJobName, kJob);
+  ASSERT_EQ(Read_Job_File(JOB_READ_WINDOW), 1);
+  ASSERT_EQ(Write_Job_File(0), 1);
+  ASSERT_EQ(Write_Job_File(0), 1);
+  Write_File("M_01.INP.new", "edited elsewhere\n");
+  ASSERT_EQ(std::rename("M_01.INP.new", kJobName), 0);
+  int written = 1;
+  EXPECT_EQ(Write_Job_File(0, &written), 0);
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(Read_File(kJobName), "edited elsewhere\n");
+}
+
+// A caller that closed stdin, stdout or stderr: the program opens /dev/null in their place,
+// so the lock file (opened first) never becomes stderr and collects the messages. The
+// program runs in a child that closed them; afterwards the child's descriptors 0-2 are
+// /dev/null and the lock file is empty.
+TEST_F(BatchNeighbourTest, ClosedStandardDescriptorsCollectNothing) {
+  struct stat null_st;
+  ASSERT_EQ(stat("/dev/null", &null_st), 0);
+  for (const std::vector<int>& closed : {std::vector<int>{2}, {1, 2}, {0, 1, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(closed));
+    for (const char* name : {kJobName, kListName, "M_01.INP.LCK"}) std::remove(name);
+    // A new member: the run says on stderr that it creates one.
+    const int status = Run_In_Child([&] {
+      for (int fd : closed) close(fd);
+      const char* args[] = {"varbx", "M", "x", "1", "x", "-refresh", nullptr};
+      if (Varbx_Main(6, const_cast<char**>(args)) != 0) return 1;
+      for (int fd : closed) {
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || st.st_rdev != null_st.st_rdev)
+          return 10 + fd;
+      }
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read_File("M_01.INP.LCK"), "");
+    EXPECT_EQ(Read_File(kJobName), kJob);
+    EXPECT_EQ(Read_File(kListName).rfind("\n#LIBMASK\n", 0), 0u);
+  }
+}
+
+}  // namespace
