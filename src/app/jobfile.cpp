@@ -84,10 +84,9 @@ std::string Job_Changed_Since_Read() {
 // and converted; a character that code page 850 cannot hold is refused, never replaced.
 // Empty error: the text; otherwise why not, with its line.
 std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
-  if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+  raw = Without_Utf8_Bom(raw);
   std::string lf;
   lf.reserve(raw.size());
-  bool ascii = true;
   for (size_t i = 0; i < raw.size(); ++i) {
     char c = raw[i];
     if (c == '\r') {
@@ -99,10 +98,9 @@ std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
                ": a NUL byte is not text";
       return std::string();
     }
-    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
     lf.push_back(c);
   }
-  if (ascii || !Is_Valid_Utf8(lf)) return lf;
+  if (!Is_Utf8_Text(lf)) return lf;
   std::string cp850;
   size_t bad = 0;
   if (!Utf8_To_Cp850_Exact(lf, &cp850, &bad)) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/jobdata.h"
+#include "beam/analysis.h"
 #include "beam/model.h"
 #include "beam/results.h"
 #include "output/bemessung_uxl.h"
 #include "output/painters.h"
 #include "output/uxlgraf.h"
+#include "output/zahlen.h"
 #include "platform/screen.h"
 #include "ui/textfile.h"
 #include "ui/viewarea.h"
@@ -49,8 +51,8 @@ std::vector<std::string> Einzellast_Warnungen() {
     if (Get_Einzellast_Position(j, nullptr)) continue;
     char text[160];
     const char* note = Point_Load_Note(JobData, j);
-    std::snprintf(text, sizeof text, "Einzellast %d (Feld %d, a = %.2f m) %s.", j + 1,
-                  last.feld + 1, last.a, note ? note : "wirkt nicht");
+    std::snprintf(text, sizeof text, "Einzellast %d (Feld %d, a = %s m) %s.", j + 1, last.feld + 1,
+                  Zahl(last.a, 2).c_str(), note ? note : "wirkt nicht");
     out.push_back(text);
   }
   return out;
@@ -85,17 +87,17 @@ void Lage_Zeile(int area, int y, const char* name, int* stab, double A, bool bek
   const int n = Stabanzahl(A, a);
   std::snprintf(text, sizeof text, "%d", n);
   Label(area, 258, y, text, kPlain, _BLACK_CI, 1);
+  // The digits that show the comparison, as in the list.
+  const Zahl_Vergleich v = Vergleich(n * a, A, 1);
+  std::string davor = "mit vorh. As = " + v.vorh + " cm²";
   if (Passt_In_Eine_Lage(n, Stab_Durchmesser[*stab], JobData.b, JobData.r)) {
-    std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²", n * a);
-    Label(area, 435, y, text);
+    Label(area, 435, y, davor.c_str());
   } else {
     // As the list: the bars cannot stand side by side, so no provided area is shown.
-    std::snprintf(text, sizeof text, "passt nicht in eine Lage");
-    Label(area, 435, y, text, kNote, red);
+    davor = "passt nicht in eine Lage";
+    Label(area, 435, y, davor.c_str(), kNote, red);
   }
-  const int x = Nach(435, text);
-  std::snprintf(text, sizeof text, "> %.1f cm²", A);
-  Label(area, x, y, text);
+  Label(area, Nach(435, davor.c_str()), y, (std::string(v.zeichen) + " " + v.erf + " cm²").c_str());
 }
 
 void Buegel_Zeile(int area, int y, double asw, bool bekannt, int red) {
@@ -111,22 +113,21 @@ void Buegel_Zeile(int area, int y, double asw, bool bekannt, int red) {
     return;
   }
   const int s = Buegelabstand(a, asw, Beam_Results.bem_s_max);
-  int x = 590;
   if (s == 0) {
     // Not even a spacing of 1 cm provides the area with this bar.
     const int d = Stab_Durchmesser[JobData.stab_buegel];
     std::snprintf(text, sizeof text, "\x8C%d mm reichen nicht aus", d);
     Label(area, 365, y, text, kNote, red);
-    x = Nach(365, text);
-  } else {
-    std::snprintf(text, sizeof text, "alle %d cm", s);
-    Label(area, 365, y, text);
-    std::snprintf(text, sizeof text, "mit vorh. As = %.1f cm²/m", 200.0 * a / s);
-    Label(area, 435, y, text);
-    x = Nach(435, text);
+    Label(area, Nach(365, text), y, ("> " + Zahl(asw, 1) + " cm²/m").c_str());
+    return;
   }
-  std::snprintf(text, sizeof text, "> %.1f cm²/m", asw);
-  Label(area, x, y, text);
+  std::snprintf(text, sizeof text, "alle %d cm", s);
+  Label(area, 365, y, text);
+  const Zahl_Vergleich v = Vergleich(200.0 * a / s, asw, 1);
+  const std::string vorh = "mit vorh. As = " + v.vorh + " cm²/m";
+  Label(area, 435, y, vorh.c_str());
+  Label(area, Nach(435, vorh.c_str()), y,
+        (std::string(v.zeichen) + " " + v.erf + " cm²/m").c_str());
 }
 
 // The concrete part of the pane below the moment, shear and deflection pictures.
@@ -176,8 +177,8 @@ void Paint_Stahlbeton(int area, int A, const std::vector<std::string>& hinweise)
             "überschritten.",
             kNote, red);
       char text[80];
-      std::snprintf(text, sizeof text, "(max. statisch erforderlich \xCB = %.2f%%)",
-                    r.bem_grad_max);
+      std::snprintf(text, sizeof text, "(max. statisch erforderlich \xCB = %s%%)",
+                    Zahl(r.bem_grad_max, 2).c_str());
       Label(area, 120, y + 15, text, kLight, Nearest_RGB_Color_(255, 120, 120));
       y += 35;
     }
@@ -239,6 +240,12 @@ int Paint_Results_Pane(int area) {
   Label(area, 10, 340, "extremale", kBold);
   Label(area, 10, 355, "Querkräfte", kBold);
   Diagramm_Radios(area, 372, &JobData.diagramm_querkraft);
+  // Shear forces held at the design section near the supports are not the extremes: the
+  // title says so, as in the list.
+  if (Querkraft_Abgemindert()) {
+    Label(area, 10, 404, "im Auflagerbereich", kLight);
+    Label(area, 10, 417, "abgemindert", kLight);
+  }
   Add_Draw_Area(area, 120, 315, A - 35, 420, nullptr, Draw_Querkraefte);
 
   Label(area, 10, 460, "extremale", kBold);

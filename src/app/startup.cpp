@@ -74,13 +74,15 @@ void Read_Position_Title() {
                  Job_Files.title_file_name, error.c_str());
     return;
   }
-  // The first line, as far as the title holds it.
-  const size_t eol = bytes.find('\n');
-  std::string line = eol == std::string::npos ? bytes : bytes.substr(0, eol + 1);
-  line = line.substr(0, std::strlen(line.c_str()));
+  // The first line (up to a line feed, a carriage return or a NUL byte). An editor may
+  // have saved it as UTF-8, with or without a byte-order mark: then it is converted to the
+  // program's code page 850 (a character the code page lacks becomes "?"); otherwise it is
+  // code page 850 already.
+  std::string line(Without_Utf8_Bom(bytes));
+  line.resize(std::min(line.find_first_of(std::string("\n\r\0", 3)), line.size()));
+  if (Is_Utf8_Text(line)) line = Utf8_To_Cp850(line);
+  // As far as the title holds it.
   line.resize(std::min(line.size(), sizeof Job_Files.position_title - 1));
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   std::memcpy(Job_Files.position_title, line.c_str(), line.size() + 1);
 }
 

@@ -10,6 +10,7 @@
 #include "output/ergebnis_uxl.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/zahlen.h"
 
 namespace {
 
@@ -67,14 +68,15 @@ void Write_Mindestband(std::FILE* list, double X0, double X1, double y0, double 
 // The minimum text across the whole beam in the box from y1 to y2.
 void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einheit, double wert) {
   std::fprintf(list, "20 0\n23 1 15\n51 228 255 248\n");
-  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("Mindestbewehrung: %.1f %s") "\n",
-               Druckliste_Options.links, y1, kUxlBeamRight, y2, 210, wert, einheit);
+  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("Mindestbewehrung: %s %s") "\n",
+               Druckliste_Options.links, y1, kUxlBeamRight, y2, 210, Zahl(wert, 1).c_str(),
+               einheit);
 }
 
 // The label of a utilisation; where the c/t ratio and not the stresses set it, a second text
 // beside it says so.
 void Write_Ausnutzung_Label(std::FILE* list, double X0, double Y0, double u, bool ct) {
-  std::fprintf(list, "2 %f %f " UXL_TEXT("%.0f %%") "\n", X0, Y0, 100.0 * u);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%s %%") "\n", X0, Y0, Zahl(100.0 * u, 0).c_str());
   if (ct) std::fprintf(list, "2 %f %f " UXL_TEXT("ma\xE1gebend: c/t") "\n", X0 + 0.6, Y0);
 }
 
@@ -244,9 +246,9 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
   for (int i = 0; i < n; ++i) {
     if (u[i] == umax && static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i]) {
       Uxl_Note(list,
-               "Ausnutzung max. %.0f %%, ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert "
+               "Ausnutzung max. %s, ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert "
                "grenz (c/t) nach EC3-1-1 Tabelle 5.2, nicht aus Spannungen)",
-               100.0 * umax);
+               Untrennbar(Zahl(100.0 * umax, 0) + " %").c_str());
       break;
     }
   }
@@ -265,7 +267,8 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   const double Amin = std::isfinite(r.bem_as_min) ? r.bem_as_min : 0.0;
   if (std::fabs(A1max + A2max) < kBewehrungNull) {
     if (Amin > 0.0)
-      Uxl_Note(list, "%s: rechnerisch keine (Mindestbewehrung: %.1f cm²)", titel, Amin);
+      Uxl_Note(list, "%s: rechnerisch keine (Mindestbewehrung: %s)", titel,
+               Untrennbar(Zahl(Amin, 1) + " cm²").c_str());
     else
       Uxl_Note(list, "%s: rechnerisch keine", titel);
     return;
@@ -301,8 +304,8 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
       std::fprintf(list, "50 61 182 182\n");
       Uxl_Line(list, X0, y0, X0, Y);
       if (Is_Extremum(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1, i)) {
-        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%.1f cm²") "\n", X0 - 0.3,
-                     oben ? Y - 0.05 : Y + 0.2, A[i]);
+        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²") "\n", X0 - 0.3,
+                     oben ? Y - 0.05 : Y + 0.2, Zahl(A[i], 1).c_str());
       }
       if (weiter) {
         std::fprintf(list, "50 0 0 0\n");
@@ -325,8 +328,8 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
     for (int i = 0; i < n; ++i) zu_hoch += (r.bem_flags[i] & BEM_GRAD) != 0;
     Uxl_Note(list,
              "Achtung: der Bewehrungsgrad überschreitet an %d von %d Bemessungsstellen den "
-             "Grenzwert (größter Wert %.2f %%)",
-             zu_hoch, n, r.bem_grad_max);
+             "Grenzwert (größter Wert %s)",
+             zu_hoch, n, Untrennbar(Zahl(r.bem_grad_max, 2) + " %").c_str());
   }
 }
 
@@ -369,8 +372,8 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
     std::fprintf(list, "50 61 182 182\n");
     Uxl_Line(list, X0, y0, X0, Y);
     if (Is_Extremum(EXTR_ASW, 1, i)) {
-      std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%.1f cm²/m") "\n", X0 - 0.3, Y - 0.05,
-                   r.bem_asw[i]);
+      std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²/m") "\n", X0 - 0.3, Y - 0.05,
+                   Zahl(r.bem_asw[i], 1).c_str());
     }
     if (weiter) {
       std::fprintf(list, "50 0 0 0\n");
@@ -385,30 +388,52 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
 
 namespace {
 
+constexpr double kSpalteVorh = 8.0;  // cm: the provided area
+constexpr double kSpalteErf = 11.2;  // cm: the comparison with the required area
+constexpr int kWahlStufe = 3;        // text size step of the proposal
+
+// A text of the proposal at (x, y).
+void Write_Wahl_Text(std::FILE* list, double x, double y, const std::string& text) {
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%s") "\n", x, y, text.c_str());
+}
+
+// The comparison with the required area: in its column, or right of the text before it
+// where that is longer.
+void Write_Erforderlich(std::FILE* list, double y, const std::string& davor, const char* zeichen,
+                        const std::string& erf, const char* einheit) {
+  const double x = Uxl_Figure_Next_Column(kSpalteVorh, davor.c_str(), kWahlStufe, kSpalteErf);
+  Write_Wahl_Text(list, x, y, std::string(zeichen) + " " + erf + " " + einheit);
+}
+
 // One layer of the bar proposal at the height y.
 void Write_Lage(std::FILE* list, double y, const char* name, int stab, double A, bool bekannt) {
-  std::fprintf(list, "2 %f %f " UXL_TEXT("%s") "\n", 2.3, y, name);
+  Write_Wahl_Text(list, 2.3, y, name);
   if (!bekannt || stab < 0 || stab >= kAnzStabDurchmesser || !Bestimmt(A)) {
-    std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
+    Write_Wahl_Text(list, 5.3, y, "nicht bestimmbar");
     return;
   }
   const double a = Stab_Flaeche(stab);
   const int k = Stabanzahl(A, a);
   std::fprintf(list, "2 %f %f " UXL_TEXT("%d \x8C%d mm") "\n", 5.3, y, k, Stab_Durchmesser[stab]);
+  // The bars provide at least the required area: printed with the digits that show it.
+  const Zahl_Vergleich v = Vergleich(k * a, A, 1);
+  std::string davor = "mit vorh. As = " + v.vorh + " cm²";
   if (Passt_In_Eine_Lage(k, Stab_Durchmesser[stab], JobData.b, JobData.r)) {
-    std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²") "\n", 8.0, y, k * a);
+    Write_Wahl_Text(list, kSpalteVorh, y, davor);
   } else {
-    std::fprintf(list, "50 255 0 0\n2 %f %f " UXL_TEXT("passt nicht in eine Lage") "\n50 0 0 0\n",
-                 8.0, y);
+    davor = "passt nicht in eine Lage";
+    std::fprintf(list, "50 255 0 0\n");
+    Write_Wahl_Text(list, kSpalteVorh, y, davor);
+    std::fprintf(list, "50 0 0 0\n");
   }
-  std::fprintf(list, "2 %f %f " UXL_TEXT("> %.1f cm²") "\n", 11.2, y, A);
+  Write_Erforderlich(list, y, davor, v.zeichen, v.erf, "cm²");
 }
 
 // The stirrup line at the height y.
 void Write_Buegel(std::FILE* list, double y, int stab, double as, bool bekannt) {
-  std::fprintf(list, "2 %f %f " UXL_TEXT("Bügel (zweischnittig):") "\n", 2.3, y);
+  Write_Wahl_Text(list, 2.3, y, "Bügel (zweischnittig):");
   if (!bekannt || stab < 0 || stab >= kAnzStabDurchmesser) {
-    std::fprintf(list, "2 %f %f " UXL_TEXT("nicht bestimmbar") "\n", 5.3, y);
+    Write_Wahl_Text(list, 5.3, y, "nicht bestimmbar");
     return;
   }
   const double a = Stab_Flaeche(stab);
@@ -417,12 +442,14 @@ void Write_Buegel(std::FILE* list, double y, int stab, double as, bool bekannt) 
   if (s == 0) {
     // Not even a spacing of 1 cm gives the required area with this bar.
     std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm reichen nicht aus") "\n", 5.3, y, d);
-  } else {
-    std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm alle %d cm") "\n", 5.3, y, d, s);
-    std::fprintf(list, "2 %f %f " UXL_TEXT("mit vorh. As = %.1f cm²/m") "\n", 8.0, y,
-                 200.0 * a / s);
+    Write_Erforderlich(list, y, "", ">", Zahl(as, 1), "cm²/m");
+    return;
   }
-  std::fprintf(list, "2 %f %f " UXL_TEXT("> %.1f cm²/m") "\n", 11.2, y, as);
+  std::fprintf(list, "2 %f %f " UXL_TEXT("\x8C%d mm alle %d cm") "\n", 5.3, y, d, s);
+  const Zahl_Vergleich v = Vergleich(200.0 * a / s, as, 1);
+  const std::string davor = "mit vorh. As = " + v.vorh + " cm²/m";
+  Write_Wahl_Text(list, kSpalteVorh, y, davor);
+  Write_Erforderlich(list, y, davor, v.zeichen, v.erf, "cm²/m");
 }
 
 }  // namespace

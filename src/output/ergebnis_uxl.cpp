@@ -12,6 +12,7 @@
 #include "beam/results.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/zahlen.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct Diagramm {
 // Moments, shear forces and deflections: frame 17.5 x H, the curves within 2.4 (1.5) cm.
 const Diagramm kMomente = {.kind = EXTR_MOMENTE,
                            .titel = "Momente",
-                           .label = "2 %f %f " UXL_TEXT("%.2f kNm") "\n",
+                           .label = "2 %f %f " UXL_TEXT("%s kNm") "\n",
                            .einheit = "kNm",
                            .faktor = 1.0,
                            .hoehe = 3.0,
@@ -54,7 +55,7 @@ const Diagramm kQuerkraefte = {.kind = EXTR_QUERKRAEFTE,
                                .titel =
                                    "Querkr\x84"
                                    "fte",
-                               .label = "2 %f %f " UXL_TEXT("%.2f kN") "\n",
+                               .label = "2 %f %f " UXL_TEXT("%s kN") "\n",
                                .einheit = "kN",
                                .faktor = 1.0,
                                .hoehe = 3.0,
@@ -67,7 +68,7 @@ const Diagramm kQuerkraefte = {.kind = EXTR_QUERKRAEFTE,
                                .max = &Beam_Curve_Set::Q_max};
 const Diagramm kVerformungen = {.kind = EXTR_VERFORMUNGEN,
                                 .titel = "Verformungen",
-                                .label = "2 %f %f " UXL_TEXT("%.2f mm") "\n",
+                                .label = "2 %f %f " UXL_TEXT("%s mm") "\n",
                                 .einheit = "mm",
                                 .faktor = 1000.0,  // m to mm
                                 .hoehe = 1.8,
@@ -138,7 +139,7 @@ void Marken_Setzen(std::vector<Marke>* marken, const char* einheit) {
   std::vector<Uxl_Text_Box> gesetzt;
   char text[48];
   for (Marke* m : reihe) {
-    std::snprintf(text, sizeof text, "%.2f %s", m->wert, einheit);
+    std::snprintf(text, sizeof text, "%s %s", Zahl(m->wert, 2).c_str(), einheit);
     const Uxl_Text_Box box = Uxl_Figure_Text_Box(m->x, m->y, 2, text);
     const double w = box.x2 - box.x1, h = box.y2 - box.y1;
     const double weg = m->minimum ? -h : h;  // away from the curve
@@ -219,7 +220,7 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
     std::fprintf(list, "6 0.02\n50 0 0 0\n7 2\n");
     for (; marke < marken.size() && marken[marke].i == i; ++marke) {
       const Marke& m = marken[marke];
-      if (m.zeigen) std::fprintf(list, d.label, m.x, m.y, m.wert);
+      if (m.zeigen) std::fprintf(list, d.label, m.x, m.y, Zahl(m.wert, 2).c_str());
     }
     if (k + 1 == punkte.size()) continue;
     const int j = punkte[k + 1];
@@ -316,7 +317,7 @@ void Write_Lagerreaktionen_to_UXL(std::FILE* list) {
   const char* namen[] = {" minimal", " ständig", " maximal"};
   for (int z = 0; z < 3; ++z) {
     std::fprintf(list, "%s", namen[z]);
-    for (int k = 0; k < n; ++k) std::fprintf(list, "%10.2f", zeilen[k][z]);
+    for (int k = 0; k < n; ++k) std::fprintf(list, "%10s", Zahl(zeilen[k][z], 2).c_str());
     std::fprintf(list, "\n");
   }
   std::fprintf(list, "#END_OF_TEXT\n");

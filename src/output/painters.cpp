@@ -12,6 +12,7 @@
 #include "beam/results.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/zahlen.h"
 #include "platform/bitmaps.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
@@ -129,8 +130,7 @@ struct Kurven {
   const std::vector<double>* vmax;
   const std::vector<double>* vg;
   double faktor;       // value shown = value x faktor
-  const char* format;  // label
-  const char* einheit;
+  const char* einheit;  // of the labels
   int kind;
   bool querkraft;
   bool minimum_labels;
@@ -160,7 +160,8 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
     pxFgc_(black);
     pxLine_(x1, y0, x2, y0);
     char text[80];
-    std::snprintf(text, sizeof text, "an allen Stellen %.2f %s", vmin * k.faktor, k.einheit);
+    std::snprintf(text, sizeof text, "an allen Stellen %s %s", Zahl(vmin * k.faktor, 2).c_str(),
+                  k.einheit);
     Label((x1 + x2) / 2, y0 - 5, text);
     return 0;
   }
@@ -196,11 +197,11 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
       pxLine_(X0, y0, X0, Ymax0);
     }
     if (k.minimum_labels && Is_Extremum(k.kind, 0, i)) {
-      std::snprintf(text, sizeof text, k.format, lo[i] * k.faktor);
+      std::snprintf(text, sizeof text, "%s %s", Zahl(lo[i] * k.faktor, 2).c_str(), k.einheit);
       Label(X0, Ymin0 - 5, text);
     }
     if (Is_Extremum(k.kind, 1, i)) {
-      std::snprintf(text, sizeof text, k.format, hi[i] * k.faktor);
+      std::snprintf(text, sizeof text, "%s %s", Zahl(hi[i] * k.faktor, 2).c_str(), k.einheit);
       Label(X0, Ymax0 + 13, text);
     }
     if (weiter) {
@@ -245,7 +246,6 @@ Kurven Schnittgroessen_Kurven(bool querkraft) {
   c.vmax = querkraft ? &hi->Q : &hi->M;
   c.vg = querkraft ? &g->Q : &g->M;
   c.faktor = 1.0;
-  c.format = querkraft ? "%.2f kN" : "%.2f kNm";
   c.einheit = querkraft ? "kN" : "kNm";
   c.kind = querkraft ? EXTR_QUERKRAEFTE : EXTR_MOMENTE;
   c.querkraft = querkraft;
@@ -295,12 +295,12 @@ void Lastwerte(const Farben& f, int X, int y, double g, double p, int hg, int hp
   char text[48];
   int yy = y;
   if (hg > 0) {
-    std::snprintf(text, sizeof text, "g=%.2f kN/m", g);
+    std::snprintf(text, sizeof text, "g=%s kN/m", Zahl(g, 2).c_str());
     Label(X, yy, text, kLabelFont, f.green);
     yy -= 12;
   }
   if (hp > 0) {
-    std::snprintf(text, sizeof text, "p=%.2f kN/m", p);
+    std::snprintf(text, sizeof text, "p=%s kN/m", Zahl(p, 2).c_str());
     Label(X, yy, text, kLabelFont, f.dark_blue);
   }
 }
@@ -348,11 +348,11 @@ void Einzellasten(const Achse& a, const Farben& f, int yb) {
     pxMask_(X - 3, yb - 13, X + 4, yb - 8, kPfeil, 1);
     pxLine_(X, yb - 90, X, yb - 6);
     if (last.G != 0.0) {
-      std::snprintf(text, sizeof text, "G=%.2f kN", last.G);
+      std::snprintf(text, sizeof text, "G=%s kN", Zahl(last.G, 2).c_str());
       Text_At(X - 5 - Text_Width(kLabelFont, text), yb - 68, text, kLabelFont, f.green);
     }
     if (last.P != 0.0) {
-      std::snprintf(text, sizeof text, "P=%.2f kN", last.P);
+      std::snprintf(text, sizeof text, "P=%s kN", Zahl(last.P, 2).c_str());
       Text_At(X - 5 - Text_Width(kLabelFont, text), yb - 80, text, kLabelFont, f.dark_blue);
     }
   }
@@ -415,7 +415,7 @@ int Draw_System(int x1, int, int x2, int y2, void*) {
     pxFgc_(f.white);
     pxDot_(X, yb + 36);
     const int Xm = static_cast<int>(X - 0.5 * (x2 - x1) / a.L * l);
-    std::snprintf(text, sizeof text, "%.2f", l);
+    std::snprintf(text, sizeof text, "%s", Zahl(l, 2).c_str());
     const int w = Text_Width(kLegendFont, text);
     pxFgc_(f.cream);
     pxRect_(Xm - w / 2 - 5, yb + 30, Xm - w / 2 + w + 5, yb + 42);
@@ -445,7 +445,6 @@ int Draw_Verformungen(int x1, int y1, int x2, int y2, void*) {
   c.vmax = &e.k_max.w;
   c.vg = &Beam_Results.kurven[0].w;
   c.faktor = 1000.0;  // m -> mm
-  c.format = "%.2f mm";
   c.einheit = "mm";
   c.kind = EXTR_VERFORMUNGEN;
   c.minimum_labels = false;
@@ -501,7 +500,7 @@ int Draw_Ausnutzung(int x1, int y1, int x2, int y2, void*) {
       pxFgc_(green);
       pxLine_(X0, Y0, X0, y2);
       if (Is_Extremum(EXTR_AUSNUTZUNG, 1, i)) {
-        std::snprintf(text, sizeof text, "%.0f %%", 100.0 * u[i]);
+        std::snprintf(text, sizeof text, "%s %%", Zahl(100.0 * u[i], 0).c_str());
         if (u[i] > 1.005) Label(X0 + 1, Y0 - 5, text, kLabelFont, red);
         Label(X0, Y0 - 5, text);
       }
@@ -573,7 +572,7 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
       pxFgc_(navy);
       pxLine_(X0, y0, X0, Yv);
       if (Is_Extremum(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1, i) && A[i] > 0.2 * amax) {
-        std::snprintf(text, sizeof text, "%.1f cm²", A[i]);
+        std::snprintf(text, sizeof text, "%s cm²", Zahl(A[i], 1).c_str());
         Label(X0, oben ? Yv - 5 : Yv + 12, text);
       }
       if (weiter) {
@@ -585,7 +584,7 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y0, x2, y0);
   if (Amin > kMindestSichtbar) {
-    std::snprintf(text, sizeof text, "Mindestbewehrung: %.1f cm²", Amin);
+    std::snprintf(text, sizeof text, "Mindestbewehrung: %s cm²", Zahl(Amin, 1).c_str());
     const int w = Text_Width(kLabelFont, text), Xm = (x1 + x2) / 2;
     pxFgc_(pale_green);
     pxRect_(Xm - w / 2 - 5, y0 - 6, Xm - w / 2 + w + 5, y0 + 6);
@@ -648,7 +647,7 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
     pxFgc_(Rgb(0, 0, 128));
     pxLine_(X0, Yv, X0, y2);
     if (Is_Extremum(EXTR_ASW, 1, i)) {
-      std::snprintf(text, sizeof text, "%.1f cm²/m", asw[i]);
+      std::snprintf(text, sizeof text, "%s cm²/m", Zahl(asw[i], 1).c_str());
       Label(X0, Yv - 5, text);
     }
     if (weiter) {
@@ -659,7 +658,7 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y2, x2, y2);
   if (mindest) {
-    std::snprintf(text, sizeof text, "Mindestbewehrung: %.1f cm²/m", amin);
+    std::snprintf(text, sizeof text, "Mindestbewehrung: %s cm²/m", Zahl(amin, 1).c_str());
     const int w = Text_Width(kLabelFont, text), Xm = (x1 + x2) / 2;
     pxFgc_(pale_green);
     pxRect_(Xm - w / 2 - 5, y2 - 7, Xm - w / 2 + w + 5, y2);

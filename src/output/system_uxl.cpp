@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "app/jobdata.h"
@@ -11,6 +12,7 @@
 #include "material/holz.h"
 #include "nad/nad.h"
 #include "output/uxlgraf.h"
+#include "output/zahlen.h"
 #include "steel/stahl_check.h"
 #include "ui/uxltext.h"
 
@@ -214,9 +216,29 @@ void Write_Skizze(std::FILE* list, const Uxl_Beam_Axis& a) {
   Uxl_End_Grafic(list);
 }
 
-// Entries of a list of loads: a line break after the third of more than three.
-void Zeilenumbruch_nach_drittem(std::FILE* list, int k, int anzahl) {
+// Entries of a list of loads: a comma between two entries, and a line break after the third
+// of more than three.
+void Eintrag_Ende(std::FILE* list, int k, int anzahl) {
+  if (k < anzahl) UxlPrintf(list, ",      ");
   if (k == 3 && anzahl > 3) UxlPrintf(list, "\n");
+}
+
+// True when a span carries a line load (the self-weight included).
+bool Hat_Streckenlast(int felder, double sw) {
+  if (JobData.gleichlast) return JobData.g + sw != 0.0 || JobData.p != 0.0;
+  for (int k = 0; k < felder; ++k)
+    if (sw + JobData.g_feld[k] != 0.0 || JobData.p_feld[k] != 0.0) return true;
+  return false;
+}
+
+// A value with its name and unit on one line: "r=4.5 cm", "w_k = 0.30 mm".
+std::string Groesse(const std::string& name, const std::string& wert, const char* einheit) {
+  return Untrennbar(name + wert + " " + einheit);
+}
+
+// Two values of one name on one line: "g/p = 6.36 / 4.00 kN/m", "h/b = 26.0 / 18.0 cm".
+std::string Wertepaar(const char* name, double a, double b, int stellen, const char* einheit) {
+  return Groesse(std::string(name) + " = ", Zahl(a, stellen) + " / " + Zahl(b, stellen), einheit);
 }
 
 void Write_Belastung(std::FILE* list, const Uxl_Beam_Axis& a) {
@@ -224,17 +246,22 @@ void Write_Belastung(std::FILE* list, const Uxl_Beam_Axis& a) {
   UxlNewParagraph();
   UxlSetParaFormat(4);
   UxlPrintf(list, "Belastung:        ");
-  if (JobData.gleichlast) {
-    UxlPrintf(list, "Streckenlast(konstant): g/p = %.2f / %.2f kN/m\n", JobData.g + sw, JobData.p);
+  if (!Hat_Streckenlast(a.felder, sw)) {
+    UxlPrintf(list, "keine Streckenlast\n");
+  } else if (JobData.gleichlast) {
+    UxlPrintf(list, "Streckenlast(konstant): %s\n",
+              Wertepaar("g/p", JobData.g + sw, JobData.p, 2, "kN/m").c_str());
   } else {
     const int felder = a.felder;
     UxlPrintf(list, "Streckenlast(feldweise konstant):\n");
     UxlSetIndent(Druckliste_Options.links);
     UxlSetParaFormat(3);
     for (int k = 1; k <= felder; ++k) {
-      UxlPrintf(list, "Feld %d: g/p = %.2f / %.2f kN/m,      ", k, sw + JobData.g_feld[k - 1],
-                JobData.p_feld[k - 1]);
-      Zeilenumbruch_nach_drittem(list, k, felder);
+      // The whole entry stays on one line.
+      const std::string paar =
+          Wertepaar("g/p", sw + JobData.g_feld[k - 1], JobData.p_feld[k - 1], 2, "kN/m");
+      UxlPrintf(list, "%s", Untrennbar("Feld " + std::to_string(k) + ": " + paar).c_str());
+      Eintrag_Ende(list, k, felder);
     }
     UxlPrintf(list, "\n");
   }
@@ -247,11 +274,11 @@ void Write_Belastung(std::FILE* list, const Uxl_Beam_Axis& a) {
     UxlSetParaFormat(3);
     for (int j = 1; j <= anzahl; ++j) {
       const Point_Load& last = JobData.last[j - 1];
-      UxlPrintf(list, "F\xCE\\%d\xCEr: G/P = %.2f / %.2f kN", j, last.G, last.P);
+      UxlPrintf(list, "F\xCE\\%d\xCEr:%c%s", j, kFestesLeerzeichen,
+                Wertepaar("G/P", last.G, last.P, 2, "kN").c_str());
       // A load outside its span is listed with the reason it does not act.
       if (const char* note = Point_Load_Note(JobData, j - 1)) UxlPrintf(list, " (%s)", note);
-      UxlPrintf(list, ",      ");
-      Zeilenumbruch_nach_drittem(list, j, anzahl);
+      Eintrag_Ende(list, j, anzahl);
     }
     UxlPrintf(list, "\n");
   }
@@ -266,7 +293,7 @@ const char* Stahl_Grade_Name(int guete) {
 void Write_Material_Holz(std::FILE* list) {
   const JobData_Struct& j = JobData;
   UxlPrintf(list, "%s,    ", Get_Holz_Name(Get_Holz_Tabelle(j.holz_gruppe), j.holz_klasse));
-  UxlPrintf(list, "Rechteckquerschnitt: h/b = %.1f / %.1f cm\n", j.h, j.b);
+  UxlPrintf(list, "Rechteckquerschnitt: %s\n", Wertepaar("h/b", j.h, j.b, 1, "cm").c_str());
   if (!j.holz_biegung && !j.holz_schub) return;
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
@@ -315,37 +342,42 @@ void Write_Material_Stahl(std::FILE* list) {
 void Write_Material_Stahlbeton(std::FILE* list) {
   const JobData_Struct& j = JobData;
   const bool klasse_ok = j.beton_klasse >= 0 && j.beton_klasse < kAnzBetonklassen;
-  UxlPrintf(list, "Stahlbeton: %s, B500A, Rechteckquerschnitt: h/b = %.1f / %.1f cm\n",
-            klasse_ok ? Betonklassen_Namen[j.beton_klasse] : "???", j.h, j.b);
+  UxlPrintf(list, "Stahlbeton: %s, B500A, Rechteckquerschnitt: %s\n",
+            klasse_ok ? Betonklassen_Namen[j.beton_klasse] : "???",
+            Wertepaar("h/b", j.h, j.b, 1, "cm").c_str());
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
-  UxlPrintf(list,
-            "Biegebemessung (Stahlrandabstand r=%.1f cm, Auflagerbreite der Innenlager a=%.1f "
-            "cm) ",
-            j.r, j.auflagerbreite);
+  UxlPrintf(list, "Biegebemessung (Stahlrandabstand %s, Auflagerbreite der Innenlager %s) ",
+            Groesse("r=", Zahl(j.r, 1), "cm").c_str(),
+            Groesse("a=", Zahl(j.auflagerbreite, 1), "cm").c_str());
   if (j.schubbemessung)
     UxlPrintf(list, "inklusive Schubbemessung%s", j.plattenstreifen ? "(als Platte)\n" : "\n");
   else
     UxlPrintf(list, "ohne Schubbemessung\n");
+  // The design options of the last line: a separator only between two of them.
+  bool davor = j.rissnachweis != 0;
   if (j.rissnachweis) {
     // A bar choice outside the list has no diameter.
-    char d[12] = "???";
+    std::string d = "???";
     if (j.stab_riss >= 0 && j.stab_riss < kAnzStabDurchmesser)
-      std::snprintf(d, sizeof d, "%d", Stab_Durchmesser[j.stab_riss]);
+      d = std::to_string(Stab_Durchmesser[j.stab_riss]);
     // The list states the tensile strength the minimum reinforcement for restraint assumes.
-    UxlPrintf(list,
-              "Rissnachweis (Stahl-\x8C = %s mm, Rissbreite w\xCE\\k\xCEr = %.2f mm, "
-              "f\xCE\\ct,eff\xCEr = %.2f f\xCE\\ctm\xCEr (Zwang im jungen Beton))",
-              d, j.wk, Riss_fct_Faktor());
+    UxlPrintf(
+        list, "Rissnachweis (%s, Rissbreite %s, %s (Zwang im jungen Beton))",
+        Groesse("Stahl-\x8C = ", d, "mm").c_str(),
+        Groesse("w\xCE\\k\xCEr = ", Zahl(j.wk, 2), "mm").c_str(),
+        Groesse("f\xCE\\ct,eff\xCEr = ", Zahl(Riss_fct_Faktor(), 2), "f\xCE\\ctm\xCEr").c_str());
   }
   if (!j.schubbemessung) {
     UxlPrintf(list, "\n");
     return;
   }
-  if (j.schubreduktion)
-    UxlPrintf(list, "%sQuerkraftabminderung im Auflagerbereich", j.rissnachweis ? ",  " : "");
-  UxlPrintf(list, j.strebenwinkel_min ? ", Druckstrebenwinkel minimiert\n"
-                                      : ", Druckstrebenwinkel \xB0 = 40\xF8\n");
+  if (j.schubreduktion) {
+    UxlPrintf(list, "%sQuerkraftabminderung im Auflagerbereich", davor ? ",  " : "");
+    davor = true;
+  }
+  UxlPrintf(list, "%sDruckstrebenwinkel %s\n", davor ? ", " : "",
+            j.strebenwinkel_min ? "minimiert" : Untrennbar("\xB0 = 40\xF8").c_str());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "app/jobdata.h"
 #include "beam/results.h"
+#include "output/zahlen.h"
+#include "platform/uxl_font.h"
 #include "platform/uxl_layout.h"
 #include "ui/uxltext.h"
 
@@ -130,7 +132,8 @@ void Uxl_Dot(std::FILE* list, double x, double y) {
 }
 
 void Uxl_Box_Value(std::FILE* list, double x1, double y1, double x2, double y2, double value) {
-  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("%.2f") "\n", x1, y1, x2, y2, 210, value);
+  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("%s") "\n", x1, y1, x2, y2, 210,
+               Zahl(value, 2).c_str());
 }
 
 void Uxl_Polygon(std::FILE* list, int corners, const double* xy) {
@@ -221,6 +224,12 @@ Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text)
   for (const char* p = text; *p; ++p) w += Zeichenbreite(static_cast<unsigned char>(*p)) * size;
   // Ascent and descent as the list viewer draws a text's background.
   return {x, y - 0.78 * size, x + w, y + 0.2 * size};
+}
+
+double Uxl_Figure_Next_Column(double before_x, const char* before, int step, double column) {
+  const double size = Uxl_Figure_Text_Size(step);
+  const double ende = before_x + Uxl_Text_Width(UXL_SANS, size, Uxl_Plain_Text(before));
+  return std::max(column, ende + Uxl_Text_Width(UXL_SANS, size, " "));
 }
 
 bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b) {

@@ -79,6 +79,10 @@ struct Uxl_Text_Box {
   double x1, y1, x2, y2;
 };
 Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text);
+// The x of a figure text that follows another one on its line: its column, or a blank's
+// width right of the text before it (at before_x, size step as given) where that text reaches
+// further, measured in the list font as the viewer prints it.
+double Uxl_Figure_Next_Column(double before_x, const char* before, int step, double column);
 // True when the two boxes share more than a touching edge.
 bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b);
 

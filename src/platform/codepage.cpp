@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -104,6 +105,17 @@ bool Is_Valid_Utf8(std::string_view bytes) {
     if (length == 0) return false;
   }
   return true;
+}
+
+std::string_view Without_Utf8_Bom(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return bytes;
+}
+
+bool Is_Utf8_Text(std::string_view bytes) {
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  return !ascii && Is_Valid_Utf8(bytes);
 }
 
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string* cp850, size_t* bad) {

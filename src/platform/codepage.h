@@ -14,6 +14,14 @@ std::string Utf8_To_Cp850(std::string_view utf8);
 // True when the bytes are well-formed UTF-8 (shortest forms, no surrogates).
 bool Is_Valid_Utf8(std::string_view bytes);
 
+// The bytes without a leading UTF-8 byte-order mark.
+std::string_view Without_Utf8_Bom(std::string_view bytes);
+
+// True when a text read from a file is UTF-8 rather than code page 850: it holds bytes
+// beyond ASCII and is well-formed UTF-8 (code page 850 text beyond ASCII practically never
+// is: its letters stand alone where UTF-8 needs a lead byte before each continuation byte).
+bool Is_Utf8_Text(std::string_view bytes);
+
 // CP850 bytes of well-formed UTF-8 text without replacing anything: false when a
 // character has no place in code page 850; *bad then holds the byte offset of that
 // character in utf8.

@@ -51,9 +51,10 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
 
   int font = Current_RFont();
+  // As wide as the cell it edits, so that the fields beside it stay visible; a longer
+  // text scrolls inside.
   int cell_w = RFont_Text_Width(font, buffer, static_cast<int>(std::strlen(buffer)));
-  int min_w = RFont_Text_Width(font, "-0000000.000", 12);
-  int x2 = x + std::max(cell_w, min_w) + 16, y2 = y + 20;
+  int x2 = x + cell_w + 16, y2 = y + 20;
   int baseline = y + 14, text_x = x + 8;
   Screen_Block under = Screen_Save_Block(x, y, x2, y2);
   size_t caret = text.size();

@@ -5,7 +5,9 @@
 //
 // Decisions:
 // - Short_Edit_Float_ opens a one-line editor whose top-left corner is x, y (the cell's
-//   frame lies inside it) showing the value in the format, all selected, so typing
+//   frame lies inside it), as wide as the value in the format and no wider, so that it
+//   covers no field beside the cell (a longer text scrolls inside), showing the value in
+//   the format, all selected, so typing
 //   replaces it. Digits, sign, exponent and both decimal marks ("2,5" = 2.5) are taken.
 //   Tab or the down arrow accept and return 1 (go on to the next field); Enter accepts
 //   and returns 0; Esc leaves the value unchanged and returns 0; a press outside accepts

@@ -21,10 +21,11 @@
 //   The codes 0x1000 + n and n are the same font; style bits above 0xFFFF are ignored;
 //   an unknown code is font 0.
 // - Bytes are code page 850 with the host font's own glyphs: 0x01-0x1F the PC symbols
-//   (0x05 the club as marker, 0x06 the spade), 0x8C the diameter sign, 0xCB rho,
-//   0xFA superscript three (kN/m³), 0xCC sigma, 0xBE epsilon, 0xA3 capital delta,
-//   0x89 per mille, 0xF2 and 0xF3 greater-or-equal and less-or-equal. Tab is a blank;
-//   line feed and carriage return are zero wide and invisible.
+//   (but 0x05, the marker before the section's h/b, a filled upright rectangle ▮; 0x06
+//   the spade), 0x8C the diameter sign, 0xCB rho, 0xFA superscript three (kN/m³), 0xCC
+//   sigma, 0xBE epsilon, 0xA3 capital delta, 0x89 per mille, 0xF2 and 0xF3
+//   greater-or-equal and less-or-equal. Tab is a blank; line feed and carriage return are
+//   zero wide and invisible.
 // - Without the font files text is measured with a fixed 7-pixel cell and drawn as
 //   boxes; this is reported once on stderr.
 #pragma once

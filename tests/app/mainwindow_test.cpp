@@ -246,4 +246,23 @@ TEST_F(MainWindowProgramTest, ScrollingThePaneNeverPaintsOverThePanel) {
       << "back at the top the pane is as before";
 }
 
+// While g is edited in the input panel, the p cell beside it stays as it was (the editor
+// covers only its own cell); the g cell itself shows the editor. Panel content: g at
+// (265, 119), "/" at 324, p at 343; the p cell's frame reaches from 7 pixels left of its
+// text to 7 pixels right of " 2.50" and from 13 above the baseline to 5 below.
+TEST_F(MainWindowProgramTest, EditingGLeavesThePCellVisible) {
+  const Window_Origin P = kPanelOrigin;
+  const std::string script =
+      "shot g0.png\n" + Click_Text(P, 265, 119) + "type 12345.5\nshot g1.png\nkey Esc\nclose\n";
+  std::string err;
+  ASSERT_EQ(Run(script, &err), 0) << err;
+  const Png_Image vorher("g0.png"), dabei("g1.png");
+  ASSERT_EQ(vorher.w, kScreenW);
+  const int y1 = P.y + 119 - 13, y2 = P.y + 119 + 5;
+  EXPECT_TRUE(Same_Region(vorher, dabei, P.x + 343 - 8, y1, P.x + 343 + 50, y2))
+      << "the editor of g covers the p cell";
+  EXPECT_FALSE(Same_Region(vorher, dabei, P.x + 265, y1, P.x + 300, y2)) << "no editor on g";
+  Keep_Shot("g1.png", "panel_edit_g.png");
+}
+
 }  // namespace

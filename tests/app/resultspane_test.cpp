@@ -196,7 +196,8 @@ TEST_F(ResultsPaneTest, ConcreteRowsBarsAndStirrups) {
   Concrete();
   // 2.27 cm² with 12 mm bars (1.130973 cm²): 2.007 bars, rounded up as in the list to 3,
   // providing 3 x 1.131 = 3.39 cm². 3.0 cm²/m with 8 mm stirrups: s = trunc(100 x 0.502655 /
-  // 1.5) = 33 cm, providing 0.502655 x 200 / 33 = 3.05 cm²/m.
+  // 1.5) = 33 cm, providing 0.502655 x 200 / 33 = 3.046 cm²/m: one decimal would print
+  // "3.0 > 3.0", two show the difference.
   Concrete_Results(2.27, 3.0);
   JobData.stab_oben = 3;
   JobData.stab_buegel = 1;
@@ -216,17 +217,44 @@ TEST_F(ResultsPaneTest, ConcreteRowsBarsAndStirrups) {
   EXPECT_TRUE(Text_At("mit vorh. As = 3.4 cm²", 435, 770));
   EXPECT_TRUE(Text_At("> 2.3 cm²", 590, 770));
   EXPECT_TRUE(Text_At("alle 33 cm", 365, 814));
-  EXPECT_TRUE(Text_At("mit vorh. As = 3.0 cm²/m", 435, 814));
+  EXPECT_TRUE(Text_At("mit vorh. As = 3.05 cm²/m", 435, 814));
   // The comparison stands at 590 or, as here, a blank right of the longer text before it.
-  const View_Item* vergleich = Text("> 3.0 cm²/m");
+  const View_Item* vergleich = Text("> 3.00 cm²/m");
   ASSERT_NE(vergleich, nullptr);
   EXPECT_EQ(vergleich->y1, 814);
-  const std::string vorh = "mit vorh. As = 3.0 cm²/m";
+  const std::string vorh = "mit vorh. As = 3.05 cm²/m";
   EXPECT_EQ(vergleich->x1,
             std::max(590, 435 + RFont_Text_Width(0x1003, vorh.data(), int(vorh.size())) + 5));
   EXPECT_GT(vergleich->x1, 590);
   Redraw_View_Area(area_);
   Shot("pane_concrete.png");
+}
+
+// The shear title says when the shear forces near the supports are those at the design
+// section (reduced), as the list does: concrete with the shear design and the reduction.
+TEST_F(ResultsPaneTest, ShearTitleSaysWhenTheShearIsReduced) {
+  struct Fall {
+    int material, schubbemessung, reduktion;
+    bool abgemindert;
+  };
+  const Fall faelle[] = {{MATERIAL_STAHLBETON, 1, 0, false},
+                         {MATERIAL_STAHLBETON, 0, 1, false},
+                         {MATERIAL_HOLZ, 1, 1, false},
+                         {MATERIAL_STAHLBETON, 1, 1, true}};  // the shot shows this one
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.material * 100 + f.schubbemessung * 10 + f.reduktion);
+    JobData.material = f.material;
+    JobData.schubbemessung = f.schubbemessung;
+    JobData.schubreduktion = f.reduktion;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    Paint();
+    EXPECT_TRUE(Text_At("Querkräfte", 10, 355));
+    EXPECT_EQ(Text_At("im Auflagerbereich", 10, 404), f.abgemindert);
+    EXPECT_EQ(Text_At("abgemindert", 10, 417), f.abgemindert);
+    EXPECT_EQ(Text("abgemindert") != nullptr, f.abgemindert);
+  }
+  Redraw_View_Area(area_);
+  Shot("pane_shear_reduced.png");
 }
 
 // The concrete pane with the member design run (no fixture): 2 x 4 m, g 4, p 2, C30/37,

@@ -50,6 +50,43 @@ TEST_F(StartupTest, PositionTitleIsTheFirstLine) {
   EXPECT_STREQ(Job_Files.position_title, "");
 }
 
+// A title an editor saved in UTF-8 (with or without its byte-order mark) is read as UTF-8
+// and kept in the program's code page 850 (ä 0x84, ü 0x81); a title in code page 850 stays
+// as it is. Only the first line counts, and the 97 characters are counted after the
+// conversion, never cutting a character in two.
+TEST_F(StartupTest, TitleInUtf8IsReadAsUtf8) {
+  struct Case {
+    std::string content;
+    std::string title;
+  } cases[] = {
+      {"Deckentr\xC3\xA4ger IPE 270 S235, vier Felder\n",
+       "Deckentr\x84ger IPE 270 S235, vier Felder"},
+      {"\xEF\xBB\xBFPfette BSH GL24h 14/36, f\xC3\xBCnf Felder\r\n",
+       "Pfette BSH GL24h 14/36, f\x81nf Felder"},
+      {"\xEF\xBB\xBFUnterzug\n", "Unterzug"},  // the mark alone goes
+      {"Tr\x84ger \x81"
+       "ber EG\n",
+       "Tr\x84ger \x81"
+       "ber EG"},                                   // code page 850 as it is
+      {"Tr\xC3\xA4ger\nTr\x84ger\n", "Tr\x84ger"},  // the first line decides
+      {"Decke\rzweite Zeile", "Decke"},             // a CR alone ends the line
+      {"Preis 5 \xE2\x82\xAC\n", "Preis 5 ?"},      // € is not in code page 850
+      {std::string(60, 'x') + std::string(60, '\xC3') /* no UTF-8 */ + "\n",
+       std::string(60, 'x') + std::string(37, '\xC3')},
+  };
+  std::string lang;
+  for (int k = 0; k < 120; ++k) lang += "\xC3\xA4";  // 120 x ä, 240 bytes
+  ASSERT_EQ(Set_Job_Files("T", 1), 1);
+  for (const Case& c : cases) {
+    Write_File("T_01.TXT", c.content);
+    Read_Position_Title();
+    EXPECT_EQ(std::string(Job_Files.position_title), c.title) << c.content;
+  }
+  Write_File("T_01.TXT", lang + "\n");
+  Read_Position_Title();
+  EXPECT_EQ(std::string(Job_Files.position_title), std::string(97, '\x84'));
+}
+
 // Four arguments run the interactive mode, which needs EXEC, DRAM and TEMP; a fifth must
 // be the batch switch, and more are a usage error.
 TEST_F(StartupTest, ModesByArgumentCount) {

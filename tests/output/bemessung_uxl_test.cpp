@@ -3,11 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "list_support.h"
 #include "output/system_uxl.h"
+#include "platform/uxl_font.h"
+#include "platform/uxl_layout.h"
 
 namespace {
+
+// The x of the figure text at height y that begins with the text, or -1.
+double Text_X(const std::string& list, double y, const std::string& anfang) {
+  char kopf[40];
+  for (const std::string& l : Lines(list)) {
+    double x = 0.0, ly = 0.0;
+    int n = 0;
+    if (std::sscanf(l.c_str(), "2 %lf %lf %n", &x, &ly, &n) != 2 || std::fabs(ly - y) > 1e-9)
+      continue;
+    std::snprintf(kopf, sizeof kopf, "\xAE");
+    if (l.compare(n, 1 + anfang.size(), kopf + anfang) == 0) return x;
+  }
+  return -1.0;
+}
+
+// Where the viewer prints a text of the proposal (size step 3) at x ends, with the blank
+// that must follow it: the list font's own advance widths.
+double Ende_Mit_Leerzeichen(double x, const std::string& cp850) {
+  const double size = Uxl_Figure_Text_Size(3);
+  return x + Uxl_Text_Width(UXL_SANS, size, Uxl_Plain_Text(cp850)) +
+         Uxl_Text_Width(UXL_SANS, size, " ");
+}
 
 constexpr double kA12 = 1.130973;  // cm², one bar of 12 mm
 constexpr double kA8 = 0.502655;   // cm², one bar of 8 mm
@@ -129,7 +155,8 @@ TEST_F(DesignList, ExcessiveReinforcementRatioIsReported) {
   EXPECT_TRUE(Contains(s,
                        " Achtung: der Bewehrungsgrad \x81"
                        "berschreitet an 1 von 5 "
-                       "Bemessungsstellen den Grenzwert (gr\x94\xE1ter Wert 9.50 %)"));
+                       "Bemessungsstellen den Grenzwert (gr\x94\xE1ter Wert " +
+                           Fest("9.50 %") + ")"));
 }
 
 TEST_F(DesignList, FailedBendingDesignIsCountedNotDrawn) {
@@ -171,8 +198,12 @@ TEST_F(DesignList, BarProposal) {
   EXPECT_TRUE(Has_Line(s,
                        "2 2.300000 0.950000 \xAE"
                        "B\x81gel (zweischnittig):\xAF"));
-  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAEmit vorh. As = 5.0 cm\xFD/m\xAF"));
-  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 5.0 cm\xFD/m\xAF"));
+  // Ø8 every 20 cm provide 200 x 0.502655 / 20 = 5.027 cm²/m for 5.0: two decimals show
+  // the difference, and the comparison stands a blank right of the longer text.
+  const std::string vorh = "mit vorh. As = 5.03 cm\xFD/m";
+  EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAE" + vorh + "\xAF"));
+  const double x = Text_X(s, 0.95, "> 5.00 cm\xFD/m\xAF");
+  EXPECT_NEAR(x, std::max(11.2, Ende_Mit_Leerzeichen(8.0, vorh)), 1e-5);
 }
 
 // Two legs of 8 mm for the minimum 2.781 cm²/m of a 30 cm web would stand 100 0.502655 /
@@ -187,7 +218,7 @@ TEST_F(DesignList, StirrupSpacingCappedByTheLargestSpacing) {
                        "2 5.300000 0.950000 \xAE\x8C"
                        "8 mm alle 30 cm\xAF"));
   EXPECT_TRUE(Has_Line(s, "2 8.000000 0.950000 \xAEmit vorh. As = 3.4 cm\xFD/m\xAF"));
-  EXPECT_TRUE(Has_Line(s, "2 11.200000 0.950000 \xAE> 2.8 cm\xFD/m\xAF"));
+  EXPECT_GE(Text_X(s, 0.95, "> 2.8 cm\xFD/m\xAF"), 11.2);
   Beam_Results.bem_s_max = 0.0;
   s = Capture(Write_Bewehrungswahl_to_UXL);
   EXPECT_TRUE(Has_Line(s,
@@ -200,6 +231,54 @@ TEST_F(DesignList, StirrupSpacingCappedByTheLargestSpacing) {
 // (EN 1992-1-1 8.2 (2)). 30 cm web, r 5: 20 cm; Ø12 at 32 mm: 7 bars (19.2 cm) fit, 8 (22.4)
 // do not; Ø25 at 50 mm: 5 bars (20.0) fit, 6 do not. 14 Ø12 for 15.1 cm² (15.1 / 1.131 =
 // 13.35) cannot be placed: the row says so in red instead of the provided area.
+// A comparison of the proposal always compares: where one decimal prints the provided and
+// the required value alike, they get the digits that tell them apart, and the comparison
+// stands in its column at 11.2 cm or a blank right of a longer text before it.
+TEST_F(DesignList, ProposalComparisonsShowTheDifference) {
+  struct Fall {
+    const char* name;
+    double unten, schub;  // required bottom area, cm², and stirrups, cm²/m
+    double b;             // web, cm
+    std::string lage, lage_erf, buegel, buegel_erf;
+  };
+  const Fall faelle[] = {
+      // 3.68 cm²/m: s = trunc(100 x 0.502655 / 1.84) = 27 cm, 200 x 0.502655 / 27 = 3.7234:
+      // "3.7 > 3.7" at one decimal. 4.6 cm² take 5 Ø12 = 5.65 cm².
+      {"3.72 > 3.68", 4.6, 3.68, 30.0, "5.7 cm\xFD", "> 4.6 cm\xFD", "3.72 cm\xFD/m",
+       "> 3.68 cm\xFD/m"},
+      // 15.79 cm²: 15.79 / 1.130973 = 13.96, 14 Ø12 = 15.8336 cm² ("15.8 > 15.8"); they fit
+      // one layer of a 60 cm web: 13 x 3.2 = 41.6 cm <= 60 - 2 x 5. 2.0 cm²/m: s =
+      // trunc(100 x 0.502655 / 1.0) = 50 cm, 200 x 0.502655 / 50 = 2.0106 ("2.0 > 2.0").
+      {"15.83 > 15.79", 15.79, 2.0, 60.0, "15.83 cm\xFD", "> 15.79 cm\xFD", "2.01 cm\xFD/m",
+       "> 2.00 cm\xFD/m"},
+      // 10.7 cm²/m: s = trunc(100 x 0.502655 / 5.35) = 9 cm, 200 x 0.502655 / 9 = 11.17:
+      // the longer provided text pushes the comparison right.
+      {"11.2 > 10.7", 4.6, 10.7, 30.0, "5.7 cm\xFD", "> 4.6 cm\xFD", "11.2 cm\xFD/m",
+       "> 10.7 cm\xFD/m"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    JobData.b = f.b;
+    Design({0.0, 0.5, 1.0, 0.5, 0.0}, {2.0, 3.0, f.unten, 3.0, 2.0}, {0.0, 2.0, f.schub, 2.0, 0.0});
+    const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+    struct Zeile {
+      double y;
+      std::string vorh, erf;
+    };
+    const Zeile zeilen[] = {{0.65, "mit vorh. As = " + f.lage, f.lage_erf},
+                            {0.95, "mit vorh. As = " + f.buegel, f.buegel_erf}};
+    for (const Zeile& z : zeilen) {
+      EXPECT_EQ(Text_X(s, z.y, z.vorh + "\xAF"), 8.0) << z.vorh << "\n" << s;
+      const double x = Text_X(s, z.y, z.erf + "\xAF");
+      EXPECT_GE(x, 11.2) << z.erf;
+      EXPECT_GE(x, Ende_Mit_Leerzeichen(8.0, z.vorh) - 1e-6) << z.erf;
+    }
+  }
+  // The stirrups of the third row need the room: their comparison moved right.
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_GT(Text_X(s, 0.95, "> 10.7"), 11.2);
+}
+
 TEST_F(DesignList, BarsThatDoNotFitInOneLayer) {
   EXPECT_TRUE(Passt_In_Eine_Lage(7, 12.0, 30.0, 5.0));
   EXPECT_FALSE(Passt_In_Eine_Lage(8, 12.0, 30.0, 5.0));

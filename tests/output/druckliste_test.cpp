@@ -45,6 +45,16 @@ class DrucklisteTest : public ListTest {
     return Read_File("TEST_01.UXL");
   }
 
+  // Runs the batch mode on the example member of examples/<folder> (job and title file
+  // BASE_01) in the test folder; its list.
+  static std::string Run_Example(const std::string& folder, const std::string& base) {
+    for (const std::string& name : {base + "_01.INP", base + "_01.TXT"})
+      Write_File(name, Read_File(Source_Path("examples/" + folder + "/" + name)));
+    std::string err;
+    EXPECT_EQ(Run_Varbx({base, "x", "1", "x", "-refresh"}, &err), 0) << err;
+    return Read_File(base + "_01.UXL");
+  }
+
   static void All_Switches(int value) {
     for (int& s : PROPTS_Switches) s = value;
   }
@@ -59,11 +69,7 @@ void Expect_Complete(const std::string& list) {
 }
 
 TEST_F(DrucklisteTest, ExampleMemberMatchesItsGoldenList) {
-  for (const char* name : {"TRAE_01.INP", "TRAE_01.TXT"})
-    Write_File(name, Read_File(Source_Path(std::string("examples/TRAEGER/") + name)));
-  std::string err;
-  ASSERT_EQ(Run_Varbx({"TRAE", "x", "1", "x", "-refresh"}, &err), 0) << err;
-  const std::string list = Read_File("TRAE_01.UXL");
+  const std::string list = Run_Example("TRAEGER", "TRAE");
   const std::string golden_path = Source_Path("tests/output/golden/TRAE_01.UXL");
   if (std::getenv("VARBX_REGENERATE_GOLDEN")) {
     std::ofstream(golden_path, std::ios::binary) << list;
@@ -106,11 +112,7 @@ TEST_F(DrucklisteTest, ExampleMemberMatchesItsGoldenList) {
 // 9.4 cm² at the bottom, the support 15.1 cm² at the top and 6.5 cm²/m of stirrups
 // (tests/beam/rcbeam_test.cpp derives these numbers).
 TEST_F(DrucklisteTest, ConcreteExampleMatchesItsGoldenList) {
-  for (const char* name : {"BETN_01.INP", "BETN_01.TXT"})
-    Write_File(name, Read_File(Source_Path(std::string("examples/BETON/") + name)));
-  std::string err;
-  ASSERT_EQ(Run_Varbx({"BETN", "x", "1", "x", "-refresh"}, &err), 0) << err;
-  const std::string list = Read_File("BETN_01.UXL");
+  const std::string list = Run_Example("BETON", "BETN");
   const std::string golden_path = Source_Path("tests/output/golden/BETN_01.UXL");
   if (std::getenv("VARBX_REGENERATE_GOLDEN")) {
     std::ofstream(golden_path, std::ios::binary) << list;
@@ -128,6 +130,48 @@ TEST_F(DrucklisteTest, ConcreteExampleMatchesItsGoldenList) {
                            "\xAE"
                            "6.5 cm\xFD/m\xAF"})
     EXPECT_TRUE(Contains(list, part)) << part;
+}
+
+// Two equal spans of 6 m under g = p = 25 kN/m (the concrete example): the end reactions
+// are ties of the second decimal, 3/8 g L - 1/16 p L = 46.875 kN and 3/8 g L + 7/16 p L =
+// 121.875 kN, and the end shears are +121.875 kN at A and -121.875 kN at C. Rounded half
+// away from zero on the decimal value, both ends print alike, whatever binary neighbour the
+// analysis leaves (C printed "-121.87" beside "121.88" at A).
+TEST_F(DrucklisteTest, SymmetricBeamPrintsBothEndsAlike) {
+  const std::string list = Run_Example("BETON", "BETN");
+  EXPECT_TRUE(Contains(list,
+                       "\xAE"
+                       "121.88 kN\xAF"));
+  EXPECT_TRUE(Contains(list, "\xAE-121.88 kN\xAF"));
+  EXPECT_FALSE(Contains(list, "121.87"));
+  // B: 10/8 g L = 187.5 kN, with live load 10/8 (g + p) L = 375 kN.
+  EXPECT_EQ(Table_Row(list, " minimal"), (std::vector<double>{46.88, 187.5, 46.88}));
+  EXPECT_EQ(Table_Row(list, " maximal"), (std::vector<double>{121.88, 375.0, 121.88}));
+  EXPECT_TRUE(Has_Line(list, " maximal    121.88    375.00    121.88"));
+}
+
+// A title file an editor saved in UTF-8 gives the list its title in code page 850, and the
+// printed page head reads it right (it read "Deckentrϕñger", the UTF-8 bytes as code page
+// 850 letters).
+TEST_F(DrucklisteTest, Utf8TitleStandsRightInThePageHead) {
+  Write_File("TRAE_01.INP", Read_File(Source_Path("examples/TRAEGER/TRAE_01.INP")));
+  Write_File("TRAE_01.TXT",
+             "\xEF\xBB\xBF"
+             "Deckentr\xC3\xA4ger \xC3\xBC"
+             "ber dem Flur\r\n");
+  std::string err;
+  ASSERT_EQ(Run_Varbx({"TRAE", "x", "1", "x", "-refresh"}, &err), 0) << err;
+  const std::string list = Read_File("TRAE_01.UXL");
+  EXPECT_TRUE(Has_Line(list,
+                       " Pos. Deckentr\x84ger \x81"
+                       "ber dem Flur"));
+  ASSERT_EQ(Run_Varbx({"--render", "TRAE_01.UXL", "TRAE_01.pdf"}, &err), 0) << err;
+  const std::string text = Command_Output("pdftotext -layout TRAE_01.pdf -");
+  // pdftotext writes UTF-8.
+  EXPECT_TRUE(Contains(text,
+                       "Deckentr\xC3\xA4ger \xC3\xBC"
+                       "ber dem Flur"))
+      << text;
 }
 
 TEST_F(DrucklisteTest, AllSwitchesOffWritesTheHeadOnly) {

@@ -61,6 +61,14 @@ inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+// The text with its blanks made the no-break spaces of the list (code page 850 byte 0xFF):
+// how running text keeps a value with its unit, or a load entry, on one line.
+inline std::string Fest(std::string text) {
+  for (char& c : text)
+    if (c == ' ') c = '\xFF';
+  return text;
+}
+
 // A number printed from a value that is not one: "nan", "inf" with a sign, as a word of
 // the list (words end at blanks and at the text bytes 0xAE and 0xAF).
 inline bool Has_Nan_Or_Inf(const std::string& text) {
@@ -72,7 +80,7 @@ inline bool Has_Nan_Or_Inf(const std::string& text) {
   };
   for (char c : text + " ") {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (c == ' ' || c == '\n' || c == '\t' || u == 0xAE || u == 0xAF) {
+    if (c == ' ' || c == '\n' || c == '\t' || u == 0xAE || u == 0xAF || u == 0xFF) {
       if (bad(word)) return true;
       word.clear();
     } else {

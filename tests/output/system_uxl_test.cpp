@@ -5,6 +5,8 @@
 #include "list_support.h"
 #include "nad/nad.h"
 #include "output/uxlgraf.h"
+#include "platform/uxl_layout.h"
+#include "platform/uxl_reader.h"
 
 namespace {
 
@@ -162,8 +164,8 @@ TEST_F(SystemList, PointLoadDimensionsRunFromTheSpanStart) {
             1);
   EXPECT_EQ(Count_Line(s, "18 3 9.400000 1.700000 9.300000 1.500000 9.500000 1.500000"), 1);
   EXPECT_EQ(Count_Line(s, "7 2"), 2 + 3);  // span numbers and load numbers
-  // All four loads stand in the text, the unloaded one too.
-  EXPECT_TRUE(Contains(s, " F\xCE\\4\xCEr: G/P = 0.00 / 0.00 kN,      "));
+  // All four loads stand in the text, the unloaded one too; the last without a comma.
+  EXPECT_TRUE(Contains(s, " F\xCE\\4\xCEr:" + Fest(" G/P = 0.00 / 0.00 kN") + "\n"));
 }
 
 // A load outside its span is listed with the reason it does not act and is not drawn; the
@@ -174,12 +176,12 @@ TEST_F(SystemList, LoadOutsideItsSpanIsListedAsNotActing) {
   Point(1, 1, 2.0, 2.0, 0.0);
   Point(2, 3, 1.0, 2.0, 0.0);  // span 4 of a two-span beam
   const std::string s = System();
-  EXPECT_TRUE(Contains(s,
-                       " F\xCE\\1\xCEr: G/P = 3.00 / 1.00 kN (wirkt nicht: au\xE1"
-                       "erhalb des Feldes),      "));
-  EXPECT_TRUE(Contains(s, "F\xCE\\2\xCEr: G/P = 2.00 / 0.00 kN,      "));
-  EXPECT_TRUE(
-      Contains(s, "F\xCE\\3\xCEr: G/P = 2.00 / 0.00 kN (wirkt nicht: Feld nicht vorhanden)"));
+  EXPECT_TRUE(Contains(s, " F\xCE\\1\xCEr:" + Fest(" G/P = 3.00 / 1.00 kN") +
+                              " (wirkt nicht: au\xE1"
+                              "erhalb des Feldes),      "));
+  EXPECT_TRUE(Contains(s, "F\xCE\\2\xCEr:" + Fest(" G/P = 2.00 / 0.00 kN") + ",      "));
+  EXPECT_TRUE(Contains(s, "F\xCE\\3\xCEr:" + Fest(" G/P = 2.00 / 0.00 kN") +
+                              " (wirkt nicht: Feld nicht vorhanden)\n"));
   // Only the load at 6 m is drawn: X = 2.3 + 14.2 / 8 * 6 = 12.95.
   EXPECT_EQ(Count_Line(s, "18 3 12.950000 1.700000 12.850000 1.500000 13.050000 1.500000"), 1);
   EXPECT_EQ(Count_Line(s, "7 2"), 2 + 1);  // span numbers and the one load number
@@ -226,15 +228,18 @@ TEST_F(SystemList, MaterialParagraphNamesTheCodeBasis) {
 TEST_F(SystemList, FourEntriesBreakTheLineAfterTheThird) {
   Spans({3.0, 3.0, 3.0, 3.0});
   JobData.gleichlast = 0;
-  for (int k = 0; k < 4; ++k) Point(k, k, 1.0, 1.0, 1.0);
+  for (int k = 0; k < 4; ++k) {
+    JobData.g_feld[k] = 2.0;
+    Point(k, k, 1.0, 1.0, 1.0);
+  }
   const std::vector<std::string> lines = Lines(System());
   auto line_with = [&](const std::string& part) {
     for (const std::string& l : lines)
       if (Contains(l, part)) return l;
     return std::string();
   };
-  EXPECT_TRUE(Contains(line_with("Feld 3:"), "Feld 1:"));
-  EXPECT_EQ(line_with("Feld 4:").rfind(" Feld 4:", 0), 0u);
+  EXPECT_TRUE(Contains(line_with(Fest("Feld 3:")), Fest("Feld 1:")));
+  EXPECT_EQ(line_with(Fest("Feld 4:")).rfind(" " + Fest("Feld 4:"), 0), 0u);
   EXPECT_TRUE(Contains(line_with("\xCE\\3\xCEr"), "\xCE\\1\xCEr"));
   EXPECT_EQ(line_with("\xCE\\4\xCEr").rfind(" F\xCE\\4", 0), 0u);
 }
@@ -246,7 +251,9 @@ TEST_F(SystemList, UniformLoadIncludesTheSelfWeight) {
   const double sw = Get_Eigengewicht();
   ASSERT_GT(sw, 0.0);
   char expected[100];
-  std::snprintf(expected, sizeof expected, "Streckenlast(konstant): g/p = %.2f / 2.00 kN/m",
+  std::snprintf(expected, sizeof expected,
+                "Streckenlast(konstant): g/p\xFF=\xFF%.2f\xFF/\xFF"
+                "2.00\xFFkN/m",
                 4.0 + sw);
   EXPECT_TRUE(Contains(System(), expected));
 }
@@ -254,9 +261,8 @@ TEST_F(SystemList, UniformLoadIncludesTheSelfWeight) {
 TEST_F(SystemList, TimberWithoutChecksEndsAfterTheSection) {
   JobData.holz_biegung = JobData.holz_schub = 0;
   const std::string s = System();
-  EXPECT_TRUE(Contains(s,
-                       " Material:           Nadelholz: C24,    Rechteckquerschnitt: h/b = "
-                       "26.0 / 18.0 cm\n"));
+  EXPECT_TRUE(Contains(s, " Material:           Nadelholz: C24,    Rechteckquerschnitt: " +
+                              Fest("h/b = 26.0 / 18.0 cm") + "\n"));
   EXPECT_FALSE(Contains(s, "Nutzungsklasse"));
   JobData.holz_schub = 1;
   EXPECT_TRUE(Contains(System(), "Ausnutzung aus Schubspannungen nach EC5"));
@@ -295,29 +301,201 @@ TEST_F(SystemList, ConcreteTexts) {
   JobData.strebenwinkel_min = 0;
   JobData.plattenstreifen = 0;
   std::string s = System();
-  EXPECT_TRUE(
-      Contains(s, "Stahlbeton: C25/30, B500A, Rechteckquerschnitt: h/b = 26.0 / 18.0 cm\n"));
-  EXPECT_TRUE(Contains(s,
-                       " Biegebemessung (Stahlrandabstand r=3.0 cm, Auflagerbreite der "
-                       "Innenlager a=24.0 cm) inklusive Schubbemessung\n"));
+  EXPECT_TRUE(Contains(
+      s, "Stahlbeton: C25/30, B500A, Rechteckquerschnitt: " + Fest("h/b = 26.0 / 18.0 cm") + "\n"));
+  EXPECT_TRUE(Contains(s, " Biegebemessung (Stahlrandabstand " + Fest("r=3.0 cm") +
+                              ", Auflagerbreite der Innenlager " + Fest("a=24.0 cm") +
+                              ") inklusive Schubbemessung\n"));
   // The crack line names the tensile strength of the minimum reinforcement for restraint:
   // 0.65 f_ctm, the crack task's value for restraint cracking of young concrete (the beam's
   // crack minimum of 30/60, C30/37, takes f_ct,eff = 0.65 x 2.8965, see the beam's tests).
-  EXPECT_TRUE(Contains(s,
-                       " Rissnachweis (Stahl-\x8C = 12 mm, Rissbreite w\xCE\\k\xCEr = 0.30 mm, "
-                       "f\xCE\\ct,eff\xCEr = 0.65 f\xCE\\ctm\xCEr (Zwang im jungen Beton)),"
-                       "  Querkraftabminderung im Auflagerbereich, Druckstrebenwinkel \xB0 = "
-                       "40\xF8\n"));
+  EXPECT_TRUE(
+      Contains(s, " Rissnachweis (" + Fest("Stahl-\x8C = 12 mm") + ", Rissbreite " +
+                      Fest("w\xCE\\k\xCEr = 0.30 mm") + ", " +
+                      Fest("f\xCE\\ct,eff\xCEr = 0.65 f\xCE\\ctm\xCEr") +
+                      " (Zwang im jungen Beton)),  Querkraftabminderung im Auflagerbereich, "
+                      "Druckstrebenwinkel " +
+                      Fest("\xB0 = 40\xF8") + "\n"));
   // A crack bar outside the bar list has no diameter: never printed as 0 mm.
   JobData.stab_riss = kAnzStabDurchmesser;
   s = System();
-  EXPECT_TRUE(Contains(s, " Rissnachweis (Stahl-\x8C = ??? mm, Rissbreite"));
-  EXPECT_FALSE(Contains(s, "= 0 mm"));
+  EXPECT_TRUE(Contains(s, " Rissnachweis (" + Fest("Stahl-\x8C = ??? mm") + ", Rissbreite"));
+  EXPECT_FALSE(Contains(s, Fest("= 0 mm")));
   JobData.schubbemessung = 0;
   JobData.rissnachweis = 0;
   s = System();
   // The line feed that ends the crack-check line stands alone without it.
-  EXPECT_TRUE(Contains(s, "a=24.0 cm) ohne Schubbemessung\n \n")) << s;
+  EXPECT_TRUE(Contains(s, Fest("a=24.0 cm") + ") ohne Schubbemessung\n \n")) << s;
+}
+
+// The last design option of the concrete paragraph stands after the ones before it with
+// its separator, and alone without one: ", Druckstrebenwinkel minimiert" never opens a line.
+TEST_F(SystemList, DesignOptionsLineHasSeparatorsOnlyBetweenOptions) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.schubbemessung = 1;
+  JobData.stab_riss = 5;  // 16 mm
+  JobData.wk = 0.3;
+  const std::string riss = "Rissnachweis (" + Fest("Stahl-\x8C = 16 mm") + ", Rissbreite " +
+                           Fest("w\xCE\\k\xCEr = 0.30 mm") + ", " +
+                           Fest("f\xCE\\ct,eff\xCEr = 0.65 f\xCE\\ctm\xCEr") +
+                           " (Zwang im jungen Beton))";
+  const std::string reduktion = "Querkraftabminderung im Auflagerbereich";
+  struct Fall {
+    int riss, reduktion, minimiert;
+    std::string zeile;
+  };
+  const Fall faelle[] = {
+      {0, 0, 1, " Druckstrebenwinkel minimiert\n"},
+      {0, 0, 0, " Druckstrebenwinkel " + Fest("\xB0 = 40\xF8") + "\n"},
+      {0, 1, 1, " " + reduktion + ", Druckstrebenwinkel minimiert\n"},
+      {1, 0, 1, " " + riss + ", Druckstrebenwinkel minimiert\n"},
+      {1, 1, 1, " " + riss + ",  " + reduktion + ", Druckstrebenwinkel minimiert\n"},
+      {1, 1, 0,
+       " " + riss + ",  " + reduktion + ", Druckstrebenwinkel " + Fest("\xB0 = 40\xF8") + "\n"},
+  };
+  for (const Fall& f : faelle) {
+    JobData.rissnachweis = f.riss;
+    JobData.schubreduktion = f.reduktion;
+    JobData.strebenwinkel_min = f.minimiert;
+    const std::string s = System();
+    SCOPED_TRACE(f.zeile);
+    EXPECT_TRUE(Contains(s, "Schubbemessung\n" + f.zeile)) << s;
+    for (const std::string& l : Lines(s)) EXPECT_NE(l.rfind(" ,", 0), 0u) << l;
+  }
+}
+
+// A list of loads separates its entries by a comma and ends without one, whatever the count
+// (a line break follows the third of four).
+TEST_F(SystemList, LoadListsEndWithoutAComma) {
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    Reset_JobData();
+    JobData.eigengewicht_auto = 0;
+    JobData.n_felder_m1 = n - 1;
+    for (int k = 0; k < n; ++k) JobData.L[k] = 4.0;
+    JobData.gleichlast = 0;
+    JobData.n_einzellasten = 0;
+    for (int k = 0; k < n; ++k) {
+      JobData.g_feld[k] = 33.75;
+      JobData.p_feld[k] = 15.0;
+      Point(k, k, 2.0, 20.0, 15.0);
+    }
+    const std::string s = System();
+    for (int k = 1; k <= n; ++k) {
+      const std::string feld = Fest("Feld " + std::to_string(k) + ": g/p = 33.75 / 15.00 kN/m");
+      const std::string last =
+          "F\xCE\\" + std::to_string(k) + "\xCEr:" + Fest(" G/P = 20.00 / 15.00 kN");
+      const std::string nach = k == n ? "\n" : k == 3 ? ",      \n" : ",      ";
+      EXPECT_TRUE(Contains(s, feld + nach)) << k;
+      EXPECT_TRUE(Contains(s, last + nach)) << k;
+    }
+  }
+}
+
+// A beam without line loads says so instead of printing a uniform load of 0.00 / 0.00; a
+// span without load among loaded ones is listed with its zeros, that is what the job has.
+TEST_F(SystemList, BeamWithoutLineLoadSaysSo) {
+  struct Fall {
+    const char* name;
+    int gleichlast;
+    double g, p, g2, p2;  // uniform loads, or span 1 and span 2
+    int eigengewicht;
+    std::vector<std::string> da, nicht_da;
+  };
+  const std::string keine = " Belastung:        keine Streckenlast\n";
+  const Fall faelle[] = {
+      {"uniform, none", 1, 0.0, 0.0, 0.0, 0.0, 0, {keine}, {"Streckenlast(", "0.00 / 0.00"}},
+      {"per span, none", 0, 0.0, 0.0, 0.0, 0.0, 0, {keine}, {"Feld", Fest("0.00 / 0.00")}},
+      {"uniform live load only",
+       1,
+       0.0,
+       2.0,
+       0.0,
+       0.0,
+       0,
+       {"Streckenlast(konstant): " + Fest("g/p = 0.00 / 2.00 kN/m") + "\n"},
+       {"keine"}},
+      {"per span, one span unloaded",
+       0,
+       2.0,
+       1.0,
+       0.0,
+       0.0,
+       0,
+       {Fest("Feld 1: g/p = 2.00 / 1.00 kN/m") + ",      " +
+        Fest("Feld 2: g/p = 0.00 / 0.00 kN/m") + "\n"},
+       {"keine"}},
+      {"self-weight only", 1, 0.0, 0.0, 0.0, 0.0, 1, {"Streckenlast(konstant): "}, {"keine"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spans({4.0, 4.0});
+    JobData.gleichlast = f.gleichlast;
+    JobData.eigengewicht_auto = f.eigengewicht;
+    JobData.g = f.gleichlast ? f.g : 0.0;
+    JobData.p = f.gleichlast ? f.p : 0.0;
+    JobData.g_feld[0] = f.gleichlast ? 0.0 : f.g;
+    JobData.p_feld[0] = f.gleichlast ? 0.0 : f.p;
+    JobData.g_feld[1] = f.g2;
+    JobData.p_feld[1] = f.p2;
+    Point(0, 0, 2.0, 20.0, 15.0);  // the point load still follows
+    const std::string s = System();
+    for (const std::string& t : f.da) EXPECT_TRUE(Contains(s, t)) << t << "\n" << s;
+    for (const std::string& t : f.nicht_da) EXPECT_FALSE(Contains(s, t)) << t;
+    EXPECT_TRUE(Contains(s, " Einzellasten:    \n"));
+  }
+}
+
+// Running text wraps between words, never inside a value: on the printed page every value
+// stands whole on one line with its name and unit, and every load entry too (four spans of
+// 33.75 / 15.00 kN/m broke "Feld 3: g/p = 33.75 /" from its "15.00 kN/m").
+TEST_F(SystemList, ValuesStayWholeWhenTheTextWraps) {
+  Spans({4.5, 5.0, 5.0, 4.0});
+  JobData.gleichlast = 0;
+  for (int k = 0; k < 4; ++k) {
+    JobData.g_feld[k] = 33.75;
+    JobData.p_feld[k] = 15.0;
+    Point(k, k, 2.0, 120.0, 115.0);
+  }
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.h = 55.0;
+  JobData.b = 30.0;
+  JobData.r = 4.5;
+  JobData.auflagerbreite = 25.0;
+  JobData.schubbemessung = JobData.rissnachweis = JobData.schubreduktion = 1;
+  JobData.strebenwinkel_min = 0;
+  JobData.stab_riss = 5;
+  JobData.wk = 0.3;
+  const std::string list = System();
+  // The printed lines, in UTF-8 with the no-break spaces (U+00A0) read as blanks.
+  std::vector<std::string> zeilen;
+  const Uxl_Layout layout = Uxl_Lay_Out(Uxl_Read(list));
+  for (const Uxl_Page& page : layout.pages)
+    for (const Uxl_Item& item : page.items) {
+      if (item.kind != Uxl_Item_Kind::Text) continue;
+      std::string zeile;
+      for (const Uxl_Run& r : item.runs) zeile += r.utf8;
+      for (size_t at; (at = zeile.find("\xC2\xA0")) != std::string::npos;)
+        zeile.replace(at, 2, " ");
+      zeilen.push_back(zeile);
+    }
+  std::vector<std::string> werte = {"h/b = 55.0 / 30.0 cm", "r=4.5 cm", "a=25.0 cm",
+                                    "k = 0.30 mm",          "= 16 mm",  "= 40\xC2\xB0"};
+  for (int k = 1; k <= 4; ++k) {
+    werte.push_back("Feld " + std::to_string(k) + ": g/p = 33.75 / 15.00 kN/m");
+    werte.push_back(std::to_string(k) + ": G/P = 120.00 / 115.00 kN");
+  }
+  ASSERT_GT(zeilen.size(), 8u);
+  for (const std::string& w : werte) {
+    int gefunden = 0;
+    for (const std::string& z : zeilen) gefunden += Contains(z, w);
+    EXPECT_EQ(gefunden, 1) << w;
+  }
+  // Nothing is left at a line's end that belongs to the next line's value.
+  for (const std::string& z : zeilen) {
+    const std::string t = z.substr(0, z.find_last_not_of(' ') + 1);
+    EXPECT_FALSE(t.empty() ? false : t.back() == '/' || t.back() == '=') << z;
+  }
 }
 
 TEST_F(SystemList, NoPositiveLengthWritesNothing) {

@@ -107,7 +107,9 @@ TEST(UxlGraf, DiagramPointsThinCrowdedPointsButKeepTheExtremes) {
   // unless no point lies between them.
   for (size_t k = 0; k + 1 < kept.size(); ++k) {
     const double gap = kAxis100.X(x[kept[k + 1]]) - kAxis100.X(x[kept[k]]);
-    if (kept[k + 1] > kept[k] + 1) EXPECT_LT(gap, kUxlPointStep + 1e-9) << kept[k];
+    if (kept[k + 1] > kept[k] + 1) {
+      EXPECT_LT(gap, kUxlPointStep + 1e-9) << kept[k];
+    }
   }
 }
 

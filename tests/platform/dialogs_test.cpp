@@ -7,7 +7,9 @@
 #include <string>
 
 #include "host_fixture.h"
+#include "platform/fonts.h"
 #include "platform/sheets.h"
+#include "ui/png_image.h"
 
 namespace {
 
@@ -55,6 +57,35 @@ TEST_F(DialogsTest, InPlaceEditorDrawsOverTheCellAndRestoresIt) {
   EXPECT_DOUBLE_EQ(value, 12.7);
   Keep_Shot("edit.png");
   EXPECT_EQ(Count(0, 0, 399, 299, 0xFFFFFF), 400 * 300);  // restored
+}
+
+// The editor covers its own cell and nothing beside it: the input panel's p cell stands 19
+// pixels right of the "/" that follows the g cell, and stays readable while g is edited. The
+// cell of "%6.2f" with 25.00 is the text " 25.00" wide; its frame reaches 7 pixels beyond
+// (x - 7 to x + w + 7), the editor one pixel further on each side.
+TEST_F(DialogsTest, InPlaceEditorCoversOnlyItsCell) {
+  pxFgc_(0xFFFFFF);
+  pxRect_(0, 0, 399, 299);
+  Pop_RFont_(0x1003);
+  const int X = 100, Y = 100;  // the cell's text
+  const int w = RFont_Text_Width(0x1003, " 25.00", 6);
+  pxFgc_(0x000000);
+  pxRect_(X + w + 9, Y - 14, X + w + 60, Y + 6);  // what stands right of the cell
+  const int vorher = Count(X + w + 9, Y - 14, X + w + 60, Y + 6, 0x000000);
+  Script("type 123456.75\nshot edit.png\nkey Enter\n");
+  double value = 25.0;
+  EXPECT_EQ(Short_Edit_Float_(X - 8, Y - 14, "%6.2f", &value), 0);
+  Push_RFont_();
+  EXPECT_DOUBLE_EQ(value, 123456.75);  // a longer text scrolls inside
+  const Png_Image shot("edit.png");
+  int schwarz = 0, weiss = 0;
+  for (int y = Y - 14; y <= Y + 6; ++y)
+    for (int x = X + w + 9; x <= X + w + 60; ++x) schwarz += shot(x, y) == 0x000000;
+  for (int y = Y - 14; y <= Y + 6; ++y)
+    for (int x = X - 8; x <= X + w + 8; ++x) weiss += shot(x, y) != 0x000000;
+  EXPECT_EQ(schwarz, vorher);       // the neighbour untouched
+  EXPECT_GT(weiss, (w + 17) * 10);  // the editor over its cell
+  Keep_Shot("edit.png", "edit_own_cell.png");
 }
 
 TEST_F(DialogsTest, PressOutsideTheEditorAcceptsAndStaysPendingForTheSheet) {

@@ -100,6 +100,8 @@ TEST_F(FontsTest, HostFontGlyphsAndUmlautsExist) {
   EXPECT_EQ(RFont_Code_Point(0xCB), U'\u03C1');  // rho
   EXPECT_EQ(RFont_Code_Point(0xFA), U'\u00B3');  // kN/m³
   EXPECT_EQ(RFont_Code_Point(0x84), U'\u00E4');  // ä as code page 850
+  // The marker before the section's h/b: an upright filled rectangle, not the PC club.
+  EXPECT_EQ(RFont_Code_Point(0x05), U'\u25AE');
   EXPECT_EQ(Width(0x1003, "\n"), 0);
 }
 

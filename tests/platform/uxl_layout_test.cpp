@@ -101,6 +101,27 @@ TEST(UxlLayout, LongLinesWrapAtBlanksWithinTheColumn) {
   EXPECT_EQ(chars, 400);
 }
 
+// Words joined by the no-break space of code page 850 (0xFF) wrap as one word: a value
+// stays with its unit. Forty pairs "12.50 kN" on a line that takes some eight of them.
+TEST(UxlLayout, NoBreakSpacesHoldTheirWordsOnOneLine) {
+  std::string text;
+  for (int k = 0; k < 40; ++k) text += "Wert" + std::to_string(k) + " = 12.50\xFFkN, ";
+  Uxl_Layout l = Uxl_Lay_Out(Uxl_Read(Para(text, 3, 2.3)));
+  const std::vector<Uxl_Item>& items = l.pages[0].items;
+  ASSERT_GE(items.size(), 3u);
+  int paare = 0;
+  for (const Uxl_Item& i : items) {
+    std::string zeile;
+    for (const Uxl_Run& r : i.runs) zeile += r.utf8;
+    // No line ends in a value whose unit went to the next line.
+    const std::string t = zeile.substr(0, zeile.find_last_not_of(' ') + 1);
+    EXPECT_NE(t.substr(t.size() - 5), "12.50") << zeile;
+    for (size_t at = 0; (at = zeile.find("12.50\xC2\xA0kN", at)) != std::string::npos; ++at)
+      ++paare;
+  }
+  EXPECT_EQ(paare, 40);
+}
+
 TEST(UxlLayout, CommentTextStandsBesideItsLogo) {
   std::string list = "#STOREYPOS\n 1\n\n" + Figure(1.2, 1.2) +
                      "#PUSHMARGINS\n 1\n\n#SETMARGINS\n 1 1.4\n\n#RESTOREYPOS\n 1\n\n" +

@@ -20,10 +20,17 @@
 
 namespace {
 
+// The text without its blanks, the no-break space (U+00A0, how a list keeps a value with
+// its unit) included.
 std::string Without_Blanks(const std::string& s) {
   std::string out;
-  for (char c : s)
-    if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "\xC2\xA0") == 0) {
+      ++i;
+      continue;
+    }
+    if (!std::isspace(static_cast<unsigned char>(s[i]))) out += s[i];
+  }
   return out;
 }
 
