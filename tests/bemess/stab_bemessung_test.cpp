@@ -73,6 +73,43 @@ TEST_F(PunktTest, WorkedExample) {
   EXPECT_NEAR(p_.asw, 10.211, 2e-3);
 }
 
+// A narrow beam with heavy shear under the German annex: b 20, h 40, r 4 (d 360 mm), C30/37,
+// M 50 kNm, no compression bars given (c_v,l = r = 40 mm). Bending: mu = 50e6 / (200 360²
+// 17) = 0.1135, x/d = 0.149, z = d (1 - k_a x/d) = 337.6 mm above the bound d - c_v,l -
+// 30 = 290 mm (NA 6.2.3 (1)), so z = 290 mm.
+// The bound of (6.5) takes the annex's nu = 0.675 (NDP 6.2.2 (6)): 0.5 200 360 0.675 17 =
+// 413.1 kN; with the recommended 0.6 (1 - 30/250) = 0.528 it was 323.1 kN, below V_Rd,max.
+// V_Rd,cc = 0.24 30^(1/3) 200 290 = 43.253 kN, cot theta = 1.2 / (1 - 43.253 / V_Ed) (NA
+// (6.7aDE)); V_0 = 200 290 0.75 17 = 739.5 kN; V_Rd,max = V_0 / (cot + tan) (6.9);
+// a_sw = V_Ed / (290 434.78 cot) (6.8):
+//   V 320: cot 1.38755, V_Rd,max 350.77, a_sw 18.291 cm²/m
+//   V 340: cot 1.37491, V_Rd,max 351.77, a_sw 19.613
+//   V 360: cot 1.36391 gives V_Rd,max 352.63 < 360, so the strut is made steeper:
+//          sin 2 theta = 2 360 / 739.5, cot 1.26139, a_sw 22.635
+//   V 370: above V_0 / 2 = 369.75 (theta 45°): not designable.
+// The minimum 0.16 f_ctm / f_yk b_w = 1.854 cm²/m does not govern.
+TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
+  struct Fall {
+    double V, asw;  // -1.0: not designable
+  } faelle[] = {{320.0, 18.291}, {340.0, 19.613}, {360.0, 22.635}, {370.0, -1.0}};
+  p_.b = 20.0;
+  p_.h = 40.0;
+  p_.r = 4.0;
+  p_.d_druck = 0.0;
+  p_.M = 50.0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.V);
+    p_.V = f.V;
+    Calc_Stab_Bemessung(&p_);
+    EXPECT_NEAR(p_.asw, f.asw, 2e-3);
+    EXPECT_EQ(p_.flags, f.asw < 0.0 ? STAB_BEM_SCHUB : 0);
+    if (f.asw < 0.0) {
+      EXPECT_DOUBLE_EQ(p_.asw_min, -1.0);
+    }
+    EXPECT_GT(p_.as_unten, 0.0);  // the bending design stands
+  }
+}
+
 // The cover of the compression bars follows the axis distance and their diameter, never
 // below 1 cm: r 5, Ø16 -> 4.2; r 3, Ø25 -> 1.75; r 1.2, Ø28 -> 1.0 (not -0.2); no bar -> r.
 // With r 3 and Ø25 the bound max(450 - 17.5 - 30, 450 - 35) = 415 mm lies above 0.9 d (kernel
