@@ -28,6 +28,8 @@ struct Stab_BemPunkt {
   double wk;              // permitted crack width, mm
   double M;               // design moment, kNm, sagging positive
   double V;               // design shear force, kN
+  double V_rand;          // kN: shear force the struts carry where it exceeds V (at a support's
+                          // face where V is held near the support); 0 or less: V itself
   // out; -1.0 marks a value that could not be determined
   int flags;        // Stab_Bem_Flag bits
   double as_oben;   // cm², upper layer

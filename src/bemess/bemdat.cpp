@@ -971,11 +971,12 @@ int Fill_Btn015_stlast(int taskCode, const BOP_Faktoren& factors, int count, con
     const double N = null_unter(Lastfaktor_Gebrauch * loads[i].v[0]);
     const double V = null_unter(loads[i].v[1]);
     const double M = null_unter(Lastfaktor_Gebrauch * loads[i].v[2]);
+    const double V_rand = null_unter(loads[i].v[3]);
     if (T == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
     if (T == 4 && N == 0.0 && M == 0.0) continue;
-    set.rows[n++] = Last15{zeilenfaktor, N, M, 0.0, 0.0, 0.0, gf, V, 0.0};
+    set.rows[n++] = Last15{zeilenfaktor, N, M, 0.0, 0.0, 0.0, gf, V, 0.0, V_rand};
   }
-  if (n == 0) set.rows[n++] = Last15{zeilenfaktor, 0.0, 0.0, 0.0, 0.0, 0.0, gf, 0.0, 0.0};
+  if (n == 0) set.rows[n++] = Last15{zeilenfaktor, 0.0, 0.0, 0.0, 0.0, 0.0, gf, 0.0, 0.0, 0.0};
   set.rowCount = n;
   return kFillOk;
 }

@@ -26,7 +26,7 @@ Bem_Ergebnis ergebnis;
 // The input part of a point, byte for byte, as the key of the cache.
 struct Eingabe {
   int ints[6];
-  double werte[8];
+  double werte[9];
   bool operator==(const Eingabe& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 struct Eingabe_Hash {
@@ -84,7 +84,7 @@ Eingabe Schluessel(const Stab_BemPunkt& p) {
   std::memset(&e, 0, sizeof e);
   const int i[6] = {p.beton_klasse, p.schubbemessung,  p.rissnachweis,
                     p.reserve,      p.plattenstreifen, p.strebenwinkel_min};
-  const double v[8] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck};
+  const double v[9] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck, p.V_rand};
   std::memcpy(e.ints, i, sizeof i);
   std::memcpy(e.werte, v, sizeof v);
   return e;
@@ -107,7 +107,7 @@ constexpr double kGradMax = 8.001;
 // The point's input without M and V: the key of everything that holds for a whole beam.
 Eingabe Schluessel_Ohne_Last(const Stab_BemPunkt& p) {
   Eingabe key = Schluessel(p);
-  key.werte[5] = key.werte[6] = 0.0;
+  key.werte[5] = key.werte[6] = key.werte[8] = 0.0;
   return key;
 }
 
@@ -151,6 +151,13 @@ const Rissaufgabe& Riss_Bemessen(const Stab_BemPunkt& p) {
   return riss;
 }
 
+// The shear force of the strut check where it exceeds the design shear force: the shear at a
+// support's face (EN 1992-1-1 6.2.1 (8)) where the stirrups are designed for V held near the
+// support; 0 where V serves both.
+double Strebenquerkraft(const Stab_BemPunkt& p) {
+  return std::fabs(p.V_rand) > std::fabs(p.V) ? p.V_rand : 0.0;
+}
+
 void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   Init0_Bem_Auftrag(&auftrag);
   Init0_Bem_Last(lasten);
@@ -162,6 +169,7 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   lasten[0].v[0] = 0.0;
   lasten[0].v[1] = std::fabs(p.V) < 0.01 ? 0.01 : p.V;  // a pure bending point: a tiny V
   lasten[0].v[2] = p.M;
+  lasten[0].v[3] = Strebenquerkraft(p);
   Calc_Btn015_Bemessung(0, 41, 0, &auftrag, 1, lasten, &ergebnis);
   bool biegung_offen = false;
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
@@ -222,7 +230,7 @@ double Buegelabstand_Max(double h, double d, double V_Ed, double V_Rd_max, bool 
 
 int Check_Stab_BemPunkt(const Stab_BemPunkt* p) {
   int f = 0;
-  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck})
+  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck, p->V_rand})
     if (!std::isfinite(v)) f = 1;
   if (!(p->h >= 0.09) || !(p->b >= 0.09)) f = 1;
   if (!(p->r >= 0.09) || !(p->r <= 0.5 * p->h - 0.09)) f = 1;

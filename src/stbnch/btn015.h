@@ -32,6 +32,8 @@ struct Last15 {
   double vFactor;  // old code: factor on V and T
   double V;        // shear force, kN
   double T;        // torsion moment, kNm
+  double VRand;    // kN: shear force of the strut check where it exceeds V (a beam's support
+                   // face, EN 1992-1-1 6.2.1 (8)); 0: V serves the struts too
 };
 
 // One input row of a plate, wall or shell element.

@@ -95,7 +95,7 @@ bool Mindestzeilen_Anhaengen(Btn015_Struct& w, int nLayers, int nDir) {
     return false;
   }
   set.rows.resize(static_cast<size_t>(n));
-  set.rows.resize(k, Last15{1.0, 0, 0, 0, 0, 0, 0, 0, 0});
+  set.rows.resize(k, Last15{1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   w.results.resize(k);
   for (Result15& r : w.results) Init0_Result15(&r);
   set.rowCount = n + nLayers;

@@ -122,6 +122,53 @@ TEST_F(StahlbetonTraeger, CrackMinimumOfTheList) {
   }
 }
 
+// A short heavy beam with the shear force held near the supports: one span of 2 m, pinned,
+// 30/60, r 5 (d 550), C30/37, support width a 20 cm, compression bars Ø12 (c_v,l = 5 - 0.6 =
+// 4.4 cm). Design shear force q_d = 1.35 g + 1.5 p; V(x) = q_d (1 - x). The stirrups are
+// designed for V held at c_s = a/2 + d = 0.65 m: 0.35 q_d; the struts must carry the shear at
+// the face, a/2 = 0.1 m from the axis: 0.9 q_d (EN 1992-1-1 6.2.1 (8)).
+// At the end support M = 0, z = min(0.9 d, d - c_v,l - 30 mm) = 476 mm (NA 6.2.3 (1));
+// V_0 = 300 476 0.75 17 = 1820.7 kN, V_Rd,max(45°) = V_0 / 2 = 910.35 kN (6.9, nu_1 0.75);
+// V_Rd,cc = 0.24 30^(1/3) 300 476 = 106.49 kN, cot theta = 1.2 / (1 - V_Rd,cc / V_Ed) (NA
+// (6.7aDE)); a_sw = V_Ed / (476 434.78 cot theta) (6.8).
+//   g 300, p 350: q_d 930, stirrups for 325.5 kN at cot 1.78349 (8.819 cm²/m before), whose
+//     V_Rd,max = V_0 / (cot + tan) = 776.69 kN lies below the face's 837 kN; the strut is made
+//     steeper, sin 2 theta = 2 837 / 1820.7: cot 1.51536, a_sw = 10.379 cm²/m.
+//   g 500, p 300: q_d 1125, the face's 1012.5 kN lies above V_Rd,max(45°) 910.35 kN: the
+//     points of both zones (x < 0.65 m, x > 1.35 m) are not designable (before: 11.567 cm²/m
+//     at the end support for 393.75 kN); the others are (V(0.7) = 337.5 kN).
+TEST_F(StahlbetonTraeger, StrutsCarryTheShearAtTheSupportFace) {
+  Spans({2.0});
+  JobData.auflagerbreite = 20.0;
+  JobData.schubreduktion = 1;
+  JobData.stab_oben = JobData.stab_unten = 3;  // 12 mm
+  const Beam_Results_Struct& r = Beam_Results;
+  const Beam_Curve_Set& k = r.kurven[0];
+  JobData.g = 300.0;
+  JobData.p = 350.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(r.schub_fehler, 0);
+  EXPECT_NEAR(At(k, r.bem_asw, 0.0001), 10.379, 2e-3);
+  EXPECT_NEAR(At(k, r.bem_asw, 1.9999), 10.379, 2e-3);
+
+  JobData.g = 500.0;
+  JobData.p = 300.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(r.schub_fehler, 1);
+  EXPECT_DOUBLE_EQ(r.bem_asw_max, -1.0);
+  for (int i = 0; i < r.bem_n; ++i) {
+    SCOPED_TRACE(r.bem_x[i]);
+    const bool zone = r.bem_x[i] < 0.65 || r.bem_x[i] > 1.35;
+    EXPECT_EQ(r.bem_flags[i] & BEM_SCHUB, zone ? BEM_SCHUB : 0);
+    if (zone) {
+      EXPECT_DOUBLE_EQ(r.bem_asw[i], -1.0);
+    } else {
+      EXPECT_GT(r.bem_asw[i], 0.0);
+    }
+    EXPECT_GE(r.bem_as_unten[i], 0.0);  // the bending design stands
+  }
+}
+
 }  // namespace
 
 namespace {
