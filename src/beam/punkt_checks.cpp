@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/checks.h"
+#include "beam/model.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "nad/nad.h"
@@ -112,6 +113,9 @@ void Check_Stahlbeton() {
   pt.reserve = JobData.reserve;
   pt.plattenstreifen = JobData.plattenstreifen;
   pt.strebenwinkel_min = JobData.strebenwinkel_min;
+  // The elastic moments of an indeterminate beam need the ductility of x/d within the code's
+  // limit (DIN EN 1992-1-1/NA NCI 5.4 (NA.5)); a determinate beam's moments do not move.
+  pt.statisch_unbestimmt = Statisch_Unbestimmt() ? 1 : 0;
   pt.h = JobData.h;
   pt.b = JobData.b;
   pt.r = JobData.r;

@@ -287,6 +287,7 @@ int Fill_Btn015_stqs(int kind, int taskCode, const Bem_Auftrag* req) {
   fl[24] = I_Wert(o->asymmetricDesign);
   fl[105] = f(o->maxRatio);
   for (int i = 108; i <= 112; ++i) fl[i] = 0.0f;
+  fl[108] = I_Wert(o->xdCodeLimit);
   return Transfer_St_Params(fl, o, Get_Norm_Familie(taskCode));
 }
 
@@ -571,6 +572,7 @@ void Allgemeine_Felder(const Stbem_Auftrag& k, const double given[6], int rotate
   w->asInputMode = w->aswInputMode = w->inputWord = 0;
   w->xdLimitInput = 0.0;
   w->material.xi = w->xdLimitInput;
+  w->xdCodeLimit = k.modern && k.SI(108) == 1 ? 1 : 0;
   w->minReinfOldFlag = 1;
   w->maxRatioInPercent = 1;
   for (int& j : w->barDiaIndex) j = 0;

@@ -25,7 +25,7 @@ Bem_Ergebnis ergebnis;
 
 // The input part of a point, byte for byte, as the key of the cache.
 struct Eingabe {
-  int ints[6];
+  int ints[7];
   double werte[9];
   bool operator==(const Eingabe& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
@@ -82,8 +82,8 @@ Rissaufgabe riss{};
 Eingabe Schluessel(const Stab_BemPunkt& p) {
   Eingabe e;
   std::memset(&e, 0, sizeof e);
-  const int i[6] = {p.beton_klasse, p.schubbemessung,  p.rissnachweis,
-                    p.reserve,      p.plattenstreifen, p.strebenwinkel_min};
+  const int i[7] = {p.beton_klasse,    p.schubbemessung,    p.rissnachweis,       p.reserve,
+                    p.plattenstreifen, p.strebenwinkel_min, p.statisch_unbestimmt};
   const double v[9] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck, p.V_rand};
   std::memcpy(e.ints, i, sizeof i);
   std::memcpy(e.werte, v, sizeof v);
@@ -254,6 +254,7 @@ int Fill_Stab_BemeOps(const Stab_BemPunkt* p, Stab_BemeOps* o) {
   o->axisDistTop = o->axisDistBottom = p->r;
   o->axisDistTopY = o->axisDistBottomY = 0.0;
   o->maxRatio = 100.0;
+  o->xdCodeLimit = p->statisch_unbestimmt ? 1 : 0;
   g.strutAngle = p->strebenwinkel_min ? 0.0 : 40.0;
   g.crackWidth = o->crackWidthEc = p->wk;
   // A beam's restraint bends it: k_c = 0.4 of a rectangle (EN 1992-1-1 7.3.2 (7.2)) on the

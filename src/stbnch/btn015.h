@@ -128,6 +128,8 @@ struct Btn015_Eingabe {
   double asGiven[4];  // top, bottom, top 2, bottom 2
   double aswGiven;
   double xdLimitInput;
+  int xdCodeLimit;  // 1: a member of an indeterminate linear-elastic analysis, whose x/d is held
+                    // to the code's limit where xdLimitInput gives none
   // Fire resistance by load level and fire design.
   int colFireSwitch, colFireMethod, colFireClass, colFireTable;
   int fireSwitch, fireMethod, fireSides, fireDuration, fireSteps, fireZoneFlag;

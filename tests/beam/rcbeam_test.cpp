@@ -169,6 +169,47 @@ TEST_F(StahlbetonTraeger, StrutsCarryTheShearAtTheSupportFace) {
   }
 }
 
+// The same hogging moment over a support, once in a continuous beam and once over the
+// support of a span with a cantilever: C20/25, 25/45, r 5 (d 0.40, d_2 0.05), g 30, p 20,
+// no support width. Two spans of 5 m: M_Ed = -(1.35 30 + 1.5 20) 5² / 8 = -220.3125 kNm at
+// the interior support. A cantilever of 2.5 m before a span of 5 m: M_Ed = -(1.35 30 + 1.5
+// 20) 2.5² / 2 = -220.3125 kNm over the support (the span's live load adds nothing there).
+// The continuous beam is statically indeterminate, its elastic moments need x/d <= 0.45
+// (DIN EN 1992-1-1/NA NCI 5.4 (NA.5)); the cantilever's are fixed by equilibrium and keep
+// the yield limit x/d = 3.5 / (3.5 + 2.174) = 0.6169. Block and couple as the design of a
+// point takes them (stab_bemessung_test, CompressionZoneOfAnIndeterminateBeam):
+//   x/d 0.45: M_c 134.23 kNm, F_c 412.86 kN at 436.79 N/mm²; couple (220.3125 - 134.23) /
+//     0.35 = 245.95 kN at f_yd 434.78: bottom 5.657 cm², top 9.452 + 5.657 = 15.109 cm².
+//   x/d 0.6169: M_c 168.29 kNm, F_c 565.94 kN at 434.78; couple 52.02 / 0.35 = 148.63 kN:
+//     bottom 3.419 cm², top 13.017 + 3.419 = 16.435 cm².
+TEST_F(StahlbetonTraeger, CompressionZoneLimitOfTheContinuousBeam) {
+  JobData.beton_klasse = 2;  // C20/25
+  JobData.h = 45.0;
+  JobData.b = 25.0;
+  JobData.g = 30.0;
+  JobData.p = 20.0;
+  struct Fall {
+    const char* name;
+    int links;
+    double L1, x_stuetze, oben, unten;
+  } faelle[] = {{"two spans", LAGER_GELAGERT, 5.0, 5.0, 15.109, 5.657},
+                {"cantilever and span", LAGER_KRAGARM, 2.5, 2.5, 16.435, 3.419}};
+  const Beam_Results_Struct& r = Beam_Results;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spans({f.L1, 5.0});
+    Supports(f.links, LAGER_GELAGERT);
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    const Beam_Curve_Set& k = r.kurven[0];
+    EXPECT_NEAR(At(k, Beam_Envelopes.d_min.M, f.x_stuetze), -220.3125, 1e-9);
+    EXPECT_NEAR(At(k, r.bem_as_oben, f.x_stuetze), f.oben, 2e-3);
+    EXPECT_NEAR(At(k, r.bem_as_unten, f.x_stuetze), f.unten, 2e-3);
+    const int i = Point_At(k, f.x_stuetze);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(r.bem_flags[i], 0);
+  }
+}
+
 }  // namespace
 
 namespace {
