@@ -1,5 +1,6 @@
 #include "beam/analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -231,6 +232,7 @@ void Calc_Element_Forces() {
   for (int c = 0; c < m; ++c) {
     Beam_Curve_Set& set = r.kurven[c];
     Resize_Curve_Set(set, n_gesamt, true);
+    set.Q_rand.resize(schub_reduziert ? n_gesamt : 0);
     int p = 0;
     double x_start = 0.0;
     for (int e = 0; e < r.n_elemente; ++e) {
@@ -258,14 +260,19 @@ void Calc_Element_Forces() {
         }
         if (schub_reduziert) {
           // The shear force is held at its value in the design section near a support; the
-          // element's end points move 0.1 mm into the element.
+          // element's end points move 0.1 mm into the element. The struts there carry the
+          // shear force at the support's face.
+          double Q_rand = Q;
           if (xl < c_s && a_fest) {
             Q = Q0 - q * c_s;
+            Q_rand = Q0 - q * std::min(0.5 * a_m, L);
             if (k == 0) x += 0.0001;
           } else if (xl > L - c_s && b_fest) {
             Q = Q0 - q * (L - c_s);
+            Q_rand = Q0 - q * std::max(L - 0.5 * a_m, 0.0);
             if (k == el.n_punkte - 1) x -= 0.0001;
           }
+          set.Q_rand[p] = Q_rand;
         }
         set.x[p] = x;
         set.M[p] = M;

@@ -27,6 +27,23 @@ double Bemessungswert_Min(double X0, double Xmin) {
   return std::fmin(kGammaG_sup * X0, kGammaG_inf * X0) + kGammaQ * (Xmin - X0);
 }
 
+// The factored permanent, maximum and minimum values of one quantity of the curves at the n
+// points, from the permanent column and the characteristic envelopes.
+void Faktorisieren(std::vector<double> Beam_Curve_Set::*wert, int n) {
+  Beam_Envelopes_Struct& env = Beam_Envelopes;
+  const double* X0 = (Beam_Results.kurven[0].*wert).data();
+  const double* k_max = (env.k_max.*wert).data();
+  const double* k_min = (env.k_min.*wert).data();
+  double* d_g = (env.d_g.*wert).data();
+  double* d_max = (env.d_max.*wert).data();
+  double* d_min = (env.d_min.*wert).data();
+  for (int i = 0; i < n; ++i) {
+    d_g[i] = kGammaG_sup * X0[i];
+    d_max[i] = Bemessungswert_Max(X0[i], k_max[i]);
+    d_min[i] = Bemessungswert_Min(X0[i], k_min[i]);
+  }
+}
+
 // Adds the row {minimum, permanent, maximum} of column values v_0 .. v_n, each multiplied by
 // the sign: the permanent value, plus the positive or the negative live values.
 void Add_Reaktion(double rows[][3], int* n_rows, const double v[], int n_spalten, double sign) {
@@ -62,18 +79,21 @@ int Calc_Envelopes() {
 
   // Characteristic: the permanent column plus the positive (maximum) or the negative
   // (minimum) values of every live column.
+  // The shear force at the support faces goes with the others where the curves hold it.
+  const bool rand = !g.Q_rand.empty();
   for (Beam_Curve_Set* set : {&env.k_min, &env.k_max}) {
     set->x = g.x;
     set->M = g.M;
     set->Q = g.Q;
     set->w = g.w;
+    set->Q_rand = g.Q_rand;
   }
   for (int c = 1; c <= n_felder; ++c) {
     const Beam_Curve_Set& s = Beam_Results.kurven[c];
-    const std::vector<double>* spalte[] = {&s.M, &s.Q, &s.w};
-    std::vector<double>* maxima[] = {&env.k_max.M, &env.k_max.Q, &env.k_max.w};
-    std::vector<double>* minima[] = {&env.k_min.M, &env.k_min.Q, &env.k_min.w};
-    for (int a = 0; a < 3; ++a) {
+    const std::vector<double>* spalte[] = {&s.M, &s.Q, &s.w, &s.Q_rand};
+    std::vector<double>* maxima[] = {&env.k_max.M, &env.k_max.Q, &env.k_max.w, &env.k_max.Q_rand};
+    std::vector<double>* minima[] = {&env.k_min.M, &env.k_min.Q, &env.k_min.w, &env.k_min.Q_rand};
+    for (int a = 0; a < (rand ? 4 : 3); ++a) {
       const double* v = spalte[a]->data();
       double* hi = maxima[a]->data();
       double* lo = minima[a]->data();
@@ -86,14 +106,12 @@ int Calc_Envelopes() {
   }
   // Factored after EN 1990 (6.10): the permanent set alone at gamma_G,sup, the extremes with
   // the permanent load at gamma_G,sup or gamma_G,inf, whichever gives the extreme.
-  for (int i = 0; i < n; ++i) {
-    env.d_g.x[i] = env.d_max.x[i] = env.d_min.x[i] = g.x[i];
-    env.d_g.M[i] = kGammaG_sup * g.M[i];
-    env.d_g.Q[i] = kGammaG_sup * g.Q[i];
-    env.d_max.M[i] = Bemessungswert_Max(g.M[i], env.k_max.M[i]);
-    env.d_max.Q[i] = Bemessungswert_Max(g.Q[i], env.k_max.Q[i]);
-    env.d_min.M[i] = Bemessungswert_Min(g.M[i], env.k_min.M[i]);
-    env.d_min.Q[i] = Bemessungswert_Min(g.Q[i], env.k_min.Q[i]);
+  for (Beam_Curve_Set* set : {&env.d_min, &env.d_g, &env.d_max}) set->x = g.x;
+  Faktorisieren(&Beam_Curve_Set::M, n);
+  Faktorisieren(&Beam_Curve_Set::Q, n);
+  if (rand) {
+    for (Beam_Curve_Set* set : {&env.d_min, &env.d_g, &env.d_max}) set->Q_rand.resize(n);
+    Faktorisieren(&Beam_Curve_Set::Q_rand, n);
   }
   for (Beam_Curve_Set* set : {&env.k_min, &env.k_max, &env.d_min, &env.d_g, &env.d_max}) {
     Update_Curve_Extrema(*set);

@@ -86,7 +86,21 @@ std::string Section_Reason() {
   }
 }
 
+// Reactions of an end support: none at a cantilever's free end, the force of a pinned end, the
+// force and the moment of a clamped end.
+int End_Reaktionen(int lager) {
+  return lager == LAGER_EINGESPANNT ? 2 : lager == LAGER_GELAGERT ? 1 : 0;
+}
+
 }  // namespace
+
+bool Statisch_Unbestimmt() {
+  // Degree of indeterminacy: one reaction at every interior support and those of the ends,
+  // less the two equations of equilibrium of a beam under transverse loads.
+  const int grad = (Anz_Felder(JobData) - 1) + End_Reaktionen(JobData.lager_links) +
+                   End_Reaktionen(JobData.lager_rechts) - 2;
+  return grad > 0;
+}
 
 int Get_Beam_Biegesteifigkeit(double* EI) {
   switch (JobData.material) {

@@ -10,6 +10,11 @@
 // an empty model.
 int Build_Beam_Model();
 
+// True when the job's beam is statically indeterminate: more than one span between supports,
+// or a clamped end that carries a span (one span between supports, with or without
+// cantilevers, and a single clamped cantilever are determinate).
+bool Statisch_Unbestimmt();
+
 // The node nearest to x when it lies closer than 0.02 m, or null.
 Beam_Node* Find_Beam_Node(double x);
 

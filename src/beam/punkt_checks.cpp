@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/checks.h"
+#include "beam/model.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "nad/nad.h"
@@ -23,6 +24,19 @@ void Kombinationen(int i, double M[kAnzKombinationen], double V[kAnzKombinatione
   M[2] = env.d_min.M[i], V[2] = env.d_min.Q[i];
   M[3] = env.d_max.M[i], V[3] = env.d_min.Q[i];
   M[4] = env.d_min.M[i], V[4] = env.d_max.Q[i];
+}
+
+// The shear force at the support's face of the same five combinations where the curves hold
+// it (the shear force held near the supports); 0 elsewhere.
+void Kombinationen_Rand(int i, double V_rand[kAnzKombinationen]) {
+  const Beam_Envelopes_Struct& env = Beam_Envelopes;
+  if (env.d_g.Q_rand.empty()) {
+    for (int k = 0; k < kAnzKombinationen; ++k) V_rand[k] = 0.0;
+    return;
+  }
+  V_rand[0] = env.d_g.Q_rand[i];
+  V_rand[1] = V_rand[4] = env.d_max.Q_rand[i];
+  V_rand[2] = V_rand[3] = env.d_min.Q_rand[i];
 }
 
 double Max(double a, double b) { return b > a ? b : a; }
@@ -102,6 +116,9 @@ void Check_Stahlbeton() {
   pt.reserve = JobData.reserve;
   pt.plattenstreifen = JobData.plattenstreifen;
   pt.strebenwinkel_min = JobData.strebenwinkel_min;
+  // The elastic moments of an indeterminate beam need the ductility of x/d within the code's
+  // limit (DIN EN 1992-1-1/NA NCI 5.4 (NA.5)); a determinate beam's moments do not move.
+  pt.statisch_unbestimmt = Statisch_Unbestimmt() ? 1 : 0;
   pt.h = JobData.h;
   pt.b = JobData.b;
   pt.r = JobData.r;
@@ -117,13 +134,15 @@ void Check_Stahlbeton() {
 
   double V_Ed = -1.0, V_Rd_max = 0.0;  // the largest shear force designed and its strut limit
   for (int i = 0; i < n; ++i) {
-    double M[kAnzKombinationen], V[kAnzKombinationen];
+    double M[kAnzKombinationen], V[kAnzKombinationen], V_rand[kAnzKombinationen];
     Kombinationen(i, M, V);
+    Kombinationen_Rand(i, V_rand);
     double oben = 0.0, unten = 0.0, schub = 0.0, grad = 0.0;
     int flags = 0;
     for (int k = 0; k < kAnzKombinationen; ++k) {
       pt.M = M[k];
       pt.V = V[k];
+      pt.V_rand = V_rand[k];
       Calc_Stab_Bemessung(&pt);
       flags |= Punkt_Flags(pt.flags);
       oben = Max(oben, pt.as_oben);

@@ -20,6 +20,7 @@ void Resize_Curve_Set(Beam_Curve_Set& set, int n, bool with_w) {
   set.M.resize(n);
   set.Q.resize(n);
   set.w.resize(with_w ? n : 0);
+  set.Q_rand.clear();
 }
 
 namespace {

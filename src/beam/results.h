@@ -83,6 +83,10 @@ struct Beam_Curve_Set {
   std::vector<double> M;  // kNm
   std::vector<double> Q;  // kN
   std::vector<double> w;  // m downwards; empty in the factored envelopes
+  // kN: where the shear force is held near a support (Querkraft_Abgemindert), the shear
+  // force at the support's face, a/2 from its axis, that the struts must carry (EN 1992-1-1
+  // 6.2.1 (8)); elsewhere Q. Empty without that reduction.
+  std::vector<double> Q_rand;
 };
 
 struct Beam_Results_Struct {
@@ -159,7 +163,7 @@ void Reset_Beam_Results();
 void Clear_Beam_Curves_And_Checks();
 
 // Sizes a curve set for n points (keeping its storage) and sets its extremes to 0; with_w
-// false leaves the w array empty.
+// false leaves the w array empty, and Q_rand is left empty for the caller to size.
 void Resize_Curve_Set(Beam_Curve_Set& set, int n, bool with_w);
 
 // Starts the utilisation record for the result points of load column 0: their x, values to

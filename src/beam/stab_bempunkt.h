@@ -20,14 +20,20 @@ struct Stab_BemPunkt {
   int reserve;            // reserved switch of the job, passed unchanged
   int plattenstreifen;    // design as a slab strip
   int strebenwinkel_min;  // strut angle minimised
-  double h;               // section height, cm
-  double b;               // section width, cm
-  double r;               // axis distance of the reinforcement, cm
-  double d_stab;          // bar diameter of the crack check, mm
-  double d_druck;         // diameter of the compression-side bars, mm (0: none given)
-  double wk;              // permitted crack width, mm
-  double M;               // design moment, kNm, sagging positive
-  double V;               // design shear force, kN
+  // 1: the beam is statically indeterminate and its moments come from the linear-elastic
+  // analysis, so x/d is held to the code's limit.
+  int statisch_unbestimmt;
+  double h;        // section height, cm
+  double b;        // section width, cm
+  double r;        // axis distance of the reinforcement, cm
+  double d_stab;   // bar diameter of the crack check, mm
+  double d_druck;  // diameter of the compression-side bars, mm (0: none given)
+  double wk;       // permitted crack width, mm
+  double M;        // design moment, kNm, sagging positive
+  double V;        // design shear force, kN
+  // kN: the shear force the struts carry where it exceeds V (at a support's face where V is
+  // held near the support); 0 or less: V itself.
+  double V_rand;
   // out; -1.0 marks a value that could not be determined
   int flags;        // Stab_Bem_Flag bits
   double as_oben;   // cm², upper layer

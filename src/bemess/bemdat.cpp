@@ -287,6 +287,7 @@ int Fill_Btn015_stqs(int kind, int taskCode, const Bem_Auftrag* req) {
   fl[24] = I_Wert(o->asymmetricDesign);
   fl[105] = f(o->maxRatio);
   for (int i = 108; i <= 112; ++i) fl[i] = 0.0f;
+  fl[108] = I_Wert(o->xdCodeLimit);
   return Transfer_St_Params(fl, o, Get_Norm_Familie(taskCode));
 }
 
@@ -571,6 +572,7 @@ void Allgemeine_Felder(const Stbem_Auftrag& k, const double given[6], int rotate
   w->asInputMode = w->aswInputMode = w->inputWord = 0;
   w->xdLimitInput = 0.0;
   w->material.xi = w->xdLimitInput;
+  w->xdCodeLimit = k.modern && k.SI(108) == 1 ? 1 : 0;
   w->minReinfOldFlag = 1;
   w->maxRatioInPercent = 1;
   for (int& j : w->barDiaIndex) j = 0;
@@ -971,11 +973,12 @@ int Fill_Btn015_stlast(int taskCode, const BOP_Faktoren& factors, int count, con
     const double N = null_unter(Lastfaktor_Gebrauch * loads[i].v[0]);
     const double V = null_unter(loads[i].v[1]);
     const double M = null_unter(Lastfaktor_Gebrauch * loads[i].v[2]);
+    const double V_rand = null_unter(loads[i].v[3]);
     if (T == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
     if (T == 4 && N == 0.0 && M == 0.0) continue;
-    set.rows[n++] = Last15{zeilenfaktor, N, M, 0.0, 0.0, 0.0, gf, V, 0.0};
+    set.rows[n++] = Last15{zeilenfaktor, N, M, 0.0, 0.0, 0.0, gf, V, 0.0, V_rand};
   }
-  if (n == 0) set.rows[n++] = Last15{zeilenfaktor, 0.0, 0.0, 0.0, 0.0, 0.0, gf, 0.0, 0.0};
+  if (n == 0) set.rows[n++] = Last15{zeilenfaktor, 0.0, 0.0, 0.0, 0.0, 0.0, gf, 0.0, 0.0, 0.0};
   set.rowCount = n;
   return kFillOk;
 }

@@ -35,8 +35,9 @@ struct Bem_Auftrag {
   double givenAsw;                     // cm²/m
 };
 
-// A design load: [0] N (kN, compression negative), [1] V (kN), [2] M (kNm), [3]..[5] not
-// read by the bar transfer.
+// A design load: [0] N (kN, compression negative), [1] V (kN), [2] M (kNm), [3] the shear
+// force of the strut check where it exceeds V (kN; 0: V), [4]..[5] not read by the bar
+// transfer.
 struct Bem_Last {
   double v[6];
 };

@@ -25,8 +25,8 @@ Bem_Ergebnis ergebnis;
 
 // The input part of a point, byte for byte, as the key of the cache.
 struct Eingabe {
-  int ints[6];
-  double werte[8];
+  int ints[7];
+  double werte[9];
   bool operator==(const Eingabe& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 struct Eingabe_Hash {
@@ -82,9 +82,9 @@ Rissaufgabe riss{};
 Eingabe Schluessel(const Stab_BemPunkt& p) {
   Eingabe e;
   std::memset(&e, 0, sizeof e);
-  const int i[6] = {p.beton_klasse, p.schubbemessung,  p.rissnachweis,
-                    p.reserve,      p.plattenstreifen, p.strebenwinkel_min};
-  const double v[8] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck};
+  const int i[7] = {p.beton_klasse,    p.schubbemessung,    p.rissnachweis,       p.reserve,
+                    p.plattenstreifen, p.strebenwinkel_min, p.statisch_unbestimmt};
+  const double v[9] = {p.h, p.b, p.r, p.d_stab, p.wk, p.M, p.V, p.d_druck, p.V_rand};
   std::memcpy(e.ints, i, sizeof i);
   std::memcpy(e.werte, v, sizeof v);
   return e;
@@ -107,7 +107,7 @@ constexpr double kGradMax = 8.001;
 // The point's input without M and V: the key of everything that holds for a whole beam.
 Eingabe Schluessel_Ohne_Last(const Stab_BemPunkt& p) {
   Eingabe key = Schluessel(p);
-  key.werte[5] = key.werte[6] = 0.0;
+  key.werte[5] = key.werte[6] = key.werte[8] = 0.0;
   return key;
 }
 
@@ -151,6 +151,13 @@ const Rissaufgabe& Riss_Bemessen(const Stab_BemPunkt& p) {
   return riss;
 }
 
+// The shear force of the strut check where it exceeds the design shear force: the shear at a
+// support's face (EN 1992-1-1 6.2.1 (8)) where the stirrups are designed for V held near the
+// support; 0 where V serves both.
+double Strebenquerkraft(const Stab_BemPunkt& p) {
+  return std::fabs(p.V_rand) > std::fabs(p.V) ? p.V_rand : 0.0;
+}
+
 void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   Init0_Bem_Auftrag(&auftrag);
   Init0_Bem_Last(lasten);
@@ -162,6 +169,7 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   lasten[0].v[0] = 0.0;
   lasten[0].v[1] = std::fabs(p.V) < 0.01 ? 0.01 : p.V;  // a pure bending point: a tiny V
   lasten[0].v[2] = p.M;
+  lasten[0].v[3] = Strebenquerkraft(p);
   Calc_Btn015_Bemessung(0, 41, 0, &auftrag, 1, lasten, &ergebnis);
   bool biegung_offen = false;
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
@@ -228,7 +236,7 @@ double Riss_fct_Faktor() {
 
 int Check_Stab_BemPunkt(const Stab_BemPunkt* p) {
   int f = 0;
-  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck})
+  for (double v : {p->h, p->b, p->r, p->d_stab, p->wk, p->M, p->V, p->d_druck, p->V_rand})
     if (!std::isfinite(v)) f = 1;
   if (!(p->h >= 0.09) || !(p->b >= 0.09)) f = 1;
   if (!(p->r >= 0.09) || !(p->r <= 0.5 * p->h - 0.09)) f = 1;
@@ -252,6 +260,7 @@ int Fill_Stab_BemeOps(const Stab_BemPunkt* p, Stab_BemeOps* o) {
   o->axisDistTop = o->axisDistBottom = p->r;
   o->axisDistTopY = o->axisDistBottomY = 0.0;
   o->maxRatio = 100.0;
+  o->xdCodeLimit = p->statisch_unbestimmt ? 1 : 0;
   g.strutAngle = p->strebenwinkel_min ? 0.0 : 40.0;
   g.crackWidth = o->crackWidthEc = p->wk;
   // A beam's restraint bends it: k_c = 0.4 of a rectangle (EN 1992-1-1 7.3.2 (7.2)) on the

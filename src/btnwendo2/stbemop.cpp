@@ -78,6 +78,7 @@ void Allgemein_Kopieren(const Stab_BemeOps& s, Stab_BemeOps& d) {
   d.asymmetricDesign = s.asymmetricDesign;
   d.circleParam = s.circleParam;
   d.maxRatio = s.maxRatio;
+  d.xdCodeLimit = s.xdCodeLimit;
   d.taskSetting31 = s.taskSetting31;
   d.taskSetting31b = s.taskSetting31b;
   d.taskSetting41 = s.taskSetting41;

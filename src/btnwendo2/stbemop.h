@@ -104,6 +104,8 @@ struct Stab_BemeOps {
   double axisDistTop, axisDistTopY, axisDistBottom, axisDistBottomY;  // 41, 43, 42, 44
   double givenAs[4];  // top, top across, bottom, bottom across: parameters 46, 45, 48, 47
   double maxRatio;    // % (105)
+  int xdCodeLimit;    // 1: x/d held to the code's limit of an indeterminate linear-elastic
+                      // analysis (108)
   double givenAsw;    // cm²/m
   int taskSetting31, taskSetting31b, taskSetting41, taskSetting41b;
   int taskSetting32, taskSetting42;

@@ -480,3 +480,8 @@ double Limit_Druckzonenhoehe(const StahlBeton_Struct* r, double xd) {
   double limit = r->en1992_2 ? (hoch ? 0.23 : 0.3) : (hoch ? 0.35 : 0.45);
   return xd < 0.001 || xd > limit ? limit : xd;
 }
+
+double Druckzonengrenze_Elastisch(const StahlBeton_Struct* r) {
+  if (!r || Get_StahlBeton_Norm(r) != kNormEN || !r->ec2 || r->ec2->annex_code == 0) return 0.0;
+  return Limit_Druckzonenhoehe(r, 0.0);
+}

@@ -208,3 +208,11 @@ void Get_Teilsicherheitsbeiwerte(int code, double f_ck, int situation, double* g
 // codes 0.35 and 0.45. A value below 0.001 or above the limit becomes the limit; unchanged
 // for DIN 1045 (1988) and a record without a concrete item.
 double Limit_Druckzonenhoehe(const StahlBeton_Struct* record, double xd);
+
+// Limit of x/d of a statically indeterminate member whose moments come from a linear-elastic
+// analysis without redistribution. EN 1992-1-1 with the German annex (NCI 5.4 (NA.5)):
+// 0.45 up to C50/60, 0.35 from C55/67 and for lightweight concrete (Limit_Druckzonenhoehe),
+// compression reinforcement beyond. 0.0 (none: the steel's yield strain bounds x/d) for the
+// recommended values, whose 5.4 sets no limit and whose 5.5 (4) limits x_u/d only where
+// moments are redistributed, and for every other code.
+double Druckzonengrenze_Elastisch(const StahlBeton_Struct* record);

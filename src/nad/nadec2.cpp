@@ -106,8 +106,11 @@ constexpr Family_Value<double> kValues[] = {
     {&NAD_EC2_Data::crdc, 0.18, 0.15},  // 6.2.2
     {&NAD_EC2_Data::vmin_factor, 0.0525, 0.0},
     {&NAD_EC2_Data::k1_sigma, 0.15, 0.12},
-    {&NAD_EC2_Data::nu_1, 0.6, 0.75},
-    {&NAD_EC2_Data::nu_2, 0.6, 0.75},
+    // nu of the bound V_Ed <= 0.5 b_w d nu f_cd (6.5) and of the torsion struts (6.30): the
+    // recommended 0.6 (1 - f_ck/250) (6.6N); the DIN column as the German annex gives them,
+    // 0.675 (NDP 6.2.2 (6)) and 0.525 nu_2 (NDP 6.3.2 (4)), as they stand (nu_mode 1).
+    {&NAD_EC2_Data::nu_1, 0.6, 0.675},
+    {&NAD_EC2_Data::nu_2, 0.6, 0.525},
     {&NAD_EC2_Data::crdc_lw, 0.15, 0.15},  // 11.6.1
     {&NAD_EC2_Data::vmin_factor_lw, 0.042, 0.0},
     {&NAD_EC2_Data::k1_sigma_lw, 0.15, 0.12},
@@ -143,7 +146,7 @@ constexpr Family_Value<int> kSwitches[] = {
     {&NAD_EC2_Data::mode_93, 2, 2},     {&NAD_EC2_Data::col_as_min_mode, 2, 2},
     {&NAD_EC2_Data::mode_95, 2, 2},     {&NAD_EC2_Data::mode_96, 2, 1},
     {&NAD_EC2_Data::mode_97, 2, 1},     {&NAD_EC2_Data::vmin_mode, 2, 2},
-    {&NAD_EC2_Data::nu_mode, 2, 2},     {&NAD_EC2_Data::vmin_mode_lw, 2, 2},
+    {&NAD_EC2_Data::nu_mode, 2, 1},     {&NAD_EC2_Data::vmin_mode_lw, 2, 2},
     {&NAD_EC2_Data::nu_mode_lw, 2, 2},  {&NAD_EC2_Data::nu3_mode, 2, 1},
     {&NAD_EC2_Data::nu3_mode_lw, 2, 2}, {&NAD_EC2_Data::mode_104, 2, 2},
     {&NAD_EC2_Data::mode_105, 1, 1},    {&NAD_EC2_Data::mode_106, 0, 0},

@@ -70,8 +70,8 @@ struct NAD_EC2_Data {
   double crdc;            // shear: numerator of C_Rd,c (divided by gamma_c), 6.2.2
   double vmin_factor;     // shear: factor of v_min (divided by gamma_c)
   double k1_sigma;        // shear: factor k1 of the axial stress
-  double nu_1;            // strength reduction factor nu, first
-  double nu_2;            // strength reduction factor nu, second
+  double nu_1;            // strength reduction factor nu of V_Ed <= 0.5 b_w d nu f_cd, 6.2.2
+  double nu_2;            // strength reduction factor nu of the torsion struts, 6.3.2
   double crdc_lw;         // lightweight concrete: crdc, 11.6.1
   double vmin_factor_lw;  // lightweight concrete: vmin_factor
   double k1_sigma_lw;     // lightweight concrete: k1_sigma

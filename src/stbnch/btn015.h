@@ -32,6 +32,8 @@ struct Last15 {
   double vFactor;  // old code: factor on V and T
   double V;        // shear force, kN
   double T;        // torsion moment, kNm
+  double VRand;    // kN: shear force of the strut check where it exceeds V (a beam's support
+                   // face, EN 1992-1-1 6.2.1 (8)); 0: V serves the struts too
 };
 
 // One input row of a plate, wall or shell element.
@@ -126,6 +128,8 @@ struct Btn015_Eingabe {
   double asGiven[4];  // top, bottom, top 2, bottom 2
   double aswGiven;
   double xdLimitInput;
+  int xdCodeLimit;  // 1: a member of an indeterminate linear-elastic analysis, whose x/d is held
+                    // to the code's limit where xdLimitInput gives none
   // Fire resistance by load level and fire design.
   int colFireSwitch, colFireMethod, colFireClass, colFireTable;
   int fireSwitch, fireMethod, fireSides, fireDuration, fireSteps, fireZoneFlag;

@@ -213,7 +213,9 @@ void Schub_Eingabe(const Kern& k, const Result15& r, const Last15& row, int dir,
   sd.checkMode = w.elementType == 6 ? -1 : neu ? w.checkModeNew : w.checkModeOld;
   sd.xRefIsD = neu ? 1 : w.newRuleOld;
   sd.asl = neu ? L.Asl : row.vFactor;
-  sd.V = sd.V0 = row.V;
+  // The stirrups take V; the struts the larger shear force at a support's face where given.
+  sd.V0 = row.V;
+  sd.V = std::fabs(row.VRand) > std::fabs(row.V) ? row.VRand : row.V;
   sd.T = row.T;
   sd.plainConcrete = g_Unbewehrt ? 1 : 0;
   sd.strutFactor = w.strutFactor;

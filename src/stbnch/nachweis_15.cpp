@@ -95,7 +95,7 @@ bool Mindestzeilen_Anhaengen(Btn015_Struct& w, int nLayers, int nDir) {
     return false;
   }
   set.rows.resize(static_cast<size_t>(n));
-  set.rows.resize(k, Last15{1.0, 0, 0, 0, 0, 0, 0, 0, 0});
+  set.rows.resize(k, Last15{1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   w.results.resize(k);
   for (Result15& r : w.results) Init0_Result15(&r);
   set.rowCount = n + nLayers;
@@ -163,7 +163,8 @@ bool Gebrauchsnachweis_Vorhanden(const Btn015_Struct& w, const Meldung& melde) {
 }
 
 // Design values of the material of the newer codes: partial factors, the limit of the
-// compression-zone depth x/d (plates and walls), strengths, creep and shrinkage.
+// compression-zone depth x/d (plates and walls, and members of an indeterminate linear-elastic
+// analysis), strengths, creep and shrinkage.
 void Bemessungswerte_Material(Btn015_Struct& w, const Normlage& n, int code) {
   StahlBeton_Struct& m = w.material;
   if (!n.neu) return;
@@ -175,6 +176,10 @@ void Bemessungswerte_Material(Btn015_Struct& w, const Normlage& n, int code) {
       xi = (b.f_ck >= 54.9 || b.lightweight) ? 0.35 : 0.45;
     else if (!n.eurocode)
       xi = Limit_Druckzonenhoehe(&m, xi);
+  } else if (!Platte(n.typ) && w.xdCodeLimit && xi < 0.001) {
+    // The derivation below takes the strain limit of the steel from m.xi.
+    xi = Druckzonengrenze_Elastisch(&m);
+    if (xi > 0.001) m.xi = xi;
   }
   m.xi_limit = xi;
   Calc_StahlBeton_Werte_15(&m, 0);

@@ -280,8 +280,9 @@ int Fill_Last15_Satz(Btn015_Struct* w, Last15_Struct* set, int nDir, int, int ki
     Eingangszeile_Auswerten(w, in, kind, nt, mt, &q, &qa);
     auto zeile = [&](double N, double M, double V) {
       Last15& r = rows[out++];
-      r = Last15{in.gamma, N, M, 0.0, a1, da, mit_schub ? in.vFactor : 0.0, mit_schub ? V : 0.0,
-                 0.0};
+      r = Last15{};
+      r.gamma = in.gamma, r.N = N, r.M = M, r.N2 = a1, r.M2 = da;
+      if (mit_schub) r.vFactor = in.vFactor, r.V = V;
     };
     double q1 = 0.0, q2 = 0.0;
     if (!Zeile_Belastet(in)) {  // shear alone, shared onto the two directions

@@ -253,6 +253,20 @@ TEST_F(AnalysisTest, ConcreteShearHeldInDesignSectionNearSupports) {
   EXPECT_NEAR(At(c0, c0.Q, 0.4), 20.0 - 4.0, kTol);
   EXPECT_NEAR(c0.x[c0.n - 1], 4.0 - 0.0001, 1e-12);
   EXPECT_NEAR(c0.Q[c0.n - 1], -Q_cs, kTol);
+  // The struts carry the shear at the face, a/2 = 0.12 m from the axis: 20 - 10 0.12 = 18.8
+  // kN, at every point where Q is held; elsewhere the shear force itself.
+  const double Q_rand = 20.0 - 10.0 * 0.12;
+  ASSERT_EQ(c0.Q_rand.size(), c0.Q.size());
+  EXPECT_NEAR(c0.Q_rand[0], Q_rand, kTol);
+  EXPECT_NEAR(At(c0, c0.Q_rand, 0.3), Q_rand, kTol);
+  EXPECT_NEAR(At(c0, c0.Q_rand, 0.4), 20.0 - 4.0, kTol);
+  EXPECT_NEAR(c0.Q_rand[c0.n - 1], -Q_rand, kTol);
+  // Factored: permanent load only, 1.35 times; without the reduction there is none.
+  EXPECT_NEAR(Beam_Envelopes.d_max.Q_rand[0], 1.35 * Q_rand, kTol);
+  JobData.schubreduktion = 0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_TRUE(c0.Q_rand.empty());
+  EXPECT_TRUE(Beam_Envelopes.d_max.Q_rand.empty());
 }
 
 }  // namespace

@@ -36,6 +36,32 @@ TEST_F(ModelTest, TwoSpansWithoutPointLoads) {
   EXPECT_EQ(Beam_Results.elemente[1].feld, 2);
 }
 
+// Statical indeterminacy n = interior supports + end reactions - 2 (a cantilever's free end 0,
+// a pinned end 1, a clamped end 2): indeterminate for n > 0.
+TEST_F(ModelTest, StaticallyIndeterminateBeams) {
+  const int K = LAGER_KRAGARM, G = LAGER_GELAGERT, E = LAGER_EINGESPANNT;
+  struct Fall {
+    int spans, links, rechts;
+    bool unbestimmt;  // n > 0
+  } faelle[] = {
+      {1, G, G, false},  // 0 + 1 + 1 - 2 = 0: simply supported span
+      {2, K, G, false},  // 1 + 0 + 1 - 2 = 0: span with a cantilever
+      {3, K, K, false},  // 2 + 0 + 0 - 2 = 0: span with two cantilevers
+      {1, E, K, false},  // 0 + 2 + 0 - 2 = 0: a clamped cantilever
+      {2, G, G, true},   // 1 + 1 + 1 - 2 = 1: two spans
+      {1, E, G, true},   // 0 + 2 + 1 - 2 = 1: propped cantilever
+      {1, E, E, true},   // 0 + 2 + 2 - 2 = 2: fixed at both ends
+      {2, K, E, true},   // 1 + 0 + 2 - 2 = 1: cantilever and a span clamped at its end
+      {6, G, G, true},   // 5 + 1 + 1 - 2 = 5
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.spans << " " << f.links << " " << f.rechts);
+    JobData.n_felder_m1 = f.spans - 1;
+    Supports(f.links, f.rechts);
+    EXPECT_EQ(Statisch_Unbestimmt(), f.unbestimmt);
+  }
+}
+
 TEST_F(ModelTest, PointLoadsMakeNodes) {
   struct Fall {
     const char* name;

@@ -170,6 +170,94 @@ TEST_F(StahlbetonTraeger, CantileverReliefDesignedWithGammaGInf) {
   EXPECT_NEAR(At(k, r.bem_as_oben, 6.0), Rechteck(320.625, 0.30, 0.55).As, 2e-3);
 }
 
+// A short heavy beam with the shear force held near the supports: one span of 2 m, pinned,
+// 30/60, r 5 (d 550), C30/37, support width a 20 cm, compression bars Ø12 (c_v,l = 5 - 0.6 =
+// 4.4 cm). Design shear force q_d = 1.35 g + 1.5 p; V(x) = q_d (1 - x). The stirrups are
+// designed for V held at c_s = a/2 + d = 0.65 m: 0.35 q_d; the struts must carry the shear at
+// the face, a/2 = 0.1 m from the axis: 0.9 q_d (EN 1992-1-1 6.2.1 (8)).
+// At the end support M = 0, z = min(0.9 d, d - c_v,l - 30 mm) = 476 mm (NA 6.2.3 (1));
+// V_0 = 300 476 0.75 17 = 1820.7 kN, V_Rd,max(45°) = V_0 / 2 = 910.35 kN (6.9, nu_1 0.75);
+// V_Rd,cc = 0.24 30^(1/3) 300 476 = 106.49 kN, cot theta = 1.2 / (1 - V_Rd,cc / V_Ed) (NA
+// (6.7aDE)); a_sw = V_Ed / (476 434.78 cot theta) (6.8).
+//   g 300, p 350: q_d 930, stirrups for 325.5 kN at cot 1.78349 (8.819 cm²/m before), whose
+//     V_Rd,max = V_0 / (cot + tan) = 776.69 kN lies below the face's 837 kN; the strut is made
+//     steeper, sin 2 theta = 2 837 / 1820.7: cot 1.51536, a_sw = 10.379 cm²/m.
+//   g 500, p 300: q_d 1125, the face's 1012.5 kN lies above V_Rd,max(45°) 910.35 kN: the
+//     points of both zones (x < 0.65 m, x > 1.35 m) are not designable (before: 11.567 cm²/m
+//     at the end support for 393.75 kN); the others are (V(0.7) = 337.5 kN).
+TEST_F(StahlbetonTraeger, StrutsCarryTheShearAtTheSupportFace) {
+  Spans({2.0});
+  JobData.auflagerbreite = 20.0;
+  JobData.schubreduktion = 1;
+  JobData.stab_oben = JobData.stab_unten = 3;  // 12 mm
+  const Beam_Results_Struct& r = Beam_Results;
+  const Beam_Curve_Set& k = r.kurven[0];
+  JobData.g = 300.0;
+  JobData.p = 350.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(r.schub_fehler, 0);
+  EXPECT_NEAR(At(k, r.bem_asw, 0.0001), 10.379, 2e-3);
+  EXPECT_NEAR(At(k, r.bem_asw, 1.9999), 10.379, 2e-3);
+
+  JobData.g = 500.0;
+  JobData.p = 300.0;
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_EQ(r.schub_fehler, 1);
+  EXPECT_DOUBLE_EQ(r.bem_asw_max, -1.0);
+  for (int i = 0; i < r.bem_n; ++i) {
+    SCOPED_TRACE(r.bem_x[i]);
+    const bool zone = r.bem_x[i] < 0.65 || r.bem_x[i] > 1.35;
+    EXPECT_EQ(r.bem_flags[i] & BEM_SCHUB, zone ? BEM_SCHUB : 0);
+    if (zone) {
+      EXPECT_DOUBLE_EQ(r.bem_asw[i], -1.0);
+    } else {
+      EXPECT_GT(r.bem_asw[i], 0.0);
+    }
+    EXPECT_GE(r.bem_as_unten[i], 0.0);  // the bending design stands
+  }
+}
+
+// The same hogging moment over a support, once in a continuous beam and once over the
+// support of a span with a cantilever: C20/25, 25/45, r 5 (d 0.40, d_2 0.05), g 30, p 20,
+// no support width. Two spans of 5 m: M_Ed = -(1.35 30 + 1.5 20) 5² / 8 = -220.3125 kNm at
+// the interior support. A cantilever of 2.5 m before a span of 5 m: M_Ed = -(1.35 30 + 1.5
+// 20) 2.5² / 2 = -220.3125 kNm over the support (the span's live load adds nothing there).
+// The continuous beam is statically indeterminate, its elastic moments need x/d <= 0.45
+// (DIN EN 1992-1-1/NA NCI 5.4 (NA.5)); the cantilever's are fixed by equilibrium and keep
+// the yield limit x/d = 3.5 / (3.5 + 2.174) = 0.6169. Block and couple as the design of a
+// point takes them (stab_bemessung_test, CompressionZoneOfAnIndeterminateBeam):
+//   x/d 0.45: M_c 134.23 kNm, F_c 412.86 kN at 436.79 N/mm²; couple (220.3125 - 134.23) /
+//     0.35 = 245.95 kN at f_yd 434.78: bottom 5.657 cm², top 9.452 + 5.657 = 15.109 cm².
+//   x/d 0.6169: M_c 168.29 kNm, F_c 565.94 kN at 434.78; couple 52.02 / 0.35 = 148.63 kN:
+//     bottom 3.419 cm², top 13.017 + 3.419 = 16.435 cm².
+TEST_F(StahlbetonTraeger, CompressionZoneLimitOfTheContinuousBeam) {
+  JobData.beton_klasse = 2;  // C20/25
+  JobData.h = 45.0;
+  JobData.b = 25.0;
+  JobData.g = 30.0;
+  JobData.p = 20.0;
+  struct Fall {
+    const char* name;
+    int links;
+    double L1, x_stuetze, oben, unten;
+  } faelle[] = {{"two spans", LAGER_GELAGERT, 5.0, 5.0, 15.109, 5.657},
+                {"cantilever and span", LAGER_KRAGARM, 2.5, 2.5, 16.435, 3.419}};
+  const Beam_Results_Struct& r = Beam_Results;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spans({f.L1, 5.0});
+    Supports(f.links, LAGER_GELAGERT);
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    const Beam_Curve_Set& k = r.kurven[0];
+    EXPECT_NEAR(At(k, Beam_Envelopes.d_min.M, f.x_stuetze), -220.3125, 1e-9);
+    EXPECT_NEAR(At(k, r.bem_as_oben, f.x_stuetze), f.oben, 2e-3);
+    EXPECT_NEAR(At(k, r.bem_as_unten, f.x_stuetze), f.unten, 2e-3);
+    const int i = Point_At(k, f.x_stuetze);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(r.bem_flags[i], 0);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,9 @@
 #include <numbers>
 
 #include "bemess/btn015bem.h"
+#include "nad/nad.h"
+#include "rcsection/qm.h"
+#include "rcsection/safety.h"
 #include "support/testenv.h"
 #include "ui/dbgalloc.h"
 
@@ -71,6 +74,115 @@ TEST_F(PunktTest, WorkedExample) {
   const double cot40 = 1.0 / std::tan(40.0 * std::numbers::pi / 180.0);
   EXPECT_NEAR(p_.asw, 200000.0 / (378.0 * 500.0 / 1.15 * cot40) * 10.0, 2e-3);
   EXPECT_NEAR(p_.asw, 10.211, 2e-3);
+}
+
+// A narrow beam with heavy shear under the German annex: b 20, h 40, r 4 (d 360 mm), C30/37,
+// M 50 kNm, no compression bars given (c_v,l = r = 40 mm). Bending: mu = 50e6 / (200 360²
+// 17) = 0.1135, x/d = 0.149, z = d (1 - k_a x/d) = 337.6 mm above the bound d - c_v,l -
+// 30 = 290 mm (NA 6.2.3 (1)), so z = 290 mm.
+// The bound of (6.5) takes the annex's nu = 0.675 (NDP 6.2.2 (6)): 0.5 200 360 0.675 17 =
+// 413.1 kN; with the recommended 0.6 (1 - 30/250) = 0.528 it was 323.1 kN, below V_Rd,max.
+// V_Rd,cc = 0.24 30^(1/3) 200 290 = 43.253 kN, cot theta = 1.2 / (1 - 43.253 / V_Ed) (NA
+// (6.7aDE)); V_0 = 200 290 0.75 17 = 739.5 kN; V_Rd,max = V_0 / (cot + tan) (6.9);
+// a_sw = V_Ed / (290 434.78 cot) (6.8):
+//   V 320: cot 1.38755, V_Rd,max 350.77, a_sw 18.291 cm²/m
+//   V 340: cot 1.37491, V_Rd,max 351.77, a_sw 19.613
+//   V 360: cot 1.36391 gives V_Rd,max 352.63 < 360, so the strut is made steeper:
+//          sin 2 theta = 2 360 / 739.5, cot 1.26139, a_sw 22.635
+//   V 370: above V_0 / 2 = 369.75 (theta 45°): not designable.
+// The minimum 0.16 f_ctm / f_yk b_w = 1.854 cm²/m does not govern.
+TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
+  struct Fall {
+    double V, asw;  // -1.0: not designable
+  } faelle[] = {{320.0, 18.291}, {340.0, 19.613}, {360.0, 22.635}, {370.0, -1.0}};
+  p_.b = 20.0;
+  p_.h = 40.0;
+  p_.r = 4.0;
+  p_.d_druck = 0.0;
+  p_.M = 50.0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.V);
+    p_.V = f.V;
+    Calc_Stab_Bemessung(&p_);
+    EXPECT_NEAR(p_.asw, f.asw, 2e-3);
+    EXPECT_EQ(p_.flags, f.asw < 0.0 ? STAB_BEM_SCHUB : 0);
+    if (f.asw < 0.0) {
+      EXPECT_DOUBLE_EQ(p_.asw_min, -1.0);
+    }
+    EXPECT_GT(p_.as_unten, 0.0);  // the bending design stands
+  }
+}
+
+// x/d of a statically indeterminate beam (moments of the linear-elastic analysis, no
+// redistribution): at most 0.45 up to C50/60 under the German annex (NCI 5.4 (NA.5)),
+// compression reinforcement beyond; a determinate beam designs up to the yield strain of the
+// steel. C20/25 (f_cd = 0.85 20 / 1.5 = 11.333), b 25, h 45, r 5 (d 0.40 m, d_2 0.05 m),
+// M -220 kNm (top in tension). Parabola-rectangle block at eps_c = -3.5 per mille: F_c =
+// 17/21 b x f_cd at k_a x = 99/238 x; the tension layer of the block on B500's design line,
+// sigma = 434.78 + 21.739 (eps - 2.174) / 22.826 N/mm² above the yield strain 2.174 per mille
+// (f_tk,cal 525 at eps_ud 25, NA 3.2.7); the moment beyond the block as a couple of both
+// layers at f_yd = 434.78 N/mm² (both have yielded).
+//   x/d 0.45: x 0.18 m, F_c 412.86 kN, z 0.32513 m, M_c 134.23 kNm, eps_s1 = 3.5 0.22 / 0.18
+//     = 4.278 (436.79 N/mm²); the couple 85.77 kNm on d - d_2 = 0.35 m: 245.06 kN
+//     (eps_s2 = 3.5 0.13 / 0.18 = 2.528 > 2.174). A_s2 = 245.06 / 434.78 = 5.636 cm²,
+//     A_s1 = 412.86 / 436.79 + 5.636 = 9.452 + 5.636 = 15.088 cm².
+//   yield limit, x/d = 3.5 / (3.5 + 2.174) = 0.6169: F_c 565.94 kN at 434.78, M_c 168.29
+//     kNm; the couple 51.71 / 0.35 = 147.75 kN (eps_s2 2.791): A_s2 3.398 cm², A_s1 =
+//     13.017 + 3.398 = 16.415 cm².
+// Second path: the section's failure factor under M with the designed areas (both layers on
+// the design line with its hardening) is 1.0: 1.0013 and 1.0001, the couple at f_yd leaving
+// a little to spare.
+// With the recommended values (no national annex) an indeterminate beam keeps the yield
+// limit: EN 1992-1-1 5.4 sets no limit of x/d, 5.5 (4) only where moments are redistributed.
+TEST_F(PunktTest, CompressionZoneOfAnIndeterminateBeam) {
+  struct Fall {
+    int unbestimmt;
+    double oben, unten;
+  } faelle[] = {{1, 15.088, 5.636}, {0, 16.415, 3.398}};
+  p_.beton_klasse = 2;  // C20/25
+  p_.b = 25.0;
+  p_.h = 45.0;
+  p_.M = -220.0;
+  p_.V = 10.0;
+  Qm_Struct qm{};
+  Init_Qm(&qm);
+  qm.h = 0.45;
+  qm.zBot[0] = 0.45;
+  qm.bTop[0] = qm.bBot[0] = qm.b0[0] = 0.25;
+  qm.zRef = 0.225;
+  qm.zLayerTop = 0.05;
+  qm.zLayerBot = 0.40;
+  qm.concrete.fc = 0.85 * 20.0 / 1.5 * 1000.0;  // kN/m²
+  const double fyd = 500.0 / 1.15 * 1000.0;
+  for (Qm_Stahllinie& law : qm.steel)
+    law = {fyd, 1.05, 0.025, 0.0, 2.0e8, fyd, 1.05, 0.025, 2.0e8, 0, 0};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.unbestimmt);
+    p_.statisch_unbestimmt = f.unbestimmt;
+    Calc_Stab_Bemessung(&p_);
+    EXPECT_EQ(p_.flags, 0);
+    EXPECT_NEAR(p_.as_oben, f.oben, 2e-3);
+    EXPECT_NEAR(p_.as_unten, f.unten, 2e-3);
+    const double areas[2] = {p_.as_oben * 1e-4, p_.as_unten * 1e-4}, depths[2] = {0.05, 0.40};
+    double lambda = 0.0, oben, unten;
+    ASSERT_EQ(Calc_Sicherheit(&qm, areas, depths, 2, 0.0, p_.M, 0, &lambda, &oben, &unten), 0);
+    EXPECT_NEAR(lambda, 1.0, 0.002);
+    EXPECT_NEAR(unten, -0.0035, 1e-6);  // the concrete fails first
+  }
+
+  // The recommended values (the standard set over the shipped annex): the same design for an
+  // indeterminate beam as for a determinate one.
+  Get_NAD_EC2();
+  Reset_NAD();
+  p_.statisch_unbestimmt = 0;
+  Calc_Stab_Bemessung(&p_);
+  const double oben = p_.as_oben, unten = p_.as_unten;
+  EXPECT_GT(unten, 0.0);
+  p_.statisch_unbestimmt = 1;
+  Calc_Stab_Bemessung(&p_);
+  EXPECT_EQ(p_.as_oben, oben);
+  EXPECT_EQ(p_.as_unten, unten);
+  Reset_NAD_Module();
 }
 
 // The cover of the compression bars follows the axis distance and their diameter, never

@@ -591,4 +591,27 @@ TEST_F(Material, LimitOfTheCompressionZone) {
   EXPECT_EQ(Limit_Druckzonenhoehe(&empty, 0.6), 0.6);
 }
 
+// x/d of a statically indeterminate member designed for the moments of a linear-elastic
+// analysis: under the German annex (NCI 5.4 (NA.5)) 0.45 up to C50/60, 0.35 from C55/67 and
+// for lightweight concrete; none (0.0) with the recommended values (5.4 sets none, 5.5 (4)
+// binds redistributed moments only) and under the other codes.
+TEST_F(Material, CompressionZoneOfElasticIndeterminateMembers) {
+  En(9, 4);
+  Calc_StahlBeton_Werte(&r_, 0);
+  r_.ec2->annex_code = 1;
+  EXPECT_EQ(Druckzonengrenze_Elastisch(&r_), 0.45);
+  b().f_ck = 55.0;
+  EXPECT_EQ(Druckzonengrenze_Elastisch(&r_), 0.35);
+  b().f_ck = 30.0;
+  b().lightweight = 1;
+  EXPECT_EQ(Druckzonengrenze_Elastisch(&r_), 0.35);
+  b().lightweight = 0;
+  r_.ec2->annex_code = 0;
+  EXPECT_EQ(Druckzonengrenze_Elastisch(&r_), 0.0);
+  r_.ec2->annex_code = 1;
+  r_.en1992_1 = 0;  // DIN 1045-1
+  EXPECT_EQ(Druckzonengrenze_Elastisch(&r_), 0.0);
+  EXPECT_EQ(Druckzonengrenze_Elastisch(nullptr), 0.0);
+}
+
 }  // namespace

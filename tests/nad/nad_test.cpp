@@ -76,6 +76,13 @@ TEST_F(ActiveAnnexTest, FreshStartWithTheShippedDataGivesTheGermanAnnex) {
   EXPECT_DOUBLE_EQ(ec2->cot_theta_max, 3.0);
   EXPECT_DOUBLE_EQ(ec2->nu_3, 0.75);
   EXPECT_EQ(ec2->nu3_mode, 1);
+  // NDP 6.2.2 (6): nu = 0.675 in V_Ed <= 0.5 b_w d nu f_cd; NDP 6.3.2 (4): nu = 0.525 nu_2 of
+  // the torsion struts; both as they stand, not times (1 - f_ck/250). 9.2.2 (5): rho_w,min =
+  // 0.16 f_ctm / f_yk.
+  EXPECT_DOUBLE_EQ(ec2->nu_1, 0.675);
+  EXPECT_DOUBLE_EQ(ec2->nu_2, 0.525);
+  EXPECT_EQ(ec2->nu_mode, 1);
+  EXPECT_DOUBLE_EQ(ec2->rho_w_min_factor, 0.16);
   // 5.5: moment redistribution 0.64 + 0.8 x_u/d, at least 0.7 / 0.85 by steel ductility.
   EXPECT_DOUBLE_EQ(ec2->redist_k1, 0.64);
   EXPECT_DOUBLE_EQ(ec2->redist_k2, 0.8);

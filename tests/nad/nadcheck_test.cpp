@@ -176,7 +176,7 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
        "EC2 gamma_c[0] \"nan\" is not a number"},
       {"alpha_cc 1.2", "#EC2", " 0.850000 0.700000 0.700000", " 1.2 0.700000 0.700000",
        "EC2 alpha_cc 1.2 outside 0 (excluded)..1"},
-      {"switch out of its set", "#EC2", " 2 2 2 2 2 2 2 1 2", " 2 2 2 2 2 2 2 3 2",
+      {"switch out of its set", "#EC2", " 2 2 2 2 1 2 2 1 2", " 2 2 2 2 1 2 2 3 2",
        "EC2 nu3_mode 3 outside 1..2"},
       {"timber shear rule 7", "#EC5", " 2 0.67 1.00", " 7 0.67 1.00",
        "EC5 shear_rule 7 outside 1..2"},

@@ -350,8 +350,9 @@ TEST(Schub, TorsionGerman) {
   EXPECT_NEAR(s.tef, 10.0, 1e-9);
   const double rT = 30.0 / s.TRdMax, rV = 100.0 / s.strutLimit;
   EXPECT_NEAR(s.ratioVT[0], rT * rT + rV * rV, 1e-12);
-  // T_Rd,max = 2 0.75 17 100 1e5 0.5 = 127.5 kNm (nu 0.75 of the annex, alpha_cc 0.85).
-  EXPECT_NEAR(s.TRdMax, 127.5, 1e-9);
+  // T_Rd,max = 2 0.525 17 100 1e5 0.5 = 89.25 kNm (nu = 0.525 nu_2 of the annex, NDP 6.3.2
+  // (4), nu_2 = 1.0 for C30/37; alpha_cc 0.85).
+  EXPECT_NEAR(s.TRdMax, 89.25, 1e-9);
 
   // b V / 4.5 = 300 50 000 / 4.5 = 3.33 kNm > 2 kNm; V + 4.5 T/b = 80 kN; V_Rd,c with
   // rho 2 %: 0.1 1.603 (60)^(1/3) 300 550 = 103.6 kN > 80 kN.
@@ -897,6 +898,13 @@ namespace {
 
 class StrutLimitGerman : public TempDirTest {};
 
+// C f_ck of the German rules with the annex block given: f_cd = 0.85 f_ck / 1.5.
+void Beton_Mit_Annex(StahlBeton_Struct* r, double fck, const NAD_EC2_Data* block) {
+  Beton_Normal(r, fck, true);
+  *r->ec2 = *block;
+  r->beton[0].f_cd = 0.85 * fck / 1.5;
+}
+
 // V_Rd,max = b_w z nu_1 f_cd / (cot theta + tan theta), EN 1992-1-1 (6.9) with alpha_cw 1.
 // German annex NDP 6.2.3 (3): nu_1 = 0.75 nu_2, nu_2 = 1.0 up to C50/60, 1.1 - f_ck/500
 // above; no (1 - f_ck/250). f_cd = 0.85 f_ck / 1.5; b_w 300, z 390 mm (d 450, c_v,l 30),
@@ -923,9 +931,7 @@ TEST_F(StrutLimitGerman, ShippedAnnexAndGermanColumn) {
     for (const Fall& f : faelle) {
       SCOPED_TRACE(f.fck);
       Werkstoff w;
-      Beton_Normal(&w.r, f.fck, true);
-      *w.r.ec2 = *block;
-      w.r.beton[0].f_cd = 0.85 * f.fck / 1.5;
+      Beton_Mit_Annex(&w.r, f.fck, block);
       Schub_Data s;
       Rechteck(&s, &w.r, 30.0, 50.0, 45.0, 0.919, 200.0);
       s.asl = 8.1265;
@@ -944,6 +950,44 @@ TEST_F(StrutLimitGerman, ShippedAnnexAndGermanColumn) {
   Schubbemessung(1, &s);
   EXPECT_NEAR(s.z, 39.0, 1e-4);
   EXPECT_NEAR(s.strutLimit, 608.4, 0.05);
+}
+
+// Torsion struts of the shipped annex, EN 1992-1-1 (6.30) with nu = 0.525 nu_2 (NA NDP 6.3.2
+// (4)), as it stands (not times 1 - f_ck/250), nu_2 = 1.0 up to C50/60 and 1.1 - f_ck/500
+// above. 30 x 60 cm, a_top = a_bot = 5 cm: t = 10 cm (NA 6.3.2 (1)), A_k = 500 200 =
+// 100 000 mm²; pure torsion takes theta 45° (k_s 0.5): T_Rd,max = 2 nu f_cd t A_k 0.5 =
+// nu f_cd 1e7 Nmm, f_cd = 0.85 f_ck / 1.5:
+//   C30/37: 0.525 17.0   10 = 89.25 kNm
+//   C50/60: 0.525 28.333 10 = 148.75 kNm
+//   C70/85: 0.525 0.96 39.667 10 = 199.92 kNm
+// (The recommended 0.6 (1 - f_ck/250) of the annex before gave 89.76, 136.0 and 164.5 kNm; the
+// switch to "as it stands" with 0.6 would have given 102.0, 170.0 and 228.5: above the annex.)
+// The German column of the annex defaults agrees.
+TEST_F(StrutLimitGerman, TorsionStrutsOfTheShippedAnnex) {
+  struct Fall {
+    double fck, trdmax;
+  } faelle[] = {{30.0, 89.25}, {50.0, 148.75}, {70.0, 199.92}};
+  Reset_NAD_Module();
+  const NAD_EC2_Data* shipped = Get_NAD_EC2();
+  ASSERT_EQ(NAD_Not_Loaded(), nullptr);
+  NAD_EC2_Data german_column{};
+  Init_NAD_EC2(1, &german_column);
+  german_column.annex_code = 1;
+  for (const NAD_EC2_Data* block : {shipped, static_cast<const NAD_EC2_Data*>(&german_column)}) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(f.fck);
+      Werkstoff w;
+      Beton_Mit_Annex(&w.r, f.fck, block);
+      Schub_Data s;
+      Rechteck(&s, &w.r, 30.0, 60.0, 55.0, 0.9, 0.0);
+      s.T = 30.0;
+      s.asl = 10.0;
+      EXPECT_EQ(Schubbemessung(1, &s) & kSchubFehler, 0);
+      EXPECT_NEAR(s.tef, 10.0, 1e-9);
+      EXPECT_NEAR(s.thetaRes, 45.0, 1e-9);
+      EXPECT_NEAR(s.TRdMax, f.trdmax, 0.005);
+    }
+  }
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 // EN 1992-1-1, C f_ck (normal weight), gamma_c 1.5, gamma_s 1.15, f_ctm = 0.3 f_ck^(2/3);
 // reinforcement B500 (type index 2). Recommended values: alpha_cc = alpha_ct = 1.0. German
-// annex: C_Rd,c 0.15, kappa_1 rule, nu = nu_1 = 0.75 unchanged, cot theta 0.58..3.0,
+// annex: C_Rd,c 0.15, kappa_1 rule, nu_1 = 0.75 of the web struts, nu = 0.675 of the bound
+// (6.5) and 0.525 of the torsion struts, all unchanged by f_ck, cot theta 0.58..3.0,
 // alpha_cc = alpha_ct = 0.85, rho_w,min 0.16 f_ctm / f_yk, joint values of the annex.
 inline void Beton_Normal(StahlBeton_Struct* r, double fck, bool german) {
   r->new_codes = 1;
@@ -24,7 +25,9 @@ inline void Beton_Normal(StahlBeton_Struct* r, double fck, bool german) {
     n->crdc = 0.15;
     n->vmin_factor = 0.0;
     n->k1_sigma = 0.12;
-    n->nu_1 = n->nu_2 = n->nu_3 = 0.75;
+    n->nu_1 = 0.675;
+    n->nu_2 = 0.525;
+    n->nu_3 = 0.75;
     n->nu_mode = n->nu3_mode = 1;
     n->cot_theta_min = 0.5773503;
     n->cot_theta_max = 3.0;

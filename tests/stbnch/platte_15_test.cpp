@@ -108,7 +108,7 @@ TEST_F(PlattenSatz, DirectionFromCoincidentPoints) {
 
 TEST_F(PlattenSatz, FailedResultAllocationLeavesTheSet) {
   Zeile(10.0, 5.0, 0.0);
-  set_.rows.assign(1, Last15{2.0, 0, 0, 0, 0, 0, 0, 0, 0});
+  set_.rows.assign(1, Last15{2.0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   set_.rowCount = 1;
   Set_Dbg_Alloc_Fehler(1);  // the rows are granted, the results not
   EXPECT_EQ(Fill_Last15_Satz(&w_, &set_, 4, 2, 0), -1);
