@@ -79,6 +79,12 @@ struct Uxl_Text_Box {
   double x1, y1, x2, y2;
 };
 Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text);
+// The width of such a text, cm (never less than the text takes).
+double Uxl_Figure_Text_Width(int step, const char* text);
+// The box a text of command 9 with the operand 210 takes in the box (x1, y1)-(x2, y2): centred
+// both ways.
+Uxl_Text_Box Uxl_Centred_Text_Box(double x1, double y1, double x2, double y2, int step,
+                                  const char* text);
 // True when the two boxes share more than a touching edge.
 bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b);
 
