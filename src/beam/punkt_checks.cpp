@@ -138,6 +138,7 @@ void Check_Stahlbeton() {
     Kombinationen(i, M, V);
     Kombinationen_Rand(i, V_rand);
     double oben = 0.0, unten = 0.0, schub = 0.0, grad = 0.0;
+    double mindest = -1.0, mindest_schub = -1.0;
     int flags = 0;
     for (int k = 0; k < kAnzKombinationen; ++k) {
       pt.M = M[k];
@@ -149,6 +150,8 @@ void Check_Stahlbeton() {
       unten = Max(unten, pt.as_unten);
       schub = Max(schub, pt.asw);
       grad = Max(grad, pt.grad);
+      mindest = Max(mindest, pt.as_min);
+      mindest_schub = Max(mindest_schub, pt.asw_min);
       if (std::fabs(pt.V) > V_Ed) {
         V_Ed = std::fabs(pt.V);
         V_Rd_max = pt.vrd_max;
@@ -168,10 +171,11 @@ void Check_Stahlbeton() {
     if (flags & BEM_SCHUB) r.schub_fehler = 1;
     if (flags & BEM_GRAD) r.grad_fehler = 1;
     r.bem_flags_alle |= flags;
-    if (i == 0) {
-      r.bem_as_min = pt.as_min;
-      r.bem_asw_min = pt.asw_min;
-    }
+    // The minimum reinforcement belongs to the section, the same at every point that was
+    // designed; a point without any force (the free end of a cantilever) is not designed and
+    // gives none, so the largest value over the points is the section's.
+    r.bem_as_min = i == 0 ? mindest : Max(r.bem_as_min, mindest);
+    r.bem_asw_min = i == 0 ? mindest_schub : Max(r.bem_asw_min, mindest_schub);
   }
   // Maxima over the points that could be designed are not the beam's maxima.
   if (r.bem_flags_alle & kBemLaengsOffen) {

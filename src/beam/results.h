@@ -107,8 +107,8 @@ struct Beam_Results_Struct {
   // Reinforced-concrete design; -1.0 marks a value that could not be determined.
   int bem_n;                         // point count
   std::vector<int> bem_flags;        // per point, Bemessung_Flag bits
-  double bem_as_min;                 // cm², crack minimum reinforcement of the first point
-  double bem_asw_min;                // cm²/m, minimum shear reinforcement of the first point
+  double bem_as_min;                 // cm², crack minimum reinforcement of the section
+  double bem_asw_min;                // cm²/m, minimum shear reinforcement of the section
   double bem_as_oben_max;            // cm²
   double bem_as_unten_max;           // cm²
   double bem_asw_max;                // cm²/m

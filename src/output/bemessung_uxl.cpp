@@ -10,6 +10,7 @@
 #include "output/ergebnis_uxl.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/wertmarken.h"
 #include "output/zahlen.h"
 
 namespace {
@@ -65,19 +66,67 @@ void Write_Mindestband(std::FILE* list, double X0, double X1, double y0, double 
   std::fprintf(list, "60\n");
 }
 
+// The minimum text of a reinforcement diagram.
+std::string Mindesttext(const char* einheit, double wert) {
+  return "Mindestbewehrung: " + Zahl(wert, 1) + " " + einheit;
+}
+
 // The minimum text across the whole beam in the box from y1 to y2.
 void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einheit, double wert) {
   std::fprintf(list, "20 0\n23 1 15\n51 228 255 248\n");
-  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("Mindestbewehrung: %s %s") "\n",
-               Druckliste_Options.links, y1, kUxlBeamRight, y2, 210, Zahl(wert, 1).c_str(),
-               einheit);
+  std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("%s") "\n", Druckliste_Options.links, y1,
+               kUxlBeamRight, y2, 210, Mindesttext(einheit, wert).c_str());
 }
 
-// The label of a utilisation; where the c/t ratio and not the stresses set it, a second text
-// beside it says so.
-void Write_Ausnutzung_Label(std::FILE* list, double X0, double Y0, double u, bool ct) {
-  std::fprintf(list, "2 %f %f " UXL_TEXT("%s %%") "\n", X0, Y0, Zahl(100.0 * u, 0).c_str());
-  if (ct) std::fprintf(list, "2 %f %f " UXL_TEXT("ma\xE1gebend: c/t") "\n", X0 + 0.6, Y0);
+// Where that text stands (in the text size 2 of the labels).
+Uxl_Text_Box Mindesttext_Box(double y1, double y2, const char* einheit, double wert) {
+  return Uxl_Centred_Text_Box(Druckliste_Options.links, y1, kUxlBeamRight, y2, 2,
+                              Mindesttext(einheit, wert).c_str());
+}
+
+// The label of a utilisation with its baseline point at (x, y); where the c/t ratio and not
+// the stresses set it, a second text one blank after it says so.
+void Write_Ausnutzung_Label(std::FILE* list, double x, double y, double u, bool ct) {
+  const std::string prozent = Zahl(100.0 * u, 0) + " %";
+  std::fprintf(list, "2 %f %f " UXL_TEXT("%s") "\n", x, y, prozent.c_str());
+  if (ct) {
+    std::fprintf(list, "2 %f %f " UXL_TEXT("ma\xE1gebend: c/t") "\n",
+                 x + Uxl_Figure_Text_Width(2, (prozent + " ").c_str()), y);
+  }
+}
+
+// The box the label of Write_Ausnutzung_Label takes.
+Uxl_Text_Box Ausnutzung_Label_Box(double x, double y, double u, bool ct) {
+  const std::string text = Zahl(100.0 * u, 0) + (ct ? " % ma\xE1gebend: c/t" : " %");
+  return Uxl_Figure_Text_Box(x, y, 2, text.c_str());
+}
+
+// A value label of a reinforcement diagram at its place.
+struct Bewehrung_Marke {
+  int i;            // point
+  double x, y;      // baseline point, cm
+  double wert;      // cm², cm²/m
+  double richtung;  // away from its curve: -1 upwards, 1 downwards
+  bool zeigen;      // false: left out, it would cover a larger label
+};
+
+// Places the labels of a reinforcement diagram (Wertmarken_Setzen), each printed as its value
+// with einheit; the boxes of belegt (fixed texts) stay free.
+void Bewehrung_Marken_Setzen(std::vector<Bewehrung_Marke>* marken, const char* einheit,
+                             const std::vector<Uxl_Text_Box>& belegt, const Uxl_Beam_Axis& a) {
+  std::vector<Wertmarke> platz;
+  for (const Bewehrung_Marke& m : *marken) {
+    const std::string text = Zahl(m.wert, 1) + " " + einheit;
+    const Uxl_Text_Box box = Uxl_Figure_Text_Box(m.x, m.y, 2, text.c_str());
+    platz.push_back(
+        {box, a.X(Beam_Results.bem_x[m.i]), m.i, m.wert, m.richtung * (box.y2 - box.y1)});
+  }
+  Wertmarken_Setzen(&platz, kUxlMarkenAbstand, belegt);
+  for (size_t k = 0; k < marken->size(); ++k) {
+    (*marken)[k].x += platz[k].dx;
+    (*marken)[k].y += platz[k].dy;
+    (*marken)[k].zeigen = platz[k].zeigen;
+  }
 }
 
 }  // namespace
@@ -200,8 +249,41 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
   Uxl_Begin_Grafic(list, 17.5, H);
   std::fprintf(list, "7 4\n2 0.01 1.35 " UXL_TEXT("Ausnutzungen") "\n");
   std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(prozentual)") "\n6 0.02\n");
-  const std::vector<int> punkte = Uxl_Diagram_Points(
-      a, x, n, {&u}, [](int i) { return Is_Extremum(EXTR_AUSNUTZUNG, 1, i) != 0; });
+  // The labels of the extremes, placed clear of one another and of the curve, never above
+  // the place of the largest one's.
+  struct Marke {
+    int i;
+    double x, y;
+    bool ct, zeigen;
+  };
+  std::vector<Marke> marken;
+  std::vector<Wertmarke> platz;
+  for (int i : Extremum_Stellen(EXTR_AUSNUTZUNG, 1)) {
+    if (i >= n) continue;
+    const bool ct = static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i];
+    const double X0 = a.X(x[i]), Y0 = Y(i);
+    const Uxl_Text_Box box = Ausnutzung_Label_Box(X0 - 0.2, Y0 - 0.1, u[i], ct);
+    marken.push_back({i, X0 - 0.2, Y0 - 0.1, ct, true});
+    platz.push_back({box, X0, i, u[i], box.y1 - box.y2});
+  }
+  std::vector<double> Xs(n), Ys(n);
+  for (int i = 0; i < n; ++i) {
+    Xs[i] = a.X(x[i]);
+    Ys[i] = Y(i);
+  }
+  const double oben = Uxl_Figure_Text_Box(0.0, H - 1.8 - 0.1, 2, "").y1;
+  Wertmarken_Setzen(&platz, kUxlMarkenAbstand, {}, [&](const Uxl_Text_Box& b) {
+    return b.y1 >= oben - 1e-9 && Ueber_Kurve(b, Xs.data(), Ys.data(), n);
+  });
+  std::vector<char> markiert(n, 0);
+  for (size_t k = 0; k < marken.size(); ++k) {
+    marken[k].x += platz[k].dx;
+    marken[k].y += platz[k].dy;
+    marken[k].zeigen = platz[k].zeigen;
+    markiert[marken[k].i] = 1;
+  }
+  const std::vector<int> punkte =
+      Uxl_Diagram_Points(a, x, n, {&u}, [&](int i) { return markiert[i] != 0; });
   // Red where the utilisation exceeds 100 percent.
   for (size_t k = 0; k + 1 < punkte.size(); ++k) {
     const int i = punkte[k], i1 = punkte[k + 1];
@@ -221,20 +303,22 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
     }
     std::fprintf(list, "50 0 0 0\n");
   }
+  size_t marke = 0;
   for (size_t k = 0; k < punkte.size(); ++k) {
     const int i = punkte[k];
     const double X0 = a.X(x[i]), Y0 = Y(i);
     Uxl_Colour_Group(list, 0, 128, 0);
     Uxl_Line(list, X0, H, X0, Y0);
     std::fprintf(list, "50 0 0 0\n7 2\n");
-    if (Is_Extremum(EXTR_AUSNUTZUNG, 1, i)) {
-      const bool ct = static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i];
+    for (; marke < marken.size() && marken[marke].i == i; ++marke) {
+      const Marke& m = marken[marke];
+      if (!m.zeigen) continue;
       if (u[i] > 1.0) {
         std::fprintf(list, "50 255 0 0\n");
-        Write_Ausnutzung_Label(list, X0 - 0.215, Y0 - 0.1, u[i], ct);
+        Write_Ausnutzung_Label(list, m.x - 0.015, m.y, u[i], m.ct);
         std::fprintf(list, "50 0 0 0\n");
       }
-      Write_Ausnutzung_Label(list, X0 - 0.2, Y0 - 0.1, u[i], ct);
+      Write_Ausnutzung_Label(list, m.x, m.y, u[i], m.ct);
     }
     if (k + 1 < punkte.size()) Uxl_Line(list, X0, Y0, a.X(x[punkte[k + 1]]), Y(punkte[k + 1]));
   }
@@ -278,9 +362,28 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   Uxl_Begin_Grafic(list, 18.0, 2.5);
   std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 2.1);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("Längsbewehrung") "\n6 0.02\n7 2\n", 2.45);
+  // The labels of both layers, clear of one another, of the minimum text and of the legend.
+  std::vector<Bewehrung_Marke> marken;
+  for (int seite = 0; seite < 2; ++seite) {
+    const bool oben = seite == 0;
+    const std::vector<double>& A = oben ? r.bem_as_oben : r.bem_as_unten;
+    for (int i : Extremum_Stellen(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1)) {
+      if (i >= n) continue;
+      const double X0 = a.X(r.bem_x[i]);
+      if (oben)
+        marken.push_back({i, X0 - 0.3, y0 - ys * A[i] - 0.05, A[i], -1.0, true});
+      else
+        marken.push_back({i, X0 - 0.3, y0 + ys * A[i] + 0.2, A[i], 1.0, true});
+    }
+  }
+  std::vector<Uxl_Text_Box> belegt = {Uxl_Figure_Text_Box(17.0, y0 - 0.1, 2, "oben"),
+                                      Uxl_Figure_Text_Box(17.0, y0 + 0.25, 2, "unten")};
+  if (Amin > 0.0) belegt.push_back(Mindesttext_Box(y0 - 0.2, y0 + 0.2, "cm²", Amin));
+  Bewehrung_Marken_Setzen(&marken, "cm²", belegt, a);
+  std::vector<char> markiert(n, 0);
+  for (const Bewehrung_Marke& m : marken) markiert[m.i] = 1;
   const std::vector<int> punkte = Uxl_Diagram_Points(
-      a, r.bem_x, n, {&r.bem_as_oben, &r.bem_as_unten},
-      [](int i) { return Is_Extremum(EXTR_AS_OBEN, 1, i) || Is_Extremum(EXTR_AS_UNTEN, 1, i); });
+      a, r.bem_x, n, {&r.bem_as_oben, &r.bem_as_unten}, [&](int i) { return markiert[i] != 0; });
   for (size_t k = 0; k < punkte.size(); ++k) {
     const int i = punkte[k];
     const double X0 = a.X(r.bem_x[i]);
@@ -303,9 +406,10 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
       }
       std::fprintf(list, "50 61 182 182\n");
       Uxl_Line(list, X0, y0, X0, Y);
-      if (Is_Extremum(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1, i)) {
-        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²") "\n", X0 - 0.3,
-                     oben ? Y - 0.05 : Y + 0.2, Zahl(A[i], 1).c_str());
+      for (const Bewehrung_Marke& m : marken) {
+        if (m.i != i || (m.richtung < 0.0) != oben || !m.zeigen) continue;
+        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²") "\n", m.x, m.y,
+                     Zahl(m.wert, 1).c_str());
       }
       if (weiter) {
         std::fprintf(list, "50 0 0 0\n");
@@ -355,8 +459,21 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
   std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 0.75);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("Schub-") "\n", 1.1);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("bewehrung") "\n6 0.02\n7 2\n", 1.45);
-  const std::vector<int> punkte = Uxl_Diagram_Points(
-      a, r.bem_x, n, {&r.bem_asw}, [](int i) { return Is_Extremum(EXTR_ASW, 1, i) != 0; });
+  // The labels, clear of one another and of the minimum text.
+  std::vector<Bewehrung_Marke> marken;
+  for (int i : Extremum_Stellen(EXTR_ASW, 1)) {
+    if (i >= n) continue;
+    marken.push_back(
+        {i, a.X(r.bem_x[i]) - 0.3, y0 - ys * r.bem_asw[i] - 0.05, r.bem_asw[i], -1.0, true});
+  }
+  std::vector<Uxl_Text_Box> belegt;
+  if (mindest) belegt.push_back(Mindesttext_Box(1.3, 1.5, "cm²/m", amin));
+  Bewehrung_Marken_Setzen(&marken, "cm²/m", belegt, a);
+  std::vector<char> markiert(n, 0);
+  for (const Bewehrung_Marke& m : marken) markiert[m.i] = 1;
+  const std::vector<int> punkte =
+      Uxl_Diagram_Points(a, r.bem_x, n, {&r.bem_asw}, [&](int i) { return markiert[i] != 0; });
+  size_t marke = 0;
   for (size_t k = 0; k < punkte.size(); ++k) {
     const int i = punkte[k];
     const double X0 = a.X(r.bem_x[i]), Y = y0 - ys * r.bem_asw[i];
@@ -371,9 +488,11 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
     }
     std::fprintf(list, "50 61 182 182\n");
     Uxl_Line(list, X0, y0, X0, Y);
-    if (Is_Extremum(EXTR_ASW, 1, i)) {
-      std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²/m") "\n", X0 - 0.3, Y - 0.05,
-                   Zahl(r.bem_asw[i], 1).c_str());
+    for (; marke < marken.size() && marken[marke].i == i; ++marke) {
+      const Bewehrung_Marke& m = marken[marke];
+      if (m.zeigen)
+        std::fprintf(list, "50 0 0 0\n2 %f %f " UXL_TEXT("%s cm²/m") "\n", m.x, m.y,
+                     Zahl(m.wert, 1).c_str());
     }
     if (weiter) {
       std::fprintf(list, "50 0 0 0\n");

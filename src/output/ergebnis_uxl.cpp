@@ -12,6 +12,7 @@
 #include "beam/results.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/wertmarken.h"
 #include "output/zahlen.h"
 
 namespace {
@@ -31,7 +32,7 @@ struct Diagramm {
   double hoehe;         // H, cm
   double bereich;       // height taken by the curves, cm
   double rand;          // space above the curves, cm
-  bool labels_minimum;  // the minimum curve is labelled too
+  double rand_minimum;  // space added above them (and to H) for labels of the minimum curve
   bool sprung_linien;   // a joint joins the minimum to the next maximum
   Werte werte;
   Extremwert min, max;
@@ -46,7 +47,7 @@ const Diagramm kMomente = {.kind = EXTR_MOMENTE,
                            .hoehe = 3.0,
                            .bereich = 2.4,
                            .rand = 0.3,
-                           .labels_minimum = true,
+                           .rand_minimum = 0.0,
                            .sprung_linien = false,
                            .werte = &Beam_Curve_Set::M,
                            .min = &Beam_Curve_Set::M_min,
@@ -61,7 +62,7 @@ const Diagramm kQuerkraefte = {.kind = EXTR_QUERKRAEFTE,
                                .hoehe = 3.0,
                                .bereich = 2.4,
                                .rand = 0.3,
-                               .labels_minimum = true,
+                               .rand_minimum = 0.0,
                                .sprung_linien = true,
                                .werte = &Beam_Curve_Set::Q,
                                .min = &Beam_Curve_Set::Q_min,
@@ -74,7 +75,7 @@ const Diagramm kVerformungen = {.kind = EXTR_VERFORMUNGEN,
                                 .hoehe = 1.8,
                                 .bereich = 1.5,
                                 .rand = 0.0,
-                                .labels_minimum = false,
+                                .rand_minimum = 0.3,  // an uplift's label above the curves
                                 .sprung_linien = true,
                                 .werte = &Beam_Curve_Set::w,
                                 .min = &Beam_Curve_Set::w_min,
@@ -127,37 +128,40 @@ struct Marke {
   bool zeigen;   // false: dropped, it would cover a larger label
 };
 
-// Places the labels of the extremes: the largest values first at their usual place; a
-// label that would cover one already placed moves beside it or away from the curve, and
-// where every place is taken it is left out (the larger extremes stay readable).
-void Marken_Setzen(std::vector<Marke>* marken, const char* einheit) {
-  std::vector<Marke*> reihe;
-  for (Marke& m : *marken) reihe.push_back(&m);
-  std::stable_sort(reihe.begin(), reihe.end(), [](const Marke* a, const Marke* b) {
-    return std::fabs(a->wert) > std::fabs(b->wert);
-  });
-  std::vector<Uxl_Text_Box> gesetzt;
-  char text[48];
-  for (Marke* m : reihe) {
-    std::snprintf(text, sizeof text, "%s %s", Zahl(m->wert, 2).c_str(), einheit);
-    const Uxl_Text_Box box = Uxl_Figure_Text_Box(m->x, m->y, 2, text);
-    const double w = box.x2 - box.x1, h = box.y2 - box.y1;
-    const double weg = m->minimum ? -h : h;  // away from the curve
-    const double versatz[][2] = {{0.0, 0.0}, {0.5 * w + 0.1, 0.0}, {-0.5 * w - 0.1, 0.0},
-                                 {0.0, weg}, {0.5 * w + 0.1, weg}, {-0.5 * w - 0.1, weg}};
-    m->zeigen = false;
-    for (const auto& v : versatz) {
-      const Uxl_Text_Box b = {box.x1 + v[0], box.y1 + v[1], box.x2 + v[0], box.y2 + v[1]};
-      bool frei = true;
-      for (const Uxl_Text_Box& g : gesetzt) frei = frei && !Uxl_Boxes_Overlap(b, g);
-      if (!frei) continue;
-      m->x += v[0];
-      m->y += v[1];
-      m->zeigen = true;
-      gesetzt.push_back(b);
-      break;
-    }
+// The labels of the extremes of both curves in point order (at one point the minimum's
+// first), placed so that none covers another.
+std::vector<Marke> Marken(const Diagramm& d, const Uxl_Beam_Axis& a, const std::vector<double>& x,
+                          const std::vector<double>& vmin, const std::vector<double>& vmax, int n,
+                          double y0, double ys) {
+  std::vector<Marke> marken;
+  for (int i : Extremum_Stellen(d.kind, 0)) {
+    if (i < n)
+      marken.push_back(
+          {i, true, d.faktor * vmin[i], a.X(x[i]) - 0.4, y0 + ys * vmin[i] - 0.1, true});
   }
+  for (int i : Extremum_Stellen(d.kind, 1)) {
+    if (i < n)
+      marken.push_back(
+          {i, false, d.faktor * vmax[i], a.X(x[i]) - 0.4, y0 + ys * vmax[i] + 0.27, true});
+  }
+  std::stable_sort(marken.begin(), marken.end(), [](const Marke& m, const Marke& n) {
+    return m.i < n.i || (m.i == n.i && m.minimum && !n.minimum);
+  });
+  std::vector<Wertmarke> platz;
+  for (const Marke& m : marken) {
+    const std::string text = Zahl(m.wert, 2) + " " + d.einheit;
+    const Uxl_Text_Box box = Uxl_Figure_Text_Box(m.x, m.y, 2, text.c_str());
+    const double h = box.y2 - box.y1;
+    // Away from the curve: above the minimum, below the maximum.
+    platz.push_back({box, m.x + 0.4, m.i, std::fabs(m.wert), m.minimum ? -h : h});
+  }
+  Wertmarken_Setzen(&platz, kUxlMarkenAbstand);
+  for (size_t k = 0; k < marken.size(); ++k) {
+    marken[k].x += platz[k].dx;
+    marken[k].y += platz[k].dy;
+    marken[k].zeigen = platz[k].zeigen;
+  }
+  return marken;
 }
 
 void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
@@ -185,10 +189,12 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
     return;
   }
   const double ys = d.bereich / (vmax_all - vmin_all);
-  const double y0 = d.rand - ys * vmin_all;
+  // Room for the labels of the minimum curve where the diagram has none above its curves.
+  const double rand = d.rand + (Extremum_Stellen(d.kind, 0).empty() ? 0.0 : d.rand_minimum);
+  const double y0 = rand - ys * vmin_all;
   const std::vector<double>&x = mn.x, &vmin = mn.*d.werte, &vmax = mx.*d.werte;
 
-  Uxl_Begin_Grafic(list, 17.5, d.hoehe);
+  Uxl_Begin_Grafic(list, 17.5, d.hoehe + rand - d.rand);
   std::fprintf(list, "7 4\n2 0.01 1.0 " UXL_TEXT("extremale") "\n");
   std::fprintf(list, "2 0.01 1.35 " UXL_TEXT("%s") "\n", d.titel);
   // Shear forces held at the design section near the supports are not the extremes: the
@@ -198,19 +204,12 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
     std::fprintf(list, "2 0.01 1.85 " UXL_TEXT("im Auflagerbereich") "\n2 0.01 2.1 " UXL_TEXT(
                            "abgemindert") "\n");
   std::fprintf(list, "6 0.01\n");
-  std::vector<Marke> marken;
-  for (int i = 0; i < n; ++i) {
-    const double X = a.X(x[i]);
-    if (d.labels_minimum && Is_Extremum(d.kind, 0, i))
-      marken.push_back({i, true, d.faktor * vmin[i], X - 0.4, y0 + ys * vmin[i] - 0.1, true});
-    if (Is_Extremum(d.kind, 1, i))
-      marken.push_back({i, false, d.faktor * vmax[i], X - 0.4, y0 + ys * vmax[i] + 0.27, true});
-  }
-  Marken_Setzen(&marken, d.einheit);
+  const std::vector<Marke> marken = Marken(d, a, x, vmin, vmax, n, y0, ys);
+  std::vector<char> markiert(n, 0);
+  for (const Marke& m : marken) markiert[m.i] = 1;
   // The labelled points and both points of every joint are drawn whatever the thinning.
   const std::vector<int> punkte = Uxl_Diagram_Points(a, x, n, {&vmin, &vmax}, [&](int i) {
-    return (d.labels_minimum && Is_Extremum(d.kind, 0, i)) || Is_Extremum(d.kind, 1, i) ||
-           Is_Joint(x.data(), i) || Is_Joint(x.data(), i - 1);
+    return markiert[i] || Is_Joint(x.data(), i) || Is_Joint(x.data(), i - 1);
   });
   size_t marke = 0;
   for (size_t k = 0; k < punkte.size(); ++k) {

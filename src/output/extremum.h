@@ -1,9 +1,10 @@
 // Which result points of a curve get a value label: the local extremes of the curves drawn
-// by the output list and the results pane. Reads the current analysis results and the
-// diagram modes of the job; changes nothing.
+// by the output list and the results pane, each labelled once. Reads the current analysis
+// results and the diagram modes of the job; changes nothing.
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 // Curves of Is_Extremum.
 enum Extremum_Kurve {
@@ -20,9 +21,22 @@ enum Extremum_Kurve {
 // 0) is a labelled local extreme, else 0; 0 for an unknown curve or a point outside it.
 int Is_Extremum(int kind, int flag, int i);
 
+// The labelled points of the curve, ascending: the points for which Is_Extremum gives 1.
+std::vector<int> Extremum_Stellen(int kind, int flag);
+
 // The rule itself on an array of n values at the positions x (m): the same answer for
 // point i as Is_Extremum gives for a curve with these values.
+//
+// The curve is read as runs of equal values (a plateau, the two sides of a joint without a
+// jump, or a single point). A run is labelled when it is a peak (flag nonzero: positive
+// and above both neighbouring runs) or a trough (flag 0: negative and below them), and,
+// unless it touches an end of the curve, nothing five points before it or four points after
+// it lies beyond it. Zero values are never labelled. The label stands at the point of the
+// run nearest the middle of its length; of two equally near points the left one carries a
+// peak and the right one a trough.
 int Is_Extremum_Of(const double* v, const double* x, int n, int flag, int i);
+// All labelled points of such an array, ascending.
+std::vector<int> Extremum_Stellen_Of(const double* v, const double* x, int n, int flag);
 
 // Result points i and i + 1 at the positions x (m) form one joint, a node of the beam model
 // where the curves may jump: their x differ by less than 1e-5 m.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/jobdata.h"
@@ -12,6 +14,7 @@
 #include "beam/results.h"
 #include "output/extremum.h"
 #include "output/uxlgraf.h"
+#include "output/wertmarken.h"
 #include "output/zahlen.h"
 #include "platform/bitmaps.h"
 #include "platform/fonts.h"
@@ -59,6 +62,49 @@ void Text_At(int x, int y, const char* text, int font, int colour) {
 // A label centred on X with its baseline at y.
 void Label(int X, int y, const char* text, int font = kLabelFont, int colour = _BLACK_CI) {
   Text_At(X - Text_Width(font, text) / 2, y, text, font, colour);
+}
+
+// A value label of a picture: centred on X with its baseline at y, its point i, its value's
+// size and the direction away from its curve (-1 up, 1 down); red: drawn first in red one
+// pixel to the right (a utilisation above 100 percent).
+struct Bildmarke {
+  int X, y;
+  int i;
+  double rang;
+  int richtung;
+  std::string text;
+  bool rot = false;
+};
+
+constexpr int kMarkenAbstand = 3;  // px beside another label
+
+// The box a label takes on the screen.
+Uxl_Text_Box Bildmarke_Box(const Bildmarke& m) {
+  const int w = Text_Width(kLabelFont, m.text.c_str());
+  const int x = m.X - w / 2;
+  return {static_cast<double>(x), static_cast<double>(m.y - RFont_Ascent(kLabelFont)),
+          static_cast<double>(x + w), static_cast<double>(m.y + RFont_Descent(kLabelFont))};
+}
+
+// Draws the labels of a picture where Wertmarken_Setzen places them: clear of one another,
+// of the boxes of belegt and, when given, of what frei refuses.
+void Marken_Zeichnen(const std::vector<Bildmarke>& marken,
+                     const std::vector<Uxl_Text_Box>& belegt = {},
+                     const std::function<bool(const Uxl_Text_Box&)>& frei = nullptr) {
+  std::vector<Wertmarke> platz;
+  for (const Bildmarke& m : marken) {
+    const Uxl_Text_Box box = Bildmarke_Box(m);
+    platz.push_back({box, static_cast<double>(m.X), m.i, m.rang, m.richtung * (box.y2 - box.y1)});
+  }
+  Wertmarken_Setzen(&platz, kMarkenAbstand, belegt, frei);
+  const int red = Rgb(255, 0, 0);
+  for (size_t k = 0; k < marken.size(); ++k) {
+    if (!platz[k].zeigen) continue;
+    const Bildmarke& m = marken[k];
+    const int X = m.X + static_cast<int>(platz[k].dx), y = m.y + static_cast<int>(platz[k].dy);
+    if (m.rot) Label(X + 1, y, m.text.c_str(), kLabelFont, red);
+    Label(X, y, m.text.c_str());
+  }
 }
 
 void Quad(int xa, int ya, int xb, int yb, int xc, int yc, int xd, int yd) {
@@ -129,11 +175,10 @@ struct Kurven {
   const std::vector<double>* vmin;
   const std::vector<double>* vmax;
   const std::vector<double>* vg;
-  double faktor;       // value shown = value x faktor
+  double faktor;        // value shown = value x faktor
   const char* einheit;  // of the labels
   int kind;
   bool querkraft;
-  bool minimum_labels;
 };
 
 int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
@@ -196,14 +241,6 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
       pxFgc_(blue);
       pxLine_(X0, y0, X0, Ymax0);
     }
-    if (k.minimum_labels && Is_Extremum(k.kind, 0, i)) {
-      std::snprintf(text, sizeof text, "%s %s", Zahl(lo[i] * k.faktor, 2).c_str(), k.einheit);
-      Label(X0, Ymin0 - 5, text);
-    }
-    if (Is_Extremum(k.kind, 1, i)) {
-      std::snprintf(text, sizeof text, "%s %s", Zahl(hi[i] * k.faktor, 2).c_str(), k.einheit);
-      Label(X0, Ymax0 + 13, text);
-    }
     if (weiter) {
       const int X1 = a.X(x[i + 1]);
       pxFgc_(black);
@@ -229,6 +266,19 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
   }
   pxFgc_(black);
   pxLine_(x1, y0, x2, y0);
+  // The labels of the extremes of both curves: a minimum above its point, a maximum below.
+  std::vector<Bildmarke> marken;
+  for (int i : Extremum_Stellen(k.kind, 0)) {
+    if (i >= n) continue;
+    std::snprintf(text, sizeof text, "%s %s", Zahl(lo[i] * k.faktor, 2).c_str(), k.einheit);
+    marken.push_back({a.X(x[i]), Y(lo[i]) - 5, i, std::fabs(lo[i]), -1, text});
+  }
+  for (int i : Extremum_Stellen(k.kind, 1)) {
+    if (i >= n) continue;
+    std::snprintf(text, sizeof text, "%s %s", Zahl(hi[i] * k.faktor, 2).c_str(), k.einheit);
+    marken.push_back({a.X(x[i]), Y(hi[i]) + 13, i, std::fabs(hi[i]), 1, text});
+  }
+  Marken_Zeichnen(marken);
   return 0;
 }
 
@@ -249,7 +299,6 @@ Kurven Schnittgroessen_Kurven(bool querkraft) {
   c.einheit = querkraft ? "kN" : "kNm";
   c.kind = querkraft ? EXTR_QUERKRAEFTE : EXTR_MOMENTE;
   c.querkraft = querkraft;
-  c.minimum_labels = true;
   return c;
 }
 
@@ -447,7 +496,6 @@ int Draw_Verformungen(int x1, int y1, int x2, int y2, void*) {
   c.faktor = 1000.0;  // m -> mm
   c.einheit = "mm";
   c.kind = EXTR_VERFORMUNGEN;
-  c.minimum_labels = false;
   // The deflections are shown in mm: the scale works on the values in m, the labels
   // multiply.
   return Draw_Envelope(c, x1, y1, x2, y2);
@@ -475,11 +523,13 @@ int Draw_Ausnutzung(int x1, int y1, int x2, int y2, void*) {
       pxFgc_(Rgb(255, 200, 200));
       pxLine_(x1, y100, x2, y100);
     }
-    char text[32];
+    std::vector<double> Xs, Ys;  // the curve through the points that were checked
     for (int i = 0; i < n; ++i) {
       if (offen(i)) continue;
       const bool weiter = i + 1 < n && !offen(i + 1);
       const int X0 = a.X(x[i]), Y0 = Y(u[i]);
+      Xs.push_back(X0);
+      Ys.push_back(Y0);
       if (weiter) {
         const int X1 = a.X(x[i + 1]), Y1 = Y(u[i + 1]);
         pxFgc_(white);
@@ -499,16 +549,24 @@ int Draw_Ausnutzung(int x1, int y1, int x2, int y2, void*) {
       }
       pxFgc_(green);
       pxLine_(X0, Y0, X0, y2);
-      if (Is_Extremum(EXTR_AUSNUTZUNG, 1, i)) {
-        std::snprintf(text, sizeof text, "%s %%", Zahl(100.0 * u[i], 0).c_str());
-        if (u[i] > 1.005) Label(X0 + 1, Y0 - 5, text, kLabelFont, red);
-        Label(X0, Y0 - 5, text);
-      }
       if (weiter) {
         pxFgc_(_BLACK_CI);
         pxLine_(X0, Y0, a.X(x[i + 1]), Y(u[i + 1]));
       }
     }
+    // The labels 5 pixels above their points, clear of one another and of the curve, never
+    // above the place of the largest one's.
+    std::vector<Bildmarke> marken;
+    char text[32];
+    for (int i : Extremum_Stellen(EXTR_AUSNUTZUNG, 1)) {
+      if (i >= n || offen(i)) continue;
+      std::snprintf(text, sizeof text, "%s %%", Zahl(100.0 * u[i], 0).c_str());
+      marken.push_back({a.X(x[i]), Y(u[i]) - 5, i, u[i], -1, text, u[i] > 1.005});
+    }
+    const int oben = Y(umax) - 5 - RFont_Ascent(kLabelFont);
+    Marken_Zeichnen(marken, {}, [&](const Uxl_Text_Box& b) {
+      return b.y1 >= oben && Ueber_Kurve(b, Xs.data(), Ys.data(), static_cast<int>(Xs.size()));
+    });
   }
   Markiere_Laeufe(a, x, n, offen, y1, y2, (y1 + y2) / 2, false);
   pxFgc_(_BLACK_CI);
@@ -551,7 +609,6 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
   for (int seite = 0; seite < 2; ++seite) {
     const bool oben = seite == 0;
     const std::vector<double>& A = oben ? r.bem_as_oben : r.bem_as_unten;
-    const double amax = oben ? A1max : A2max;
     auto Y = [&](double v) { return static_cast<int>(oben ? y0 - ys * v : y0 + ys * v); };
     for (int i = 0; i < n; ++i) {
       if (offen(i)) continue;
@@ -571,10 +628,6 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
       }
       pxFgc_(navy);
       pxLine_(X0, y0, X0, Yv);
-      if (Is_Extremum(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1, i) && A[i] > 0.2 * amax) {
-        std::snprintf(text, sizeof text, "%s cm²", Zahl(A[i], 1).c_str());
-        Label(X0, oben ? Yv - 5 : Yv + 12, text);
-      }
       if (weiter) {
         pxFgc_(_BLACK_CI);
         pxLine_(X0, Yv, a.X(x[i + 1]), Y(A[i + 1]));
@@ -583,13 +636,30 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
   }
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y0, x2, y0);
+  std::vector<Uxl_Text_Box> belegt;
   if (Amin > kMindestSichtbar) {
     std::snprintf(text, sizeof text, "Mindestbewehrung: %s cm²", Zahl(Amin, 1).c_str());
     const int w = Text_Width(kLabelFont, text), Xm = (x1 + x2) / 2;
     pxFgc_(pale_green);
     pxRect_(Xm - w / 2 - 5, y0 - 6, Xm - w / 2 + w + 5, y0 + 6);
     Label(Xm, y0 + 3, text, kLabelFont, Rgb(0, 128, 0));
+    belegt.push_back({static_cast<double>(Xm - w / 2 - 5), static_cast<double>(y0 - 6),
+                      static_cast<double>(Xm - w / 2 + w + 5), static_cast<double>(y0 + 6)});
   }
+  // The labels of the larger values, the top ones above their points, the bottom ones below.
+  std::vector<Bildmarke> marken;
+  for (int seite = 0; seite < 2; ++seite) {
+    const bool oben = seite == 0;
+    const std::vector<double>& A = oben ? r.bem_as_oben : r.bem_as_unten;
+    const double amax = oben ? A1max : A2max;
+    for (int i : Extremum_Stellen(oben ? EXTR_AS_OBEN : EXTR_AS_UNTEN, 1)) {
+      if (i >= n || offen(i) || !(A[i] > 0.2 * amax)) continue;
+      std::snprintf(text, sizeof text, "%s cm²", Zahl(A[i], 1).c_str());
+      const int Yv = static_cast<int>(oben ? y0 - ys * A[i] : y0 + ys * A[i]);
+      marken.push_back({a.X(x[i]), oben ? Yv - 5 : Yv + 12, i, A[i], oben ? -1 : 1, text});
+    }
+  }
+  Marken_Zeichnen(marken, belegt);
   Markiere_Laeufe(
       a, x, n, [&](int i) { return offen(i) || (r.bem_flags[i] & BEM_BIEGUNG); }, y1, y2, y0,
       false);
@@ -646,10 +716,6 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
     }
     pxFgc_(Rgb(0, 0, 128));
     pxLine_(X0, Yv, X0, y2);
-    if (Is_Extremum(EXTR_ASW, 1, i)) {
-      std::snprintf(text, sizeof text, "%s cm²/m", Zahl(asw[i], 1).c_str());
-      Label(X0, Yv - 5, text);
-    }
     if (weiter) {
       pxFgc_(_BLACK_CI);
       pxLine_(X0, Yv, a.X(x[i + 1]), Y(asw[i + 1]));
@@ -657,13 +723,25 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
   }
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y2, x2, y2);
+  std::vector<Uxl_Text_Box> belegt;
   if (mindest) {
     std::snprintf(text, sizeof text, "Mindestbewehrung: %s cm²/m", Zahl(amin, 1).c_str());
     const int w = Text_Width(kLabelFont, text), Xm = (x1 + x2) / 2;
     pxFgc_(pale_green);
     pxRect_(Xm - w / 2 - 5, y2 - 7, Xm - w / 2 + w + 5, y2);
     Label(Xm, y2 + 2, text, kLabelFont, Rgb(0, 128, 0));
+    belegt.push_back({static_cast<double>(Xm - w / 2 - 5), static_cast<double>(y2 - 7),
+                      static_cast<double>(Xm - w / 2 + w + 5),
+                      static_cast<double>(y2 + 2 + RFont_Descent(kLabelFont))});
   }
+  // The labels 5 pixels above their points.
+  std::vector<Bildmarke> beschriftung;
+  for (int i : Extremum_Stellen(EXTR_ASW, 1)) {
+    if (i >= n || offen(i)) continue;
+    std::snprintf(text, sizeof text, "%s cm²/m", Zahl(asw[i], 1).c_str());
+    beschriftung.push_back({a.X(x[i]), Y(asw[i]) - 5, i, asw[i], -1, text});
+  }
+  Marken_Zeichnen(beschriftung, belegt);
   marken();
   return 0;
 }

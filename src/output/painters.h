@@ -5,7 +5,8 @@
 // draws into it with the host's pixel graphics, reading JobData and the result records
 // directly. None changes anything; none draws a value that could not be determined (-1.0,
 // not a number): such points are left out and their runs marked like failed design points.
-// The labelled points are chosen by Is_Extremum, as in the output list.
+// The labelled points are chosen by Is_Extremum and the labels placed by Wertmarken_Setzen,
+// as in the output list.
 //
 // Common geometry: L = sum of the span lengths; a beam position x (m) is drawn at
 // X = trunc(x1 + (x2 - x1) / L * x). Nothing is drawn when L is not positive or when the

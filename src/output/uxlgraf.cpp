@@ -206,24 +206,38 @@ bool All_Finite(const double* values, int n) {
 namespace {
 
 // Advance of a character of the list's sans face in em, rounded up (DejaVu Sans: digits
-// 0.64, "m" 0.97, capitals up to 0.84), so that a box is never narrower than its text; the
-// batch mode measures without loading a font library.
+// 0.64, "m" 0.97, "%" 0.95, capitals up to 0.84), so that a box is never narrower than its
+// text; the batch mode measures without loading a font library.
 double Zeichenbreite(unsigned char c) {
   if (c == ' ' || c == '.' || c == ',' || c == ':') return 0.34;
   if (c == '(' || c == ')' || c == '-' || c == 'i' || c == 'l') return 0.4;
-  if (c == 'm' || c == 'M' || c == 'W' || c == 'w') return 1.0;
+  if (c == 'm' || c == 'M' || c == 'W' || c == 'w' || c == '%') return 1.0;
   if (c >= 'A' && c <= 'Z') return 0.84;
   return 0.66;
 }
 
 }  // namespace
 
-Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text) {
+double Uxl_Figure_Text_Width(int step, const char* text) {
   const double size = Uxl_Figure_Text_Size(step);
   double w = 0.0;
   for (const char* p = text; *p; ++p) w += Zeichenbreite(static_cast<unsigned char>(*p)) * size;
+  return w;
+}
+
+Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text) {
+  const double size = Uxl_Figure_Text_Size(step);
   // Ascent and descent as the list viewer draws a text's background.
-  return {x, y - 0.78 * size, x + w, y + 0.2 * size};
+  return {x, y - 0.78 * size, x + Uxl_Figure_Text_Width(step, text), y + 0.2 * size};
+}
+
+Uxl_Text_Box Uxl_Centred_Text_Box(double x1, double y1, double x2, double y2, int step,
+                                  const char* text) {
+  // Centred both ways (operand 210): the baseline lies half the capital height below the
+  // box's middle.
+  const double w = Uxl_Figure_Text_Width(step, text);
+  const double y = 0.5 * (y1 + y2 + 0.72 * Uxl_Figure_Text_Size(step));
+  return Uxl_Figure_Text_Box(0.5 * (x1 + x2 - w), y, step, text);
 }
 
 double Uxl_Figure_Next_Column(double before_x, const char* before, int step, double column) {

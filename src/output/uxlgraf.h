@@ -83,6 +83,12 @@ Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text)
 // width right of the text before it (at before_x, size step as given) where that text reaches
 // further, measured in the list font as the viewer prints it.
 double Uxl_Figure_Next_Column(double before_x, const char* before, int step, double column);
+// The width of such a text, cm (never less than the text takes).
+double Uxl_Figure_Text_Width(int step, const char* text);
+// The box a text of command 9 with the operand 210 takes in the box (x1, y1)-(x2, y2): centred
+// both ways.
+Uxl_Text_Box Uxl_Centred_Text_Box(double x1, double y1, double x2, double y2, int step,
+                                  const char* text);
 // True when the two boxes share more than a touching edge.
 bool Uxl_Boxes_Overlap(const Uxl_Text_Box& a, const Uxl_Text_Box& b);
 

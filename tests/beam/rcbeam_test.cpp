@@ -258,6 +258,34 @@ TEST_F(StahlbetonTraeger, CompressionZoneLimitOfTheContinuousBeam) {
   }
 }
 
+// The minimum reinforcement belongs to the section, wherever the beam's first design point
+// lies: with a cantilever of 2 m at either end (its free end carries no force and is not
+// designed) the crack minimum stays 2.6345 cm² (above) and the minimum stirrups 0.16 f_ctm /
+// f_yk b_w = 0.16 · 2.8965 / 500 · 30 · 100 = 2.781 cm²/m (DIN EN 1992-1-1/NA (9.5aDE)).
+TEST_F(StahlbetonTraeger, MinimumReinforcementWithACantileverAtEitherEnd) {
+  JobData.rissnachweis = 1;
+  JobData.wk = 0.3;
+  JobData.stab_riss = 5;  // 16 mm
+  const double asw_min = 0.16 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * 3000.0;
+  ASSERT_NEAR(asw_min, 2.781, 1e-3);
+  struct Fall {
+    const char* name;
+    std::vector<double> spans;
+    int links, rechts;
+  } faelle[] = {{"no cantilever", {6.0, 6.0}, LAGER_GELAGERT, LAGER_GELAGERT},
+                {"left cantilever", {2.0, 6.0, 6.0}, LAGER_KRAGARM, LAGER_GELAGERT},
+                {"right cantilever", {6.0, 6.0, 2.0}, LAGER_GELAGERT, LAGER_KRAGARM}};
+  for (const Fall& f : faelle) {
+    JobData.n_felder_m1 = static_cast<int>(f.spans.size()) - 1;
+    for (size_t k = 0; k < f.spans.size(); ++k) JobData.L[k] = f.spans[k];
+    JobData.lager_links = f.links;
+    JobData.lager_rechts = f.rechts;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1) << f.name;
+    EXPECT_NEAR(Beam_Results.bem_as_min, 2.6345, 2e-4) << f.name;
+    EXPECT_NEAR(Beam_Results.bem_asw_min, asw_min, 2e-3) << f.name;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -383,6 +383,133 @@ TEST_F(DesignList, UtilisationOfExactlyOneHundredPercentFillsNothing) {
   EXPECT_FALSE(Contains(s, "255 0 0"));
 }
 
+// A utilisation that is largest on a plateau from the support (a shear-governed stretch up to
+// a point load) is labelled once, at the middle of the plateau: 60 % from 0 to 2 m, the label
+// over x = 1 m (X = 2.3 + 14.2 / 4 = 5.85, the text 0.2 left of it); ys = 1.8 / 0.6, the
+// point at 2.0 - 1.8 = 0.2, the text 0.1 above it.
+TEST_F(DesignList, UtilisationPlateauAtTheSupportIsLabelledOnce) {
+  Utilisation({0.6, 0.6, 0.6, 0.4, 0.2});
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.650000 0.100000 \xAE"
+                       "60 %\xAF"));
+  EXPECT_EQ(Count_Text(s, "60 %"), 1);
+}
+
+// The value labels of the design diagrams keep clear of one another, of the minimum text and
+// of the curve of the utilisation, measured with the list viewer's font; every extreme keeps
+// its label.
+class DesignLabels : public DesignList {
+ protected:
+  // Points at x (m) for the diagrams.
+  static void Points(std::vector<double> x) {
+    Beam_Curve_Set& g = Beam_Results.kurven[0];
+    Resize_Curve_Set(g, static_cast<int>(x.size()), true);
+    g.x = x;
+    Beam_Results.bem_n = static_cast<int>(x.size());
+    Beam_Results.bem_x = x;
+    Beam_Results.bem_flags.assign(x.size(), 0);
+  }
+  static void Expect_Apart(const std::string& s) {
+    const std::vector<std::vector<Figure_Text>> figures = Figure_Texts(s);
+    ASSERT_EQ(figures.size(), 1u);
+    const std::vector<Figure_Text>& t = figures[0];
+    for (size_t a = 0; a < t.size(); ++a)
+      for (size_t b = a + 1; b < t.size(); ++b)
+        EXPECT_FALSE(Overlap(t[a], t[b])) << t[a].line << "\n" << t[b].line;
+  }
+};
+
+// Stirrups of 3.9 and 3.7 cm²/m 0.12 m apart (six points of 0.02 m, beyond each other's
+// window; 0.43 cm on paper) at 1.82 and 1.94 m: the labels, 1.5 cm wide, would cover each
+// other; the smaller one moves beside the larger, to its own side (right).
+TEST_F(DesignLabels, CloseShearReinforcementPeaks) {
+  std::vector<double> x = {0.0, 1.0}, asw = {0.0, 1.0};
+  const double dicht[] = {3.0, 3.9, 3.0, 2.5, 2.0, 2.5, 3.0, 3.7, 3.0, 2.5, 2.0};
+  for (int k = 0; k <= 10; ++k) {
+    x.push_back(1.8 + 0.02 * k);
+    asw.push_back(dicht[k]);
+  }
+  x.insert(x.end(), {3.0, 4.0});
+  asw.insert(asw.end(), {1.0, 0.0});
+  Points(x);
+  const std::vector<double> null(x.size(), 0.0), eins(x.size(), 1.0);
+  Design(null, eins, asw);
+  const std::string s = Capture(Write_Schubbewehrung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "3.9 cm\xFD/m"), 1);
+  EXPECT_EQ(Count_Text(s, "3.7 cm\xFD/m"), 1);
+  Expect_Apart(s);
+  double x39 = 0, x37 = 0, y = 0;
+  for (const std::string& l : Lines(s)) {
+    if (Contains(l,
+                 "\xAE"
+                 "3.9 cm"))
+      std::sscanf(l.c_str(), "2 %lf %lf", &x39, &y);
+    if (Contains(l,
+                 "\xAE"
+                 "3.7 cm"))
+      std::sscanf(l.c_str(), "2 %lf %lf", &x37, &y);
+  }
+  EXPECT_GT(x37, x39);
+}
+
+// A small top reinforcement under a large bottom one: ys = 2.1 / (0.1 + 4.6), the axis y0 =
+// 0.2 + 0.045 = 0.245, the top peak at 0.2 and its label at 0.15 in the middle of the beam,
+// where the minimum text (centred on the axis) stands: the label keeps clear of it.
+TEST_F(DesignLabels, LongitudinalLabelClearOfTheMinimumText) {
+  Design({0.0, 0.05, 0.1, 0.05, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {0.0, 2.0, 5.0, 2.0, 0.0});
+  const std::string s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "0.1 cm\xFD"), 1);
+  EXPECT_EQ(Count_Text(s, "4.6 cm\xFD"), 1);
+  EXPECT_EQ(Count_Text(s, "Mindestbewehrung: 1.0 cm\xFD"), 1);
+  Expect_Apart(s);
+}
+
+// Where the c/t ratio sets a utilisation, "maßgebend: c/t" follows its percentage after a
+// blank, and the whole label stays above the curve, which rises steeply to the right of the
+// point: 41 points 0.1 m apart (X = 2.3 + 3.55 x), a peak of 19 % set by the c/t ratio at
+// 0.5 m, 15 to 17 % up to 0.9 m, then 30 % at 1.0 m rising to 45 % at 1.5 m, falling to
+// 11 % at 4 m; ys = 1.8 / 0.45 = 4, a ratio u drawn at 2 - 4 u. At its usual place the
+// label (about 2.1 cm long from 0.2 cm left of its point) would reach the 30 % at 1.0 m.
+TEST_F(DesignLabels, CtNoteFollowsItsPercentageAboveTheCurve) {
+  std::vector<double> x, u = {0.05, 0.08, 0.11, 0.14, 0.17, 0.19, 0.17, 0.15,
+                              0.15, 0.17, 0.30, 0.33, 0.36, 0.39, 0.42, 0.45};
+  for (int k = 16; k <= 40; ++k) u.push_back(0.45 - 0.0135 * (k - 15));
+  for (int k = 0; k <= 40; ++k) x.push_back(0.1 * k);
+  Points(x);
+  Utilisation(u);
+  JobData.material = MATERIAL_STAHL;
+  Beam_Results.ausn_ct.assign(41, 0);
+  Beam_Results.ausn_ct[5] = 1;
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "19 %"), 1);
+  EXPECT_EQ(Count_Text(s, "45 %"), 1);
+  Expect_Apart(s);
+  const double size = Uxl_Figure_Text_Size(2);
+  double xp = 0, yp = 0, xc = 0, yc = 0;
+  for (const std::string& l : Lines(s)) {
+    if (Contains(l,
+                 "\xAE"
+                 "19 %\xAF"))
+      std::sscanf(l.c_str(), "2 %lf %lf", &xp, &yp);
+    if (Contains(l, "c/t\xAF")) std::sscanf(l.c_str(), "2 %lf %lf", &xc, &yc);
+  }
+  ASSERT_GT(xc, 0.0);
+  EXPECT_DOUBLE_EQ(yc, yp);
+  EXPECT_GE(xc - xp, Uxl_Text_Width(UXL_SANS, size, "19 % ") - 1e-9);
+  // The label's bottom (baseline + 0.2 of the size) above the curve over its whole width.
+  // (Uxl_Text_Width takes UTF-8; the literals of this file are code page 850.)
+  const double x1 = xp, x2 = xc + Uxl_Text_Width(UXL_SANS, size, Cp850_To_Utf8("maßgebend: c/t"));
+  const double unten = yp + 0.2 * size;
+  for (double X = x1; X <= x2; X += 0.01) {
+    const double xm = (X - 2.3) / 3.55;  // m
+    if (xm < 0.0 || xm > 4.0) continue;
+    const int k = std::min(static_cast<int>(xm / 0.1), 39);
+    const double uu = u[k] + (u[k + 1] - u[k]) * (xm - 0.1 * k) / 0.1;
+    EXPECT_LE(unten, 2.0 - 4.0 * uu + 1e-9) << "X " << X;
+  }
+}
+
 TEST_F(DesignList, TimberWithoutChecksHasNoUtilisationSection) {
   Utilisation({0.5, 0.6, 0.5, 0.4, 0.3});
   JobData.holz_biegung = JobData.holz_schub = 0;

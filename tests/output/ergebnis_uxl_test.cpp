@@ -24,15 +24,30 @@ class ResultList : public ListTest {
   static void Analyse() { ASSERT_EQ(Calc_Durchlauftraeger(), 1); }
 };
 
-// The values of the labels with the unit (" kNm", " kN", " mm") in their order.
-std::vector<double> Labels(const std::string& list, const std::string& unit) {
-  std::vector<double> values;
+// A value label with its baseline point (cm).
+struct Label_At {
+  double x, y, value;
+};
+
+// The labels with the unit (" kNm", " kN", " mm") in their order, with their places.
+std::vector<Label_At> Labels_At(const std::string& list, const std::string& unit) {
+  std::vector<Label_At> labels;
   for (const std::string& l : Lines(list)) {
     const size_t open = l.find('\xAE');
     if (l.rfind("2 ", 0) != 0 || open == std::string::npos) continue;
     if (!Contains(l, unit + "\xAF")) continue;
-    values.push_back(std::atof(l.c_str() + open + 1));
+    Label_At a{};
+    if (std::sscanf(l.c_str(), "2 %lf %lf", &a.x, &a.y) != 2) continue;
+    a.value = std::atof(l.c_str() + open + 1);
+    labels.push_back(a);
   }
+  return labels;
+}
+
+// Their values alone.
+std::vector<double> Labels(const std::string& list, const std::string& unit) {
+  std::vector<double> values;
+  for (const Label_At& a : Labels_At(list, unit)) values.push_back(a.value);
   return values;
 }
 
@@ -100,20 +115,19 @@ TEST_F(ResultList, ShearCurveIsClosedAtTheEndsAndAtJumps) {
 // design sections, and the title says so; without the switch, or for another material,
 // nothing is added. Two spans of 4 m, g + p = 6 kN/m: the support shear 5/8 q L = 15 kN
 // at B, reduced to q (5/8 L - c) with c = a/2 + d = 0.12 + 0.23 = 0.35 m: 12.90 kN.
+// The end supports are labelled like the interior one: at A the largest shear force takes p
+// on the first span only, 3/8 g L + 7/16 p L = 6 + 3.5 = 9.5 kN, held at the design section
+// at 9.5 - (g + p) c = 9.5 - 2.1 = 7.40 kN; at C the mirror, -7.40 kN.
 TEST_F(ResultList, ReducedShearSaysSoBesideTheTitle) {
-  Spans({4.0, 4.0});
-  JobData.material = MATERIAL_STAHLBETON;
-  JobData.h = 26.0;
-  JobData.r = 3.0;
-  JobData.auflagerbreite = 24.0;
-  JobData.schubbemessung = 1;
+  Reduced_Shear_Beam();
   struct Fall {
     int material, reduktion;
     bool gesagt;
-    double extrem;  // kN, the largest label
-  } faelle[] = {{MATERIAL_STAHLBETON, 1, true, 6.0 * (2.5 - 0.35)},
-                {MATERIAL_STAHLBETON, 0, false, 15.0},
-                {MATERIAL_HOLZ, 1, false, 15.0}};
+    double extrem;                // kN, the largest label
+    std::vector<double> labels;  // kN, every label, ascending
+  } faelle[] = {{MATERIAL_STAHLBETON, 1, true, 6.0 * (2.5 - 0.35), {-12.90, -7.40, 7.40, 12.90}},
+                {MATERIAL_STAHLBETON, 0, false, 15.0, {-15.0, -9.5, 9.5, 15.0}},
+                {MATERIAL_HOLZ, 1, false, 15.0, {-15.0, -9.5, 9.5, 15.0}}};
   for (const Fall& f : faelle) {
     JobData.material = f.material;
     JobData.schubreduktion = f.reduktion;
@@ -125,11 +139,15 @@ TEST_F(ResultList, ReducedShearSaysSoBesideTheTitle) {
                        "abgemindert\xAF"),
               f.gesagt)
         << f.material;
-    const std::vector<double> labels = Labels(s, " kN");
+    std::vector<double> labels = Labels(s, " kN");
     ASSERT_FALSE(labels.empty());
     double extrem = 0.0;
     for (double v : labels) extrem = std::max(extrem, std::fabs(v));
     EXPECT_NEAR(extrem, f.extrem, 0.01) << f.material << " " << f.reduktion;
+    std::sort(labels.begin(), labels.end());
+    ASSERT_EQ(labels.size(), f.labels.size()) << f.material << " " << f.reduktion;
+    for (size_t k = 0; k < labels.size(); ++k)
+      EXPECT_NEAR(labels[k], f.labels[k], 0.005) << f.material << " " << f.reduktion << " " << k;
   }
 }
 
@@ -316,5 +334,76 @@ INSTANTIATE_TEST_SUITE_P(
                       {-12.0, 12.0, 12.0, -12.0},
                       {-12.0, 18.0, 18.0, -12.0}}),
     Case_Name<Reaction_Case>);
+
+}  // namespace
+
+namespace {
+
+// Each extreme is labelled once, plateaus included: a single span of 4 m (IPE 300, no
+// self-weight, no line load) with one point load G/P = 20/15 kN at 2 m.
+//   Moments: M = (G + P) L / 4 = 35 * 4 / 4 = 35.00 kNm under the load, the one label (the
+//   two result points left and right of the load carry the same value); the minimum curve
+//   (G alone, 20 kNm) is positive and has none.
+//   Shear: the maximum curve is (G + P) / 2 = 17.5 kN from the support to the load, the
+//   minimum curve -17.5 kN from the load to the other support: two plateaus, each labelled
+//   once at its middle, x = 1 m (X = 2.3 + 14.2 / 4 * 1 = 5.85) and x = 3 m (X = 12.95),
+//   the text 0.4 left of it.
+//   ys = 2.4 / 35, y0 = 0.3 + 17.5 ys = 1.5: the maximum label at 1.5 + 1.2 + 0.27 = 2.97,
+//   the minimum label 0.1 above the top of the curves, 0.2.
+TEST_F(ResultList, PointLoadOnlyBeamLabelsEachPlateauOnce) {
+  Spans({4.0});
+  JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "IPE300");
+  JobData.g = JobData.p = 0.0;
+  Point(0, 0, 2.0, 20.0, 15.0);
+  Analyse();
+  const std::string m = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
+  const std::vector<double> momente = Labels(m, " kNm");
+  ASSERT_EQ(momente.size(), 1u);
+  EXPECT_NEAR(momente[0], 35.0, 0.005);
+
+  const std::string q = Capture([](std::FILE* f) { Write_Querkraefte_to_UXL(f, 1); });
+  EXPECT_EQ(Labels(q, " kN").size(), 2u) << q;
+  EXPECT_TRUE(Has_Line(q, "2 5.450000 2.970000 \xAE"
+                          "17.50 kN\xAF"));
+  EXPECT_TRUE(Has_Line(q, "2 12.550000 0.200000 \xAE-17.50 kN\xAF"));
+}
+
+// Deflections label the largest value of each sign. Two timber spans of 4 m (C24 18/26,
+// E0,mean = 11000 N/mm², I = 0.18 * 0.26³ / 12 m⁴: EI = 2900.04 kNm²), no permanent load, a
+// live load p = 2 kN/m on either span (one load column per span):
+//   The unloaded span lifts under the support moment M_B = p L² / 16 of the loaded one: a
+//   simple span with an end moment M deflects M x (L - x)(2L - x) / (6 EI L), largest at
+//   x = L (1 - 1/sqrt 3) from that end: M L² / (9 sqrt 3 EI) = p L⁴ / (144 sqrt 3 EI)
+//   = 2 * 256 / (144 * 1.7321 * 2900.04) = 0.000708 m: -0.71 mm in both spans.
+//   The loaded span sags p x (L³ - 2 L x² + x³) / (24 EI) - M x (L² - x²) / (6 EI L), largest
+//   1.62 mm at x = 1.890 m (found on a grid of 0.04 mm): 1.62 mm in both spans.
+// Both curves are labelled, the uplift above its curve in room made for it: the frame grows
+// from 1.8 to 2.1 cm and the curves start 0.3 cm below its top, the uplift labels 0.1 above
+// that, at 0.2. Neither value is negligible (a fifteenth of the range is 0.15 mm).
+TEST_F(ResultList, DeflectionsLabelTheUpliftToo) {
+  Spans({4.0, 4.0});
+  JobData.g = 0.0;
+  JobData.p = 2.0;
+  Analyse();
+  const std::string s = Capture(Write_Verformungen_to_UXL);
+  std::vector<Label_At> labels = Labels_At(s, " mm");
+  std::sort(labels.begin(), labels.end(),
+            [](const Label_At& a, const Label_At& b) { return a.value < b.value; });
+  ASSERT_EQ(labels.size(), 4u) << s;
+  for (int k : {0, 1}) {
+    EXPECT_NEAR(labels[k].value, -0.71, 0.005);
+    EXPECT_NEAR(labels[k].y, 0.2, 1e-6);
+  }
+  for (int k : {2, 3}) EXPECT_NEAR(labels[k].value, 1.62, 0.005);
+  // The uplifts stand L (1 - 1/sqrt 3) = 1.690 m from B: x = 2.310 and 5.690 m, X = 2.3 +
+  // 14.2 / 8 x = 6.40 and 12.40 (within the points' spacing).
+  EXPECT_NEAR(labels[0].x + labels[1].x + 0.8, 6.40 + 12.40, 0.5);
+  EXPECT_TRUE(Has_Line(s, " 0.000000 17.500000 2.100000 0.000000"));
+  // A single span does not lift: the frame keeps its 1.8 cm.
+  Spans({4.0});
+  Analyse();
+  EXPECT_TRUE(Has_Line(Capture(Write_Verformungen_to_UXL), " 0.000000 17.500000 1.800000 0.000000"));
+}
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST_P(ExtremumRule, LabelsExactlyTheseExtremes) {
   for (int i = 0; i < n; ++i)
     if (Is_Extremum_Of(c.v.data(), x.data(), n, c.flag, i)) got.push_back(i);
   EXPECT_EQ(got, c.labelled) << c.name;
+  // The whole curve at once gives the same points.
+  EXPECT_EQ(Extremum_Stellen_Of(c.v.data(), x.data(), n, c.flag), c.labelled) << c.name;
 }
 
 // Window cases: a peak 5 at point 7 among ones, one larger value k points away.
@@ -68,7 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
         Extremum_Case{"single positive point", {2}, {}, 1, {0}},
         Extremum_Case{"single positive point, minima", {2}, {}, 0, {}},
         Extremum_Case{"single negative point, minima", {-2}, {}, 0, {0}},
-        Extremum_Case{"two points", {1, 2}, {}, 1, {1}}),
+        Extremum_Case{"two points", {1, 2}, {}, 1, {1}},
+        // Plateaus: one label each, at the point nearest the middle of its length.
+        Extremum_Case{"plateau from the left end", {5, 5, 5, 3, 1}, {}, 1, {1}},
+        Extremum_Case{"plateau to the right end, minima", {-1, -3, -5, -5}, {}, 0, {3}},
+        Extremum_Case{"constant curve", {2, 2, 2, 2, 2}, {}, 1, {2}},
+        Extremum_Case{"constant curve, minima", {2, 2, 2, 2, 2}, {}, 0, {}},
+        Extremum_Case{"plateau inside the curve", {1, 2, 4, 4, 4, 2, 1}, {}, 1, {3}},
+        // A shear plateau from the support to a point load at 2 m, then the other sign.
+        Extremum_Case{"plateau up to a jump",
+                      {17.5, 17.5, 17.5, 17.5, -10, -10, -10},
+                      {0, 1, 2, 2, 2, 3, 4},
+                      1,
+                      {1}},
+        Extremum_Case{"plateau after a jump, minima",
+                      {10, 10, 10, -17.5, -17.5, -17.5},
+                      {0, 1, 2, 2, 3, 4},
+                      0,
+                      {4}},
+        // Both sides of a joint alike (a support moment): one label, at the joint's first
+        // point, for peaks and troughs.
+        Extremum_Case{"equal sides of a joint", {1, 3, 5, 5, 3, 1}, {0, 1, 2, 2, 3, 4}, 1, {2}},
+        Extremum_Case{
+            "equal sides of a joint, minima", {-1, -3, -5, -5, -3, -1}, {0, 1, 2, 2, 3, 4}, 0, {2}},
+        // Rounding of the analysis (1e-13 of the value) does not split a plateau; the middle
+        // of 1..4 lies between 2 and 3, the left one carries the peak.
+        Extremum_Case{"plateau with rounding",
+                      {1, 45, 45 * (1 + 1e-13), 45 * (1 - 1e-13), 45, 1},
+                      {},
+                      1,
+                      {2}},
+        // A step up at a support is no extreme: only the higher side is labelled, at the middle
+        // of its plateau (x 2..3: both equally near, the left one).
+        Extremum_Case{"step up at a joint", {1, 3.7, 3.7, 3.9, 3.9, 1}, {0, 1, 2, 2, 3, 4}, 1, {3}},
+        // Values that differ in the fourth digit are no plateau.
+        Extremum_Case{"near but not equal", {1, 4.0, 4.001, 4.0, 1}, {}, 1, {2}}),
     Case_Name<Extremum_Case>);
 
 TEST(ExtremumRuleBounds, PointsOutsideTheCurveAreNeverLabelled) {
@@ -112,6 +148,33 @@ TEST_F(ExtremumCurves, UtilisationAndUnknownKinds) {
   EXPECT_EQ(Is_Extremum(8, 1, 1), 0);
   // An empty design record: nothing to label, nothing read past it.
   EXPECT_EQ(Is_Extremum(EXTR_ASW, 1, 2), 0);
+}
+
+// Deflections label the extremes of both curves that show in the diagram. Twelve points 1 m
+// apart: a sag of 15 mm at 2 m and one of 0.8 mm at 9 m, uplifts of 0.5 mm at 2 m and 2 mm
+// at 8 m (each beyond the other's window). The range of the curves is 15 + 2 = 17 mm, a
+// fifteenth of it 1.13 mm: the 15 mm sag and the 2 mm uplift are labelled, the 0.8 mm sag
+// and the 0.5 mm uplift are not.
+TEST_F(ExtremumCurves, NegligibleDeflectionsAreNotLabelled) {
+  Beam_Curve_Set& g = Beam_Results.kurven[0];
+  Resize_Curve_Set(g, 12, true);
+  for (int i = 0; i < 12; ++i) g.x[i] = i;
+  Beam_Envelopes_Struct& e = Beam_Envelopes;
+  Resize_Curve_Set(e.k_min, 12, true);
+  Resize_Curve_Set(e.k_max, 12, true);
+  e.k_max.w = {0, 0.01, 0.015, 0.01, 0, 0, 0, 0, 0.0004, 0.0008, 0.0004, 0};
+  e.k_min.w = {0, -0.0003, -0.0005, -0.0003, 0, 0, 0, -0.001, -0.002, -0.001, 0, 0};
+  e.k_max.w_max = 0.015;
+  e.k_min.w_min = -0.002;
+  EXPECT_EQ(Extremum_Stellen(EXTR_VERFORMUNGEN, 1), std::vector<int>{2});
+  EXPECT_EQ(Extremum_Stellen(EXTR_VERFORMUNGEN, 0), std::vector<int>{8});
+  EXPECT_EQ(Is_Extremum(EXTR_VERFORMUNGEN, 1, 9), 0);
+  EXPECT_EQ(Is_Extremum(EXTR_VERFORMUNGEN, 0, 2), 0);
+  EXPECT_EQ(Is_Extremum(EXTR_VERFORMUNGEN, 0, 8), 1);
+  // The moment curves label every extreme that is not zero, however small.
+  JobData.diagramm_momente = 1;
+  e.k_max.M = e.k_max.w;
+  EXPECT_EQ(Extremum_Stellen(EXTR_MOMENTE, 1), (std::vector<int>{2, 9}));
 }
 
 TEST_F(ExtremumCurves, ShorterArrayThanThePointCountIsNotReadPast) {

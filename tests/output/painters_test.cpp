@@ -12,6 +12,7 @@
 #include "app/jobdata.h"
 #include "beam/analysis.h"
 #include "beam/results.h"
+#include "list_support.h"
 #include "platform/bitmaps.h"
 #include "platform/fonts.h"
 #include "platform/host_fixture.h"
@@ -396,6 +397,170 @@ TEST_F(ReinforcementPainterTest, UndeterminedValuesAreNotDrawn) {
   EXPECT_GT(Count(266, 545, 554, 645, 0xDC2814), 20);
   texts = Paint(Draw_Schubbewehrung, 120, 675, 700, 730);
   for (const Drawn_Text& t : texts) EXPECT_EQ(t.text.find('-'), std::string::npos) << t.text;
+}
+
+}  // namespace
+
+namespace {
+
+// The labels of the pane's pictures: each extreme once, plateaus and both signs included,
+// none covering another (the list's rules; the values derived in tests/output's list tests).
+class PaneLabels : public PainterTest {
+ protected:
+  static int Count_Of(const std::vector<Drawn_Text>& texts, const std::string& text) {
+    int n = 0;
+    for (const Drawn_Text& t : texts) n += t.text == text;
+    return n;
+  }
+  // No two drawn texts share a pixel (a text's box: its width, ascent and descent).
+  static void Expect_Apart(const std::vector<Drawn_Text>& texts) {
+    auto box = [](const Drawn_Text& t, int* b) {
+      b[0] = t.x;
+      b[1] = t.y - RFont_Ascent(t.font);
+      b[2] = t.x + RFont_Text_Width(t.font, t.text.data(), static_cast<int>(t.text.size()));
+      b[3] = t.y + RFont_Descent(t.font);
+    };
+    for (size_t a = 0; a < texts.size(); ++a)
+      for (size_t c = a + 1; c < texts.size(); ++c) {
+        // A utilisation above 100 % is drawn twice, the red one a pixel to the right.
+        if (texts[a].text == texts[c].text && std::abs(texts[a].x - texts[c].x) <= 1 &&
+            texts[a].y == texts[c].y)
+          continue;
+        int p[4], q[4];
+        box(texts[a], p);
+        box(texts[c], q);
+        EXPECT_FALSE(p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3])
+            << texts[a].text << " at " << texts[a].x << "," << texts[a].y << " / " << texts[c].text
+            << " at " << texts[c].x << "," << texts[c].y;
+      }
+  }
+};
+
+// IPE 300, 4 m, F 20/15 kN at 2 m only: 35.00 kNm once; the shear plateaus 17.50 and -17.50 kN.
+TEST_F(PaneLabels, PointLoadOnlyBeam) {
+  JobData.n_felder_m1 = 0;
+  JobData.L[0] = 4.0;
+  JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "IPE300");
+  JobData.g = JobData.p = 0.0;
+  JobData.eigengewicht_auto = 0;
+  JobData.n_einzellasten = 1;
+  JobData.last[0] = {0, 2.0, 20.0, 15.0};
+  Analyse();
+  const auto momente = Paint(Draw_Momente, 120, 165, 700, 290);
+  EXPECT_EQ(Count_Of(momente, "35.00 kNm"), 1);
+  EXPECT_EQ(momente.size(), 1u);
+  const auto querkraft = Paint(Draw_Querkraefte, 120, 315, 700, 420);
+  EXPECT_EQ(Count_Of(querkraft, "17.50 kN"), 1);
+  EXPECT_EQ(Count_Of(querkraft, "-17.50 kN"), 1);
+  EXPECT_EQ(querkraft.size(), 2u);
+  // The plateau's label at its middle, x = 1 m: X = 120 + 580 / 4 = 265.
+  EXPECT_EQ(Centre(querkraft, "17.50 kN"), 265);
+}
+
+// Two timber spans of 4 m with p = 2 kN/m alone: each span sags 1.62 mm and lifts 0.71 mm.
+TEST_F(PaneLabels, DeflectionsOfBothSigns) {
+  JobData.g = 0.0;
+  JobData.p = 2.0;
+  Analyse();
+  const auto texts = Paint(Draw_Verformungen, 120, 455, 700, 510);
+  EXPECT_EQ(Count_Of(texts, "-0.71 mm"), 2);
+  EXPECT_EQ(Count_Of(texts, "1.62 mm"), 2);
+  Expect_Apart(texts);
+}
+
+// The shear force held near the supports: 7.40 kN at A, -7.40 kN at C, ±12.90 kN at B (the
+// list's reduced-shear beam, derived in ergebnis_uxl_test.cpp).
+TEST_F(PaneLabels, ReducedShearAtEverySupport) {
+  Reduced_Shear_Beam();
+  JobData.schubreduktion = 1;
+  Analyse();
+  const auto texts = Paint(Draw_Querkraefte, 120, 315, 700, 420);
+  for (const char* t : {"7.40 kN", "-7.40 kN", "12.90 kN", "-12.90 kN"})
+    EXPECT_EQ(Count_Of(texts, t), 1) << t;
+}
+
+// A left cantilever of 2 m before two spans of 6 m, 30/60, C30/37, crack check with Ø16 and
+// w_k 0.3: the minimum texts of the section (tests/beam/rcbeam_test.cpp: 2.6345 cm² and
+// 2.781 cm²/m) stand as on a beam without the cantilever.
+TEST_F(PaneLabels, CantileverKeepsTheMinimumTexts) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.n_felder_m1 = 2;
+  JobData.L[0] = 2.0;
+  JobData.L[1] = JobData.L[2] = 6.0;
+  JobData.lager_links = LAGER_KRAGARM;
+  JobData.h = 60.0;
+  JobData.b = 30.0;
+  JobData.r = 5.0;
+  JobData.beton_klasse = 4;
+  JobData.g = JobData.p = 25.0;
+  JobData.eigengewicht_auto = 0;
+  JobData.schubbemessung = 1;
+  JobData.rissnachweis = 1;
+  JobData.wk = 0.3;
+  JobData.stab_riss = 5;
+  Analyse();
+  const auto laengs = Paint(Draw_Laengsbewehrung, 120, 545, 700, 645);
+  EXPECT_EQ(Count_Of(laengs, "Mindestbewehrung: 2.6 cm²"), 1);
+  Expect_Apart(laengs);
+  Clear_Screen();
+  const auto schub = Paint(Draw_Schubbewehrung, 120, 675, 700, 730);
+  EXPECT_EQ(Count_Of(schub, "Mindestbewehrung: 2.8 cm²/m"), 1);
+  Expect_Apart(schub);
+}
+
+// Two hogging peaks of -10.00 and -9.90 kNm 0.6 m apart (six of 81 points 0.1 m apart, beyond
+// each other's window) on a beam of 8 m in 580 pixels: 43 pixels apart, closer than a label
+// is wide. The larger stands at its place, centred on X = 120 + 580 / 8 * 3.6 = 381, 5 pixels
+// above its point (ys = 125 / 11, y0 = trunc(165 + 10 ys) = 278, the point at trunc(278 -
+// 10 ys) = 164); the smaller moves beside it, to its own side.
+TEST_F(PaneLabels, CloseExtremesMoveApart) {
+  Analyse();
+  const int n = 81;
+  Beam_Curve_Set& g = Beam_Results.kurven[0];
+  Resize_Curve_Set(g, n, true);
+  Beam_Envelopes_Struct& e = Beam_Envelopes;
+  Resize_Curve_Set(e.k_min, n, true);
+  Resize_Curve_Set(e.k_max, n, true);
+  for (int i = 0; i < n; ++i) {
+    const double x = 0.1 * i;
+    g.x[i] = e.k_min.x[i] = e.k_max.x[i] = x;
+    e.k_min.M[i] = -10.0 * std::exp(-std::pow((x - 3.6) / 0.15, 2)) -
+                   9.9 * std::exp(-std::pow((x - 4.2) / 0.15, 2));
+    e.k_max.M[i] = 1.0;
+  }
+  e.k_min.M_min = -10.0;
+  e.k_max.M_max = 1.0;
+  JobData.diagramm_momente = 1;
+  const auto texts = Paint(Draw_Momente, 120, 165, 700, 290);
+  ASSERT_EQ(Count_Of(texts, "-10.00 kNm"), 1);
+  ASSERT_EQ(Count_Of(texts, "-9.90 kNm"), 1);
+  Expect_Apart(texts);
+  EXPECT_EQ(Centre(texts, "-10.00 kNm"), 381);
+  for (const Drawn_Text& t : texts) {
+    if (t.text == "-10.00 kNm") {
+      EXPECT_EQ(t.y, 159);
+    }
+  }
+  EXPECT_GT(Centre(texts, "-9.90 kNm"), Centre(texts, "-10.00 kNm"));
+}
+
+// The pane's utilisation plateau from the support is labelled once (the list's example).
+TEST_F(PaneLabels, UtilisationPlateauAtTheSupport) {
+  Analyse();
+  Beam_Results_Struct& r = Beam_Results;
+  r.ausn_n = 5;
+  r.ausn_x = {0.0, 2.0, 4.0, 6.0, 8.0};
+  r.ausn = {0.6, 0.6, 0.6, 0.4, 0.2};
+  r.ausn_max = 0.6;
+  r.ausn_fehler = 0;
+  Beam_Curve_Set& g = Beam_Results.kurven[0];
+  g.x = r.ausn_x;
+  g.n = 5;
+  const auto texts = Paint(Draw_Ausnutzung, 120, 500, 700, 690);
+  EXPECT_EQ(Count_Of(texts, "60 %"), 1);
+  // At the plateau's middle, 2 m: X = 120 + 580 / 8 * 2 = 265.
+  EXPECT_EQ(Centre(texts, "60 %"), 265);
 }
 
 }  // namespace
