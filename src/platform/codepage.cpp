@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -135,6 +136,22 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
     }
     char byte = Cp850_Byte(cp);
     out.push_back(byte == 0 && cp != 0 ? '?' : byte);
+  }
+  return out;
+}
+
+std::string Shown_Bytes(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out.push_back(c);
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", b);
+    out += escape;
   }
   return out;
 }

@@ -24,3 +24,9 @@ char32_t Cp850_Code_Point(unsigned char byte);
 
 // Appends the UTF-8 bytes of the code point.
 void Append_Utf8(std::string& out, char32_t cp);
+
+// File bytes echoed in a message: every control byte (0x00-0x1F, 0x7F) written as \xNN, so
+// that no byte of a file reaches the terminal or a message box as a command (an escape
+// sequence that sets the terminal title, a carriage return that overwrites the line). The
+// other bytes stay as they are (code page 850; Cp850_To_Utf8 for the terminal).
+std::string Shown_Bytes(std::string_view bytes);
