@@ -298,8 +298,7 @@ void Write_Material_Stahl(std::FILE* list) {
     if (!grund || !*grund)
       grund = "kein plastisches Verfahren f\x81r diesen Querschnitt verf\x81gbar";
     UxlPrintf(list, "elastischer Nachweis (plastischer Nachweis nicht m\x94glich: %s)", grund);
-  }
-  else if (j.stahl_methode == 1)
+  } else if (j.stahl_methode == 1)
     UxlPrintf(list, "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)");
   else
     UxlPrintf(list, "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)");
@@ -350,7 +349,13 @@ std::string Bemessungsgrundlage(int material) {
   if (NAD_Not_Loaded())
     return std::string("Bemessung nach ") + norm +
            ": Eurocode-Standardwerte (kein Nationaler Anhang geladen)";
-  const std::string anhang = Get_NAD_Active()->name;
+  const NAD_Data* nad = Get_NAD_Active();
+  const std::string anhang = nad->name;
+  // An annex code of 0 leaves the national rules off: the checks apply the Eurocode's
+  // rules with the annex's parameter values, and the list names what was applied.
+  if (nad->annex_code == 0)
+    return std::string("Bemessung nach ") + norm + ": Eurocode-Regeln mit den Beiwerten des NA " +
+           anhang + " (Anhangkennung 0)";
   // The German annex comes with the DIN edition of the Eurocode.
   const char* ausgabe = anhang == kNadShippedName ? "DIN " : "";
   return std::string("Bemessung nach ") + ausgabe + norm + " mit NA " + anhang;

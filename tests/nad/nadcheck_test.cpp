@@ -376,6 +376,21 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
   }
 }
 
+// The header's annex code 0 leaves the national rules off: the example is designed by the
+// Eurocode's rules (with the annex's values), and the list's code basis says so instead of
+// naming the German annex's rules.
+TEST_F(AnnexBatchTest, AnnexCodeZeroIsNamedInTheList) {
+  std::string annex = Shipped();
+  annex.replace(annex.find("\xAF 1\n"), 4, "\xAF 0\n");
+  std::string err;
+  ASSERT_EQ(Run_With(annex, &err), 0) << err;
+  const std::string list = Read_File("BETN_01.UXL");
+  EXPECT_NE(list.find("Bemessung nach EN 1992-1-1: Eurocode-Regeln mit den Beiwerten des NA "
+                      "Deutschland (Anhangkennung 0)"),
+            std::string::npos);
+  EXPECT_EQ(list.find("mit NA Deutschland"), std::string::npos);
+}
+
 // A file cut anywhere in the sections the design reads, or cut before them, is refused.
 TEST_F(AnnexBatchTest, CutAnnexIsRefused) {
   const std::string shipped = Shipped();
