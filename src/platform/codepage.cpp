@@ -155,3 +155,8 @@ std::string Shown_Bytes(std::string_view bytes) {
   }
   return out;
 }
+
+char32_t Utf8_Code_Point(std::string_view utf8, size_t at) {
+  int length = 0;
+  return at < utf8.size() ? Decode_Utf8(utf8, at, &length) : 0;
+}

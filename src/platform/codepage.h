@@ -19,6 +19,9 @@ bool Is_Valid_Utf8(std::string_view bytes);
 // character in utf8.
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string* cp850, size_t* bad);
 
+// Code point of the well-formed UTF-8 character that begins at byte at (0 when none does).
+char32_t Utf8_Code_Point(std::string_view utf8, size_t at);
+
 // Unicode code point of one CP850 byte.
 char32_t Cp850_Code_Point(unsigned char byte);
 
