@@ -354,8 +354,8 @@ std::string Bemessungsgrundlage(int material) {
   // An annex code of 0 leaves the national rules off: the checks apply the Eurocode's
   // rules with the annex's parameter values, and the list names what was applied.
   if (nad->annex_code == 0)
-    return std::string("Bemessung nach ") + norm + ": Eurocode-Regeln mit den Beiwerten des NA " +
-           anhang + " (Anhangkennung 0)";
+    return std::string("Bemessung nach ") + norm + ": Eurocode-Regeln mit Beiwerten des NA " +
+           anhang;
   // The German annex comes with the DIN edition of the Eurocode.
   const char* ausgabe = anhang == kNadShippedName ? "DIN " : "";
   return std::string("Bemessung nach ") + ausgabe + norm + " mit NA " + anhang;

@@ -201,16 +201,13 @@ TEST_F(SystemList, MaterialParagraphNamesTheCodeBasis) {
   } faelle[] = {
       {MATERIAL_HOLZ, "Bemessung nach DIN EN 1995-1-1 mit NA Deutschland\n",
        "Bemessung nach EN 1995-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
-       "Bemessung nach EN 1995-1-1: Eurocode-Regeln mit den Beiwerten des NA Deutschland "
-       "(Anhangkennung 0)\n"},
+       "Bemessung nach EN 1995-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
       {MATERIAL_STAHL, "Bemessung nach DIN EN 1993-1-1 mit NA Deutschland\n",
        "Bemessung nach EN 1993-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
-       "Bemessung nach EN 1993-1-1: Eurocode-Regeln mit den Beiwerten des NA Deutschland "
-       "(Anhangkennung 0)\n"},
+       "Bemessung nach EN 1993-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
       {MATERIAL_STAHLBETON, "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland\n",
        "Bemessung nach EN 1992-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
-       "Bemessung nach EN 1992-1-1: Eurocode-Regeln mit den Beiwerten des NA Deutschland "
-       "(Anhangkennung 0)\n"},
+       "Bemessung nach EN 1992-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
   };
   // The shipped annex with the header's annex code 0.
   std::string annex = Read_File(Source_Path("data/NAD/Deutschland.NAD"));
