@@ -1,7 +1,8 @@
-// Fuzz target of the national-annex readers: the input read as an annex file and as an old
-// annex store. What is read from an annex file must write and read back stably: once its
-// sections have been written in the current versions, reading and writing again gives the
-// same text.
+// Fuzz target of the national-annex readers: the input read as an annex file, leniently and
+// checked, and as an old annex store. What is read from an annex file must write and read
+// back stably: once its sections have been written in the current versions, reading and
+// writing again gives the same text. The checked read either accepts the annex or refuses
+// it with one line that names where and holds no control byte of the file.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string second = Annex_Text(again);
     if (!Read_Text(second, &again)) std::abort();
     if (Annex_Text(again) != second) std::abort();
+  }
+
+  NAD_Data checked;
+  Init_NAD_Standard(&checked);
+  std::string error;
+  std::FILE* file = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+  if (!file) std::abort();
+  const int result = Read_NAD_Checked(file, &checked, &error);
+  std::fclose(file);
+  if (result == -1) {
+    if (error.empty()) std::abort();
+    for (char c : error)
+      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') std::abort();
+  } else if (result != 0 && result != 1) {
+    std::abort();
   }
 
   std::FILE* store = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");

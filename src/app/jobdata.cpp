@@ -137,11 +137,12 @@ bool Load_Within(const double& value, double limit, const char* field, int row,
 
 }  // namespace
 
-int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v) {
+int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v, int every_field) {
   const int felder =
       Anz_Felder(job) < 1 ? 0 : (Anz_Felder(job) > kMaxFelder ? kMaxFelder : Anz_Felder(job));
   for (int k = 0; k < felder; ++k) {
-    if (!Within(job.L[k], kShortestSpanLength, true, kMaxSpanLength, "span length", k, 0, v)) return 0;
+    if (!Within(job.L[k], kShortestSpanLength, true, kMaxSpanLength, "span length", k, 0, v))
+      return 0;
     if (!Load_Within(job.g_feld[k], kMaxLineLoad, "span g", k, v)) return 0;
     if (!Load_Within(job.p_feld[k], kMaxLineLoad, "span p", k, v)) return 0;
   }
@@ -156,11 +157,13 @@ int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v) {
   for (int k = 0; k < kAnzWichten; ++k) {
     if (!Within(job.wichten[k].wichte, 0.0, true, kMaxUnitWeight, "unit weight", k, 0, v)) return 0;
   }
-  if (job.material == MATERIAL_HOLZ || job.material == MATERIAL_STAHLBETON) {
+  // The section of timber and concrete; a job of another material keeps it for a switch of
+  // the material, so a job file holds it within its bounds all the same.
+  if (every_field || job.material == MATERIAL_HOLZ || job.material == MATERIAL_STAHLBETON) {
     if (!Within(job.h, kThinnestSection, true, kMaxSectionSize, "h", -1, 1, v)) return 0;
     if (!Within(job.b, kThinnestSection, true, kMaxSectionSize, "b", -1, 1, v)) return 0;
   }
-  if (job.material == MATERIAL_STAHLBETON) {
+  if (every_field || job.material == MATERIAL_STAHLBETON) {
     if (!Within(job.r, 0.0, true, kMaxAxisDistance, "axis distance", -1, 1, v)) return 0;
     if (!Within(job.wk, 0.0, true, kMaxCrackWidth, "crack width", -1, 1, v)) return 0;
     if (!Within(job.auflagerbreite, 0.0, true, kMaxSupportWidth, "support width", -1, 1, v))

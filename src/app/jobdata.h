@@ -149,8 +149,10 @@ struct Job_Bound_Violation {
 // 1 when every value of the job that takes part lies within its bounds (span lengths and
 // per-span loads of its spans, its point loads, the line loads, unit weights; section
 // height and width of timber and concrete; the concrete's axis distance, crack width and
-// support width); 0 with the first value beyond them in *v.
-int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v);
+// support width); 0 with the first value beyond them in *v. With every_field, the section
+// and concrete values are checked whatever the material (a job file holds every field
+// within its bounds: the window can switch the material and use them).
+int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v, int every_field = 0);
 
 // Where a point-load row acts. A load acts in its own span only: its span index must be one
 // of the job's spans and its distance a must lie within 0..L of that span (0.01 m of

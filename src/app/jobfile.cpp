@@ -104,13 +104,14 @@ std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
   std::string cp850;
   size_t bad = 0;
   if (!Utf8_To_Cp850_Exact(lf, &cp850, &bad)) {
-    int length = 1;
-    while (bad + length < lf.size() &&
-           (static_cast<unsigned char>(lf[bad + length]) & 0xC0) == 0x80)
-      ++length;
+    // Named by its code point: the messages are code page 850, which lacks it, and a
+    // control character (U+009B, the terminal's CSI) must not reach the terminal.
+    char code_point[16];
+    std::snprintf(code_point, sizeof code_point, "U+%04X",
+                  static_cast<unsigned>(Utf8_Code_Point(lf, bad)));
     *error = "line " + std::to_string(std::count(lf.begin(), lf.begin() + bad, '\n') + 1) +
-             ": the character \"" + lf.substr(bad, length) +
-             "\" has no place in code page 850, the job file's character set";
+             ": the character " + code_point +
+             " has no place in code page 850, the job file's character set";
     return std::string();
   }
   return cp850;
@@ -205,7 +206,7 @@ class Job_Reader {
     errno = 0;
     long v = Is_Decimal(token, true) ? std::strtol(token.c_str(), nullptr, 10) : 0;
     if (!Is_Decimal(token, true) || errno != 0 || v < INT_MIN || v > INT_MAX) {
-      Fail(std::string(field) + " \"" + token + "\" is not a whole number");
+      Fail(std::string(field) + " \"" + Shown_Bytes(token) + "\" is not a whole number");
       return false;
     }
     *out = static_cast<int>(v);
@@ -220,14 +221,14 @@ class Job_Reader {
     if (!Token(field, &token)) return false;
     if (!Is_Decimal(token, false)) {
       const bool word = token.find_first_of("0123456789") == std::string::npos;
-      Fail(std::string(field) + " \"" + token + "\" is not " +
+      Fail(std::string(field) + " \"" + Shown_Bytes(token) + "\" is not " +
            (word && token.find_first_of("iInN") != std::string::npos ? "a finite number"
                                                                      : "a number"));
       return false;
     }
     double v = std::strtod(token.c_str(), nullptr);
     if (!std::isfinite(v) || !std::isfinite(As_Written(v))) {
-      Fail(std::string(field) + " \"" + token + "\" is not a finite number");
+      Fail(std::string(field) + " \"" + Shown_Bytes(token) + "\" is not a finite number");
       return false;
     }
     const double kept = As_Written(v);
@@ -236,7 +237,7 @@ class Job_Reader {
         char note[300];
         std::snprintf(note, sizeof note,
                       "line %d: %s %s has more decimals than the job file keeps: %.3f", line_,
-                      field, token.c_str(), kept);
+                      field, Shown_Bytes(token).c_str(), kept);
         rounded_note_ = note;
       }
       ++rounded_;
@@ -284,7 +285,7 @@ class Job_Reader {
     Skip_Blanks();
     if (rest_.empty()) return true;
     size_t length = std::min<size_t>(rest_.find_first_of(" \t"), 20);
-    Fail("\"" + std::string(rest_.substr(0, length)) + "\" after the last field; expected " +
+    Fail("\"" + Shown_Bytes(rest_.substr(0, length)) + "\" after the last field; expected " +
          expected);
     return false;
   }
@@ -579,7 +580,7 @@ bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_St
 
 bool Check_Bounds(Job_Reader& in, const JobData_Struct& j) {
   Job_Bound_Violation v;
-  if (Check_Job_Bounds(j, &v)) {
+  if (Check_Job_Bounds(j, &v, 1)) {
     // Two layers at the axis distance from the faces need it below the height.
     if (j.material != MATERIAL_STAHLBETON || j.r < j.h) return true;
     char what[200];
@@ -604,20 +605,27 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
   JobData_Struct j = JobData;
   int version = 0;
   {
+    // "VARBX", blanks and the version: digits read as a whole number like every other
+    // field, however many there are, then checked against the versions this program reads.
     std::string first(text.substr(0, text.find('\n')));
-    char rest = 0;
-    size_t digits = first.find_first_not_of(" \t", 5);
-    if (first.compare(0, 5, "VARBX") != 0 || digits == 5 || digits == std::string::npos ||
-        !std::isdigit(static_cast<unsigned char>(first[digits])) ||
-        std::sscanf(first.c_str() + 5, "%d %c", &version, &rest) != 1) {
+    const size_t digits = first.find_first_not_of(" \t", 5);
+    const size_t end = digits == std::string::npos ? digits : first.find_first_of(" \t", digits);
+    const std::string token =
+        digits == std::string::npos ? std::string() : first.substr(digits, end - digits);
+    if (first.compare(0, 5, "VARBX") != 0 || digits == 5 || token.empty() ||
+        !std::isdigit(static_cast<unsigned char>(token[0])) || !Is_Decimal(token, true) ||
+        (end != std::string::npos && first.find_first_not_of(" \t", end) != std::string::npos)) {
       *error = "line 1: no version line (\"VARBX\" and the version number)";
       return -1;
     }
-    if (version < 1 || version > kJobVersion) {
-      *error = "line 1: job file version " + std::to_string(version) + " unknown (1.." +
-               std::to_string(kJobVersion) + ")";
+    errno = 0;
+    const long long v = std::strtoll(token.c_str(), nullptr, 10);
+    if (errno == ERANGE || v < 1 || v > kJobVersion) {
+      *error =
+          "line 1: job file version " + token + " unknown (1.." + std::to_string(kJobVersion) + ")";
       return -1;
     }
+    version = static_cast<int>(v);
     in.Next_Line("version");
   }
   int flag = UserComment.flag;
@@ -641,7 +649,7 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
   }
   if (in.Rounded() > 0)
     std::fprintf(stderr, "varbx: %s %s%s; the job is computed and written with three decimals\n",
-                 file.c_str(), in.Rounded_Note().c_str(),
+                 file.c_str(), Cp850_To_Utf8(in.Rounded_Note()).c_str(),
                  in.Rounded() > 1
                      ? (" (and " + std::to_string(in.Rounded() - 1) + " more values)").c_str()
                      : "");
@@ -663,13 +671,16 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
   return 1;
 }
 
-void Report_Refusal(int mode, const std::string& text) {
+// The refusal of the job file: its name, what was refused (code page 850, the file's bytes
+// in it with their control bytes escaped) and what follows.
+void Report_Refusal(int mode, const std::string& file, const std::string& what,
+                    const char* follows) {
   if (mode == JOB_READ_WINDOW) {
     Init_Message_("Positionsdaten");
-    Fill_Message_(text.c_str());
+    Fill_Message_((file + what + follows).c_str());
     Draw_Message_();
   } else {
-    std::fprintf(stderr, "varbx: %s\n", text.c_str());
+    std::fprintf(stderr, "varbx: %s%s%s\n", file.c_str(), Cp850_To_Utf8(what).c_str(), follows);
   }
 }
 
@@ -679,7 +690,7 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode) {
   std::string error;
   if (Read_Job_Text(bytes, file, mode, &error) > 0) return 1;
   g_refused_file = file;
-  Report_Refusal(mode, file + " " + error + "; the job file is left unchanged");
+  Report_Refusal(mode, file, " " + error, "; the job file is left unchanged");
   return -1;
 }
 
@@ -710,7 +721,7 @@ int Read_Job_File(int mode) {
   int result = -1;
   if (found < 0) {
     g_refused_file = file;
-    Report_Refusal(mode, file + ": " + error + "; the job file is left unchanged");
+    Report_Refusal(mode, file, ": " + error, "; the job file is left unchanged");
   } else {
     result = Read_Job_Bytes(bytes, file, mode);
   }

@@ -224,7 +224,12 @@ int Varbx_Main(int argc, char** argv) {
   errno = 0;
   const long long number = std::strtoll(argv[3], &end, 10);
   if (end == argv[3] || *end != '\0') {
-    std::fprintf(stderr, "varbx: position number \"%s\" is not a number\n", argv[3]);
+    // A decimal fraction is a number, but not the whole number a position is.
+    char* real_end = nullptr;
+    std::strtod(argv[3], &real_end);
+    const bool fraction = real_end != argv[3] && *real_end == '\0';
+    std::fprintf(stderr, "varbx: position number \"%s\" is not %s\n", Shown_Bytes(argv[3]).c_str(),
+                 fraction ? "a whole number" : "a number");
     Print_Usage(stderr);
     return 2;
   }

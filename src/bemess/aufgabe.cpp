@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "btnwendo2/stbemop.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace {
@@ -63,7 +64,8 @@ void Lies_Paare(const char* path, const std::vector<Wort>& w, size_t next, int f
       std::fprintf(stderr,
                    "varbx: %s line %d: partial factors \"%s %s\" (pair %d) are not numbers; "
                    "the built-in pairs from here on are kept\n",
-                   path, w[next].zeile, w[next].text.c_str(), w[next + 1].text.c_str(), k + 1);
+                   path, w[next].zeile, Shown_Bytes(w[next].text).c_str(),
+                   Shown_Bytes(w[next + 1].text).c_str(), k + 1);
       return;
     }
     if (!Faktor_Brauchbar(gc) || !Faktor_Brauchbar(gs)) {

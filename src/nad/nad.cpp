@@ -6,6 +6,7 @@
 
 #include "nad/nadconv.h"
 #include "nad/nadfile.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
@@ -60,8 +61,11 @@ void Say_Fallback(const std::string& why) {
 }
 
 // Loads the annex file: 1 loaded, 0 not loaded (no annex file, or no annex header), -1
-// refused (a number missing or outside its range). Unless 1, *why says what went wrong.
-int Load_Annex(const char* name, NAD_Data* annex, std::string* why) {
+// refused (a number missing or outside its range). Unless 1, *why says what went wrong
+// (code page 850 where it quotes the file) and *why_terminal, when given, the same for the
+// terminal (UTF-8).
+int Load_Annex(const char* name, NAD_Data* annex, std::string* why,
+               std::string* why_terminal = nullptr) {
   const char* data = KRVGetEnv_("DATA");
   if (!name || !annex) {
     *why = "not loaded: no annex name";
@@ -85,6 +89,7 @@ int Load_Annex(const char* name, NAD_Data* annex, std::string* why) {
     std::fclose(file);
     *why =
         read == 0 ? "not loaded: " + path + " has no \"NAD/Version\" header" : path + " " + fault;
+    if (why_terminal) *why_terminal = read == 0 ? *why : path + " " + Cp850_To_Utf8(fault);
     return read;
   }
   annex->ec2.annex_code = annex->annex_code;
@@ -296,8 +301,8 @@ void Set_NAD() {
 
 int Activate_NAD() {
   Reset_NAD();
-  std::string why;
-  int loaded = Load_Annex(g_current_name.c_str(), &g_nad_aktiv, &why);
+  std::string why, why_terminal;
+  int loaded = Load_Annex(g_current_name.c_str(), &g_nad_aktiv, &why, &why_terminal);
   ++g_stand;
   g_not_loaded = loaded != 1;
   g_refusal.clear();
@@ -307,7 +312,7 @@ int Activate_NAD() {
     Reset_NAD();
     g_refusal = why;
     std::fprintf(stderr, "varbx: %s; the national annex is refused and nothing is computed\n",
-                 why.c_str());
+                 why_terminal.c_str());
     return 0;
   }
   if (!loaded) Say_Fallback(why);

@@ -1,15 +1,18 @@
 #include "nad/nadfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
@@ -79,6 +82,7 @@ bool Parse_Real(const char* word, double* value) {
 struct Token_Name {
   const char* name;
   double min = -HUGE_VAL, max = HUGE_VAL;
+  bool version = false;  // the version of a section or block
 };
 
 // What a checked read notes of every token: where it stood, what it was read into and its
@@ -95,8 +99,24 @@ struct Read_Check {
   bool failed = false;
   Token failure{};
   Scan failure_state = Scan::kOk;
-  bool failure_cut = false;  // the failing word ends with the file
+  bool failure_cut = false;    // the failing word ends with the file
+  bool failure_whole = false;  // a whole number was expected
   std::string failure_word;
+  std::string failure_line;      // the failing word begins this keyword line
+  std::string failure_expected;  // the keyword line expected where the failing word stands
+
+  // The first word of every keyword line and sub-block line of the file (by its offset)
+  // with the line: a number read there lies beyond its section.
+  std::map<long, std::string> boundaries;
+  // Each section read, in reading order: where its numbers begin and where the reader
+  // stopped (complete: it read every number its version holds).
+  struct Section_Read {
+    const char* keyword;
+    long body, end;
+    bool complete;
+  };
+  std::vector<Section_Read> sections;
+  long header_end = -1;  // behind the header's last number
 };
 
 // The checked read in progress (Read_NAD_Checked); null while the readers read leniently.
@@ -117,11 +137,15 @@ struct Scanner {
     state = Read_Word(file, word, &start, &cut);
     if (Failed()) {
       Note_Failure(target, name, word);
+    } else if (g_check && g_check->boundaries.count(start)) {
+      // A keyword line stands where the section's next number belongs: the section ends
+      // early.
+      state = Scan::kEnd;
+      if (Note_Failure(target, name, word)) g_check->failure_line = g_check->boundaries[start];
     } else if (cut && g_check) {
       // A checked read takes no number that the end of the file may have cut short.
       state = Scan::kEnd;
-      Note_Failure(target, name, word);
-      g_check->failure_cut = true;
+      if (Note_Failure(target, name, word)) g_check->failure_cut = true;
     }
     return !Failed();
   }
@@ -140,12 +164,14 @@ struct Scanner {
   }
 
  private:
-  void Note_Failure(const void* target, const Token_Name* name, const char* word) const {
-    if (!g_check || g_check->failed) return;
+  // Notes the first failure of a checked read; true when this one is it.
+  bool Note_Failure(const void* target, const Token_Name* name, const char* word) const {
+    if (!g_check || g_check->failed) return false;
     g_check->failed = true;
     g_check->failure = {target, name, start, 0.0};
     g_check->failure_state = state;
     g_check->failure_word = word;
+    return true;
   }
 
   template <class T>
@@ -154,8 +180,10 @@ struct Scanner {
     T v;
     if (!Word(word, value, name)) return false;
     if (!parse(word, &v)) {
+      const bool first = g_check && !g_check->failed;
       Refuse(value, start, word);
-      if (g_check && name) g_check->failure.name = name;
+      if (first && name) g_check->failure.name = name;
+      if (first) g_check->failure_whole = std::is_same_v<T, int>;
       return false;
     }
     *value = v;
@@ -202,7 +230,7 @@ class Section_Reader {
   }
   // EC2: the section version, line 8.
   void Version() {
-    static const Token_Name kVersion{"EC2 version", 0, kNadEC2Version};
+    static const Token_Name kVersion{"EC2 version", 0, kNadEC2Version, true};
     if (!Holds(kAlways, kNoMax) || !scan_.Int(&version_, &kVersion)) return;
     if (pending_target_ && version_ != 12) {
       double v;
@@ -616,13 +644,13 @@ bool Begins_With(const char* line, const char* word) {
 // --- names of the tokens that are not read into the annex ----------------------------
 
 constexpr double kIntMin = INT_MIN, kIntMax = INT_MAX;
-const Token_Name kEC0Version{"EC0 version", 0, kNadEC0Version};
-const Token_Name kEC3_1Version{"EC3-1 version", 0, kNadEC3_1Version};
-const Token_Name kEC3_8Version{"EC3-8 version", 0, kNadEC3_8Version};
-const Token_Name kEC5Version{"EC5 version", 0, kNadEC5Version};
+const Token_Name kEC0Version{"EC0 version", 0, kNadEC0Version, true};
+const Token_Name kEC3_1Version{"EC3-1 version", 0, kNadEC3_1Version, true};
+const Token_Name kEC3_8Version{"EC3-8 version", 0, kNadEC3_8Version, true};
+const Token_Name kEC5Version{"EC5 version", 0, kNadEC5Version, true};
 const Token_Name kEC5AnnexCode{"EC5 annex_code", kIntMin, kIntMax};
-const Token_Name kEC6Version{"EC6 version", 0, kNadEC6Version};
-const Token_Name kEC9Version{"EC9 version", 0, kNadEC9Version};
+const Token_Name kEC6Version{"EC6 version", 0, kNadEC6Version, true};
+const Token_Name kEC9Version{"EC9 version", 0, kNadEC9Version, true};
 const Token_Name kEC9AnnexCode{"EC9 annex_code", kIntMin, kIntMax};
 
 // --- the EC3 records ---------------------------------------------------------------------
@@ -681,6 +709,9 @@ int Read_EC3_Oldest(std::FILE* file, NAD_EC3_Data* b) {
 }
 
 const char kStoreEntry[] = "#NAD";
+// The lines that introduce the two records of the EC3 section.
+const char kEC3_1Line[] = " EC3-1 Parameter";
+const char kEC3_8Line[] = " EC3-8 Parameter";
 
 }  // namespace
 
@@ -817,22 +848,69 @@ int Read_NAD_EC2(std::FILE* file, NAD_EC2_Data* b) {
   return 1;
 }
 
+namespace {
+
+// Notes where a checked read expected a keyword line and found a word or the end of the
+// file.
+void Note_Expected_Line(long offset, const std::string& word, const char* keyword, Scan state) {
+  if (!g_check || g_check->failed) return;
+  g_check->failed = true;
+  g_check->failure = {nullptr, nullptr, offset, 0.0};
+  g_check->failure_state = state;
+  g_check->failure_word = word;
+  g_check->failure_expected = keyword;
+}
+
+// Finds a sub-block line (" EC3-1 Parameter") of the EC3 section. A checked read takes it
+// only as the next line with text, holding nothing else: anything before it would be
+// skipped unread. Otherwise the line is searched as in the old store, up to its next
+// entry.
+bool Sub_Block_Line(std::FILE* file, const char* keyword) {
+  if (!g_check) return Find_Section_Line(file, keyword, kStoreEntry, nullptr) == 1;
+  for (;;) {
+    const long line_start = std::ftell(file);
+    std::string line;
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n' && c != '\r')
+      line.push_back(static_cast<char>(c));
+    if (c == '\r') {
+      const int next = std::fgetc(file);
+      if (next != '\n' && next != EOF) std::ungetc(next, file);
+    }
+    while (!line.empty() && Is_Space(static_cast<unsigned char>(line.back()))) line.pop_back();
+    const size_t text = line.find_first_not_of(" \t\v\f");
+    if (text != std::string::npos) {
+      if (line == keyword) return true;
+      const size_t end = std::min(line.find_first_of(" \t\v\f", text), line.size());
+      Note_Expected_Line(line_start + static_cast<long>(text), line.substr(text, end - text),
+                         keyword, Scan::kBad);
+      return false;
+    }
+    if (c == EOF) {
+      Note_Expected_Line(line_start, "", keyword, Scan::kEnd);
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
 int Read_NAD_EC3(std::FILE* file, NAD_EC3_Data* b, int form) {
   Init_NAD_EC3(b);
   b->ec3_1.version = 0;
   b->ec3_8.version = 0;
   if (form == kNadFormStore) {
     if (Find_Section_Line(file, " EC3 Parameter", kStoreEntry, nullptr) != 1) {
-      if (Find_Section_Line(file, " EC3-8 Parameter", kStoreEntry, nullptr) != 1) return 0;
+      if (Find_Section_Line(file, kEC3_8Line, kStoreEntry, nullptr) != 1) return 0;
       return Read_EC3_Oldest(file, b);
     }
     if (!Read_NAD_Int(file, &b->annex_code)) return 0;
   } else {
     b->annex_code = 0;
   }
-  if (Find_Section_Line(file, " EC3-1 Parameter", kStoreEntry, nullptr) != 1) return 0;
+  if (!Sub_Block_Line(file, kEC3_1Line)) return 0;
   if (!Read_EC3_1_Record(file, &b->ec3_1)) return 0;
-  if (Find_Section_Line(file, " EC3-8 Parameter", kStoreEntry, nullptr) != 1) return 0;
+  if (!Sub_Block_Line(file, kEC3_8Line)) return 0;
   return Read_EC3_8_Record(file, &b->ec3_8);
 }
 
@@ -899,10 +977,88 @@ int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
 
 namespace {
 
+const char* const kSectionKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// Where the sections of an annex file stand, found line by line (LF, CRLF or CR line
+// ends): each section's keyword line and the first byte behind it, in the file's order,
+// and the first fault of that layout (a section keyword twice, or a line that begins with
+// a keyword and holds more).
+struct Annex_Layout {
+  struct Section {
+    const char* keyword;
+    long line_start;  // the keyword line
+    long body;        // the first byte behind it
+    int line;
+  };
+  std::vector<Section> sections;
+  long size = 0;
+  long fault_at = LONG_MAX;
+  std::string fault;
+
+  const Section* Find(const char* keyword) const {
+    for (const Section& s : sections)
+      if (std::strcmp(s.keyword, keyword) == 0) return &s;
+    return nullptr;
+  }
+  // Where the numbers of the section (or header) that begins at body end: the next
+  // keyword line, or the end of the file.
+  long End_Of(long body) const {
+    for (const Section& s : sections)
+      if (s.line_start >= body) return s.line_start;
+    return size;
+  }
+};
+
+// Scans the whole file for its layout; *boundaries gets the first word of every keyword
+// line and of every sub-block line of the EC3 section, with the line.
+Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundaries) {
+  Annex_Layout layout;
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  layout.size = static_cast<long>(text.size());
+  int number = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    size_t next = end;
+    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+    ++number;
+    std::string line = text.substr(start, end - start);
+    while (!line.empty() && Is_Space(static_cast<unsigned char>(line.back()))) line.pop_back();
+    const long at = static_cast<long>(start);
+    for (const char* keyword : kSectionKeywords) {
+      if (line.compare(0, std::strlen(keyword), keyword) != 0) continue;
+      std::string fault;
+      if (line != keyword) {
+        fault = "\"" + Shown_Bytes(line.substr(0, 40)) + "\" is not a section keyword line (\"" +
+                keyword + "\" stands alone on its line)";
+      } else if (const Annex_Layout::Section* first = layout.Find(keyword)) {
+        fault = std::string("a second section \"") + keyword + "\" (the first begins on line " +
+                std::to_string(first->line) + ")";
+      } else {
+        layout.sections.push_back({keyword, at, static_cast<long>(next), number});
+        (*boundaries)[at] = line;
+      }
+      if (!fault.empty() && at < layout.fault_at) {
+        layout.fault_at = at;
+        layout.fault = fault;
+      }
+    }
+    for (const char* sub_block : {kEC3_1Line, kEC3_8Line})
+      if (line == sub_block) (*boundaries)[at + 1] = line;
+    start = next;
+  }
+  return layout;
+}
+
 // Reads the annex; *sections gets the keywords found, *incomplete the first section whose
-// reader stopped early (with the offset of its keyword line).
+// reader stopped early (with the offset behind its keyword line). With a layout (a checked
+// read) each section is read from where its keyword line stands, and the checked read
+// notes where each reader stopped; otherwise each keyword line is searched from the start.
 int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const char** incomplete,
-               long* incomplete_at) {
+               long* incomplete_at, const Annex_Layout* layout = nullptr) {
+  std::rewind(file);
   static const char kHeader[] = "NAD/Version";
   for (const char* p = kHeader; *p; ++p)
     if (std::fgetc(file) != static_cast<unsigned char>(*p)) return 0;
@@ -914,6 +1070,7 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
   Read_Quoted_String(file, name);
   Set_NAD_Name(annex, name);
   Read_NAD_Int(file, &annex->annex_code);
+  if (g_check) g_check->header_end = std::ftell(file);
 
   const std::pair<const char*, std::function<int()>> readers[] = {
       {"#EC0", [&] { return Read_NAD_EC0(file, &annex->ec0, kNadFormFile); }},
@@ -924,25 +1081,34 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
       {"#EC9", [&] { return Read_NAD_EC9(file, &annex->ec9); }},
   };
   for (const auto& [keyword, read] : readers) {
-    if (!Find_Keyword_Line(keyword, file, nullptr)) continue;
+    if (layout) {
+      const Annex_Layout::Section* s = layout->Find(keyword);
+      if (!s || std::fseek(file, s->body, SEEK_SET) != 0) continue;
+    } else if (!Find_Keyword_Line(keyword, file, nullptr)) {
+      continue;
+    }
     *sections += keyword;
     const long at = std::ftell(file);
-    if (!read() && !*incomplete) {
+    const bool complete = read() != 0;
+    if (!complete && !*incomplete) {
       *incomplete = keyword;
       *incomplete_at = at;
     }
+    if (g_check) g_check->sections.push_back({keyword, at, std::ftell(file), complete});
   }
   return 1;
 }
 
-// The line of a file offset: 1 and the number of line ends before it.
+// The line of a file offset: 1 and the line ends (LF, CRLF or CR) before it.
 int Line_Of(std::FILE* file, long offset) {
   std::rewind(file);
   int line = 1;
+  int previous = 0;
   for (long i = 0; i < offset; ++i) {
     int c = std::fgetc(file);
     if (c == EOF) break;
-    if (c == '\n') ++line;
+    if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
+    previous = c;
   }
   return line;
 }
@@ -975,6 +1141,117 @@ std::string Field_Name(const NAD_Field& f, int index) {
   return name;
 }
 
+// The name of what a token was read into ("EC2 gamma_c[0]", "EC2 version").
+std::string Token_Text(const Read_Check& check, const void* target, const Token_Name* name) {
+  int index = 0;
+  if (const NAD_Field* f = Field_At(check.annex, target, &index)) return Field_Name(*f, index);
+  return name ? name->name : "a number";
+}
+
+// The version read last of the section that begins at body, among the tokens before the
+// offset ("EC2 version 18"); empty when none was read yet.
+std::string Version_Text(const Read_Check& check, long body, long before) {
+  std::string text;
+  for (const Read_Check::Token& t : check.tokens)
+    if (t.offset >= body && t.offset < before && t.name && t.name->version)
+      text = std::string(t.name->name) + " " + Number_Text(t.value);
+  return text;
+}
+
+// The body of the section a checked read was in at the offset (the nearest body before
+// it).
+long Section_Body_Before(const Read_Check& check, long offset) {
+  long body = -1;
+  for (const Read_Check::Section_Read& s : check.sections)
+    if (s.body <= offset && s.body > body) body = s.body;
+  return body;
+}
+
+// What the first failing token of a checked read says.
+std::string Failure_Text(const Read_Check& check, long failing_body) {
+  const Read_Check::Token& t = check.failure;
+  const std::string word = Shown_Bytes(check.failure_word);
+  const std::string version = Version_Text(check, failing_body, t.offset);
+  if (!check.failure_expected.empty()) {
+    const std::string behind = version.empty() ? "" : " behind the numbers of " + version;
+    if (check.failure_state == Scan::kEnd)
+      return "the file ends before the line \"" + check.failure_expected + "\"" + behind;
+    return "expected the line \"" + check.failure_expected + "\"" + behind + ", found \"" + word +
+           "\"";
+  }
+  const std::string name = Token_Text(check, t.target, t.name);
+  const std::string holds = version.empty() ? "" : " (" + version + " holds it)";
+  if (!check.failure_line.empty())
+    return name + " expected" + holds + ", found the line \"" + Shown_Bytes(check.failure_line) +
+           "\"";
+  if (check.failure_cut) return "the file ends inside " + name + " \"" + word + "\"";
+  if (check.failure_state == Scan::kEnd) return "the file ends before " + name + holds;
+  if (check.failure_whole) {
+    // A whole number beyond 32 bits is outside the range of its field; a decimal fraction
+    // is a number, but not a whole one.
+    int index = 0;
+    const NAD_Field* f = Field_At(check.annex, t.target, &index);
+    const bool digits = check.failure_word.find_first_not_of("+-0123456789") == std::string::npos &&
+                        check.failure_word.find_first_of("0123456789") != std::string::npos;
+    if (digits && (f || t.name))
+      return name + " " + word + " outside " +
+             (f ? NAD_Range_Text(f->min, f->max, f->above_min)
+                : NAD_Range_Text(t.name->min, t.name->max, false));
+    double real;
+    if (Parse_Real(check.failure_word.c_str(), &real))
+      return name + " \"" + word + "\" is not a whole number";
+  }
+  return name + " \"" + word + "\" is not a number";
+}
+
+// The first word between from and to, and where it begins; false when there is only
+// white space.
+bool First_Word(std::FILE* file, long from, long to, long* at, std::string* word) {
+  if (from < 0 || from >= to || std::fseek(file, from, SEEK_SET) != 0) return false;
+  long i = from;
+  int c = 0;
+  for (; i < to && (c = std::fgetc(file)) != EOF && Is_Space(c); ++i) {
+  }
+  if (i >= to || c == EOF) return false;
+  *at = i;
+  word->clear();
+  for (; i < to && c != EOF && !Is_Space(c) && word->size() < 40; ++i, c = std::fgetc(file))
+    word->push_back(static_cast<char>(c));
+  return true;
+}
+
+// Text after the header's last number, or after the last number a completely read
+// section's version holds, before the next keyword line: numbers its version does not
+// hold, or a line that belongs to no section. The first one, with its offset.
+void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_Layout& layout,
+                        long* fault_at, std::string* fault) {
+  long at = 0;
+  std::string word;
+  if (check.header_end >= 0 &&
+      First_Word(file, check.header_end, layout.End_Of(check.header_end), &at, &word) &&
+      at < *fault_at) {
+    *fault_at = at;
+    *fault = "\"" + Shown_Bytes(word) +
+             "\" after the header's annex code; expected a section keyword line";
+  }
+  for (const Read_Check::Section_Read& s : check.sections) {
+    if (!s.complete || !First_Word(file, s.end, layout.End_Of(s.body), &at, &word) ||
+        at >= *fault_at)
+      continue;
+    const Read_Check::Token* last = nullptr;
+    for (const Read_Check::Token& t : check.tokens)
+      if (t.offset >= s.body && t.offset < s.end) last = &t;
+    const std::string version = Version_Text(check, s.body, s.end);
+    *fault_at = at;
+    *fault =
+        "\"" + Shown_Bytes(word) + "\" after " +
+        (last ? Token_Text(check, last->target, last->name) + ", the last number of " +
+                    (version.empty() ? std::string("the section \"") + s.keyword + "\"" : version)
+              : std::string("the section keyword line \"") + s.keyword + "\"") +
+        "; expected a section keyword line or the end of the file";
+  }
+}
+
 }  // namespace
 
 std::string NAD_Range_Text(double min, double max, bool above_min) {
@@ -1003,33 +1280,27 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
   NAD_Data read = *annex;
   Read_Check check;
   check.annex = &read;
+  const Annex_Layout layout = Scan_Layout(file, &check.boundaries);
   g_check = &check;
   std::string sections;
   const char* incomplete = nullptr;
   long incomplete_at = 0;
-  const int header = Read_Annex(file, &read, &sections, &incomplete, &incomplete_at);
+  const int header = Read_Annex(file, &read, &sections, &incomplete, &incomplete_at, &layout);
   g_check = nullptr;
   if (!header) return 0;
 
-  // The first fault in the file's order: a token missing or not a number, or a value
-  // outside the range of its field.
-  long fault_at = LONG_MAX;
-  std::string fault;
-  if (check.failed) {
-    const Read_Check::Token& t = check.failure;
-    int index = 0;
-    const NAD_Field* f = Field_At(&read, t.target, &index);
-    const std::string name = f ? Field_Name(*f, index) : t.name ? t.name->name : "a number";
-    fault_at = t.offset;
-    if (check.failure_cut)
-      fault = "the file ends inside " + name + " \"" + check.failure_word + "\"";
-    else if (check.failure_state == Scan::kEnd)
-      fault = "the file ends before " + name;
-    else
-      fault = name + " \"" + check.failure_word + "\" is not a number";
+  // The first fault in the file's order: a keyword line twice or not alone on its line, a
+  // token missing or not a number, text where no number belongs, or a value outside the
+  // range of its field.
+  long fault_at = layout.fault_at;
+  std::string fault = layout.fault;
+  if (check.failed && check.failure.offset < fault_at) {
+    fault_at = check.failure.offset;
+    fault = Failure_Text(check, Section_Body_Before(check, check.failure.offset - 1));
   }
+  Find_Extra_Content(file, check, layout, &fault_at, &fault);
   for (const Read_Check::Token& t : check.tokens) {
-    if (t.offset >= fault_at) break;
+    if (t.offset >= fault_at) continue;
     int index = 0;
     const NAD_Field* f = Field_At(&read, t.target, &index);
     std::string out;
@@ -1042,7 +1313,6 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
     if (out.empty()) continue;
     fault_at = t.offset;
     fault = out;
-    break;
   }
   if (fault.empty() && incomplete) {
     fault_at = incomplete_at;

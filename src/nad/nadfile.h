@@ -37,8 +37,11 @@ constexpr int kNadFormFile = 1;
 int Read_NAD(std::FILE* file, NAD_Data* annex);
 
 // Reads a whole annex file over the record and checks it: every number of every section
-// present and within the range of its field (NAD_Fields), every section complete, and the
-// concrete and timber sections, which the design reads, present. 1 read and accepted;
+// present and within the range of its field (NAD_Fields), every section holding exactly
+// the numbers of its version (nothing behind them up to the next keyword line, nothing
+// between the header and the first section), each section keyword once and alone on its
+// line, and the concrete and timber sections, which the design reads, present. Sections
+// are read from where their keyword lines stand (LF, CRLF or CR line ends). 1 read and accepted;
 // 0 the file does not begin with "NAD/Version" and a number; -1 refused: *error says where
 // and why ("line 179: EC2 gamma_c[0] -1.5 outside 1..3 (...)"). Unless 1, the record is
 // unchanged.

@@ -391,7 +391,13 @@ std::string Bemessungsgrundlage(int material) {
   if (NAD_Not_Loaded())
     return std::string("Bemessung nach ") + norm +
            ": Eurocode-Standardwerte (kein Nationaler Anhang geladen)";
-  const std::string anhang = Get_NAD_Active()->name;
+  const NAD_Data* nad = Get_NAD_Active();
+  const std::string anhang = nad->name;
+  // An annex code of 0 leaves the national rules off: the checks apply the Eurocode's
+  // rules with the annex's parameter values, and the list names what was applied.
+  if (nad->annex_code == 0)
+    return std::string("Bemessung nach ") + norm + ": Eurocode-Regeln mit Beiwerten des NA " +
+           anhang;
   // The German annex comes with the DIN edition of the Eurocode.
   const char* ausgabe = anhang == kNadShippedName ? "DIN " : "";
   return std::string("Bemessung nach ") + ausgabe + norm + " mit NA " + anhang;

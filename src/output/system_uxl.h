@@ -10,6 +10,7 @@
 void Write_System_to_UXL(std::FILE* list);
 
 // The code basis the list names for the material (MATERIAL_HOLZ, _STAHL, _STAHLBETON):
-// "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland" with the annex loaded, or the
+// "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland" with the annex loaded, the Eurocode's
+// rules with the annex's values where the annex's code is 0 (its national rules off), or the
 // Eurocode standard values where the annex asked for could not be loaded.
 std::string Bemessungsgrundlage(int material);

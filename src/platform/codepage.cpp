@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -149,4 +150,25 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
     out.push_back(byte == 0 && cp != 0 ? '?' : byte);
   }
   return out;
+}
+
+std::string Shown_Bytes(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b != 0x7F) {
+      out.push_back(c);
+      continue;
+    }
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\x%02X", b);
+    out += escape;
+  }
+  return out;
+}
+
+char32_t Utf8_Code_Point(std::string_view utf8, size_t at) {
+  int length = 0;
+  return at < utf8.size() ? Decode_Utf8(utf8, at, &length) : 0;
 }

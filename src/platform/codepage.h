@@ -27,8 +27,17 @@ bool Is_Utf8_Text(std::string_view bytes);
 // character in utf8.
 bool Utf8_To_Cp850_Exact(std::string_view utf8, std::string* cp850, size_t* bad);
 
+// Code point of the well-formed UTF-8 character that begins at byte at (0 when none does).
+char32_t Utf8_Code_Point(std::string_view utf8, size_t at);
+
 // Unicode code point of one CP850 byte.
 char32_t Cp850_Code_Point(unsigned char byte);
 
 // Appends the UTF-8 bytes of the code point.
 void Append_Utf8(std::string& out, char32_t cp);
+
+// File bytes echoed in a message: every control byte (0x00-0x1F, 0x7F) written as \xNN, so
+// that no byte of a file reaches the terminal or a message box as a command (an escape
+// sequence that sets the terminal title, a carriage return that overwrites the line). The
+// other bytes stay as they are (code page 850; Cp850_To_Utf8 for the terminal).
+std::string Shown_Bytes(std::string_view bytes);

@@ -116,7 +116,7 @@ int Key_Code(const std::string& word) {
 
 void Script_Warning(const char* what, const std::string& line) {
   std::fprintf(stderr, "varbx: %s line %d: %s \"%s\"\n", g_script_name.c_str(), g_script_line, what,
-               line.c_str());
+               Shown_Bytes(line).c_str());
 }
 
 // Next event of the script; false at its end. shot and wait lines act here.

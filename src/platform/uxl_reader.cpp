@@ -290,7 +290,12 @@ void Read_Grafic(Line_Cursor& c, Uxl_Document& doc) {
 
 // ---- running text --------------------------------------------------------------------
 
-bool Is_End_Of_Text(std::string_view line) { return Trim(line) == "#END_OF_TEXT"; }
+// The keyword line that ends a running text or a table. Keyword lines begin in the first
+// column, text lines with the blank the writers put first: a line of the user's comment
+// that reads "#END_OF_TEXT" stays text (written " #END_OF_TEXT").
+bool Is_End_Of_Text(std::string_view line) {
+  return Is_Keyword_Line(line) && Trim(line) == "#END_OF_TEXT";
+}
 
 // Reads the parameter lines of a paragraph block up to its "-1"; false at a keyword line
 // or the end of the list.

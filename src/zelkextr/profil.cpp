@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+#include <set>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/messages.h"
@@ -20,10 +21,12 @@ int Profil_Trace_Switch = 0;
 
 namespace {
 
-ProfilData_Struct* g_profile = nullptr;  // profiles loaded from "ProfilData.bin"
-std::string g_missing;                   // last name "ProfilData.bin" does not hold
-bool g_reported_data = false;            // a damaged "ProfilData.bin" was reported
-bool g_reported_table = false;           // a damaged "PROFIL" was reported
+ProfilData_Struct* g_profile = nullptr;   // profiles loaded from "ProfilData.bin"
+std::string g_missing;                    // last name "ProfilData.bin" does not hold
+bool g_reported_data = false;             // a damaged "ProfilData.bin" was reported
+bool g_reported_table = false;            // a damaged "PROFIL" was reported
+std::set<std::string> g_refused_records;  // records refused and reported ("path|record")
+std::set<std::string> g_refused_names;    // names whose record was refused (upper case)
 
 struct Last_Answer {
   bool valid = false;
@@ -53,32 +56,143 @@ int Compare_Names(const char* a, const char* b) {
 
 bool Same_Name(const char* a, const char* b) { return a && b && Compare_Names(a, b) == 0; }
 
-void Report_Damaged(bool* reported, const std::string& path) {
-  if (*reported) return;
-  *reported = true;
-  Init_Message_();
-  Fill_Message_("Die Profildatei ist unvollständig oder beschädigt:");
-  Fill_Message_(path.c_str());
-  Fill_Message_("Ihre Profile werden nicht verwendet.");
-  Draw_Message_();
+// One refusal of a profile table, one line: "varbx: profile table PATH: WHAT; CONSEQUENCE".
+// A damaged table is a message (a box in the window, a line on stderr otherwise); a refused
+// record goes to stderr.
+void Say_Profile_Table(const std::string& path, const std::string& what, const char* consequence,
+                       bool message) {
+  const std::string line = "profile table " + path + ": " + what + "; " + consequence;
+  if (message) {
+    Init_Message_();
+    Fill_Message_(line.c_str());
+    Draw_Message_();
+  } else {
+    std::fprintf(stderr, "varbx: %s\n", Cp850_To_Utf8(line).c_str());
+  }
 }
 
-// The first section value of a record that no section can have: one that is not finite,
-// or one of the named values (height, area, second moments) that is zero or negative; -1
-// when the record is sound.
-int Bad_Section_Value(const float* werte, int count, std::initializer_list<int> positive) {
-  for (int i = 0; i < count; ++i)
-    if (!std::isfinite(werte[i])) return i;
-  for (int i : positive)
-    if (!(werte[i] > 0.0f)) return i;
+// Why a table of this size does not hold whole records; empty when it does.
+std::string Whole_Records(long size, int record_size) {
+  if (size <= 0) return "it holds no record";
+  if (size % record_size == 0) return std::string();
+  return "its " + std::to_string(size) + " bytes are not whole records of " +
+         std::to_string(record_size) + " bytes";
+}
+
+void Report_Damaged(bool* reported, const std::string& path, const std::string& what) {
+  if (*reported) return;
+  *reported = true;
+  Say_Profile_Table(path, what, "its profiles are not used", true);
+}
+
+// What a section value of "ProfilData.bin" is (as read: values 12 and 13 in cm), the same
+// for its place in "PROFIL": its symbol and unit, and the range a rolled section can give
+// it. Upper bounds: a section of 10 m (1000 cm) and its powers, far beyond every rolled one.
+enum Wert_Art {
+  kPositiv,       // a dimension or section value: above 0
+  kWand,          // wall or flange thickness: above 0 where the shape has walls, else from 0
+  kWurzelradius,  // root radius: above 0 for a rolled I, U, T or L section, else from 0
+  kAbNull,        // from 0 (a radius, a distance; 0: none or not given)
+  kTangens,       // tangent of the principal angle, within -45..45 degrees: -1..1
+};
+struct Profil_Spalte {
+  const char* zeichen;  // symbol and unit
+  Wert_Art art;
+  double grenze;  // largest value
+};
+constexpr double kL = 1000.0;    // cm
+constexpr double kL2 = kL * kL;  // cm²
+const Profil_Spalte kSpalten[kProfilDataWerte] = {
+    {"h cm", kPositiv, kL},       {"b cm", kPositiv, kL},       {"tw cm", kWand, kL},
+    {"tf cm", kWand, kL},         {"A cm2", kPositiv, kL2},     {"G kg/m", kPositiv, 1e6},
+    {"zc cm", kPositiv, kL},      {"yc cm", kPositiv, kL},      {"tan alpha", kTangens, 1.0},
+    {"AG m2/t", kPositiv, 1e4},   {"Iy cm4", kPositiv, 1e12},   {"Iz cm4", kPositiv, 1e12},
+    {"i1 cm", kPositiv, kL},      {"i2 cm", kPositiv, kL},      {"I1 cm4", kPositiv, 1e12},
+    {"W1 cm3", kPositiv, 1e9},    {"W1 cm3", kPositiv, 1e9},    {"Wpl,y cm3", kPositiv, 1e9},
+    {"Wpl,y cm3", kPositiv, 1e9}, {"I2 cm4", kPositiv, 1e12},   {"W2 cm3", kPositiv, 1e9},
+    {"W2 cm3", kPositiv, 1e9},    {"Wpl,z cm3", kPositiv, 1e9}, {"Wpl,z cm3", kPositiv, 1e9},
+    {"It cm4", kPositiv, 1e12},   {"Iw cm6", kAbNull, 1e18},    {"r1 cm", kWurzelradius, kL},
+    {"r2 cm", kAbNull, kL},       {"r3 cm", kAbNull, kL},       {"Avz cm2", kPositiv, kL2},
+    {"Avy cm2", kPositiv, kL2},   {"Wt cm3", kPositiv, 1e9},    {"yM cm", kAbNull, kL},
+    {"zM cm", kAbNull, kL},       {"S1 cm3", kPositiv, 1e9},    {"tmax cm", kPositiv, kL},
+    {"AL m2/m", kPositiv, 1e3},   {"pf %", kAbNull, 100.0},     {"pw %", kAbNull, 100.0},
+};
+
+// The place in "ProfilData.bin" of each of the 35 values of "PROFIL" (and of the answer of
+// Get_Profil_Werte): file values 0-8, 10-15, 16-27, 29, -, 30-34, - (values 9 and 28 are
+// not kept; places 28 and 34 hold 0).
+constexpr int kDateiWert[kProfilWerte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                          25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
+
+// Shape letter of a "PROFIL" profile, from its kind (Get_Profil_Art by the name).
+char Form_Von_Art(int art) {
+  switch (art) {
+    case 1: return 'D';
+    case 2: return 'T';
+    case 3: return 'U';
+    case 4: return 'R';
+    case 5: return 'L';
+    case 6: return 'Z';
+    case 7: return 'K';
+    case 11: return 'F';
+    case 12: return 'O';
+    default: return 0;
+  }
+}
+
+// Why a section value of a profile of the shape letter cannot be what the file says; empty
+// when it can. Shapes with walls (I, U, T, L, hollow, tube) have wall and flange
+// thicknesses; rolled I, U, T and L sections have a root radius (EN 10365).
+std::string Unplausibel(int wert, float value, int form) {
+  const Profil_Spalte& s = kSpalten[wert];
+  if (!std::isfinite(value)) return "not a finite number";
+  if (s.art == kTangens) return value < -s.grenze || value > s.grenze ? "outside -1..1" : "";
+  const bool wand = form && std::strchr("DUTLRK", form);
+  const bool gewalzt_offen = form && std::strchr("DUTL", form);
+  const bool positiv =
+      s.art == kPositiv || (s.art == kWand && wand) || (s.art == kWurzelradius && gewalzt_offen);
+  if (positiv && !(value > 0.0f))
+    return s.art == kWurzelradius ? "not above 0: a rolled I, U, T or L section has a root radius"
+                                  : "not above 0";
+  if (value < 0.0f) return "below 0";
+  if (value > s.grenze) {
+    char text[64];
+    std::snprintf(text, sizeof text, "above %g", s.grenze);
+    return text;
+  }
+  return std::string();
+}
+
+// The first section value of a profile that no rolled section can have: -1 when every one
+// can. *why says why.
+int Bad_Section_Value(const float* werte, int count, const int* datei_wert, int form,
+                      std::string* why) {
+  for (int i = 0; i < count; ++i) {
+    const int wert = datei_wert ? datei_wert[i] : i;
+    *why = wert >= 0 ? Unplausibel(wert, werte[i], form)
+                     : (std::isfinite(werte[i]) ? "" : "not a finite number");
+    if (!why->empty()) return i;
+  }
   return -1;
 }
 
-void Report_Bad_Profile(const std::string& path, const char* name, int index, float value) {
-  std::fprintf(stderr,
-               "varbx: profile table %s: profile %s has section value %d = %g; the profile is "
-               "not used\n",
-               path.c_str(), name, index, static_cast<double>(value));
+std::string Upper_Name(const char* name) {
+  std::string upper;
+  for (const char* c = name; *c; ++c) upper.push_back(static_cast<char>(Upper(*c)));
+  return upper;
+}
+
+// Reports a refused record once per run.
+void Report_Bad_Profile(const std::string& path, const char* name, long record, int index, int wert,
+                        float value, const std::string& why) {
+  g_refused_names.insert(Upper_Name(name));
+  if (!g_refused_records.insert(path + "|" + std::to_string(record)).second) return;
+  char text[400];
+  std::snprintf(text, sizeof text, "profile %s has section value %d (%s) = %g, %s (record %ld)",
+                Shown_Bytes(name).c_str(), index, wert >= 0 ? kSpalten[wert].zeichen : "not used",
+                static_cast<double>(value), why.c_str(), record);
+  Say_Profile_Table(path, text, "the profile is not used", false);
 }
 
 // Opens a profile table without blocking: a FIFO, device or folder at its name, or a table
@@ -88,8 +202,7 @@ std::FILE* Open_Profile_Table(const std::string& path, bool* reported) {
   std::FILE* f = Open_Regular_File(path, &refused, 16u << 20);
   if (!f && !refused.empty() && !*reported) {
     *reported = true;
-    std::fprintf(stderr, "varbx: profile table %s: %s; its profiles are not used\n", path.c_str(),
-                 refused.c_str());
+    Say_Profile_Table(path, refused, "its profiles are not used", false);
   }
   return f;
 }
@@ -183,20 +296,26 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   long size = File_Size(f);
   const long count = size > 0 ? size / kProfilDataSatz : 0;
   // A file of whole records whose name lengths all fit their field; anything else is refused.
-  bool sound = count > 0 && size % kProfilDataSatz == 0;
-  for (long i = 0; sound && i < count; ++i) {
+  std::string damage = Whole_Records(size, kProfilDataSatz);
+  for (long i = 0; damage.empty() && i < count; ++i) {
     unsigned char head[3];
-    sound = std::fseek(f, i * kProfilDataSatz, SEEK_SET) == 0 && std::fread(head, 1, 3, f) == 3 &&
-            head[1] + head[2] <= kProfilDataNamen;
+    if (std::fseek(f, i * kProfilDataSatz, SEEK_SET) != 0 || std::fread(head, 1, 3, f) != 3)
+      damage = "record " + std::to_string(i + 1) + " cannot be read";
+    else if (head[1] + head[2] > kProfilDataNamen)
+      damage = "record " + std::to_string(i + 1) + ": its names of " + std::to_string(head[1]) +
+               " and " + std::to_string(head[2]) + " bytes exceed the name field of " +
+               std::to_string(kProfilDataNamen) + " bytes";
   }
-  if (!sound) {
+  if (!damage.empty()) {
     std::fclose(f);
-    Report_Damaged(&g_reported_data, path);
+    Report_Damaged(&g_reported_data, path, damage);
     return nullptr;
   }
   auto* p = static_cast<ProfilData_Struct*>(
       Dbg_Calloc(__FILE__, __LINE__, __func__, 1, sizeof(ProfilData_Struct)));
+  long record = 0;  // the record read last
   auto read = [&](long i) {
+    record = i;
     return std::fseek(f, i * kProfilDataSatz, SEEK_SET) == 0 && Read_ProfilData_Record(f, p) == 1;
   };
   bool found =
@@ -223,10 +342,10 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
     Free_ProfilData(p);
     return nullptr;
   }
-  const int bad =
-      Bad_Section_Value(p->werte, kProfilDataWerte, {0, kProfilA, kProfilIy, kProfilIz});
+  std::string why;
+  const int bad = Bad_Section_Value(p->werte, kProfilDataWerte, nullptr, p->form, &why);
   if (bad >= 0) {
-    Report_Bad_Profile(path, name, bad, p->werte[bad]);
+    Report_Bad_Profile(path, name, record + 1, bad, bad, p->werte[bad], why);
     Free_ProfilData(p);
     return nullptr;
   }
@@ -322,12 +441,8 @@ int Get_Profil_Werte(const char* name, float* werte, char* code) {
     if (!p) {
       Set_Not_Found(werte, code);
     } else {
-      // file values 0-8, 10-15, 16-27, 29, -, 30-34, - (values 9 and 28 are not used)
-      static const int kFileValue[kProfilWerte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
-                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                   25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
       for (int i = 0; i < kProfilWerte; ++i) {
-        werte[i] = kFileValue[i] < 0 ? 0.0f : p->werte[kFileValue[i]];
+        werte[i] = kDateiWert[i] < 0 ? 0.0f : p->werte[kDateiWert[i]];
         if (i >= 24 && i <= 33 && werte[i] < 0) werte[i] = 0.0f;
       }
       std::strcpy(code, "0   ");
@@ -355,17 +470,21 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   if (!f) return 0;
   // The record count follows from the file's size; a partial record means a damaged file.
   long size = File_Size(f);
-  if (size <= 0 || size % kProfilSatz != 0 || size / kProfilSatz > 1000000) {
+  std::string damage = Whole_Records(size, kProfilSatz);
+  if (damage.empty() && size / kProfilSatz > 1000000) damage = "more than 1000000 records";
+  if (!damage.empty()) {
     std::fclose(f);
-    Report_Damaged(&g_reported_table, path);
+    Report_Damaged(&g_reported_table, path, damage);
     return 0;
   }
   int result = Search_PROFIL(name, f, static_cast<int>(size / kProfilSatz), werte, code);
   std::fclose(f);
-  // h, A and Iy of this table's layout (values 0, 4 and 13).
-  const int bad = result > 0 ? Bad_Section_Value(werte, kProfilWerte, {0, kProfilA, 13}) : -1;
+  std::string why;
+  const int bad = result > 0 ? Bad_Section_Value(werte, kProfilWerte, kDateiWert,
+                                                 Form_Von_Art(Get_Profil_Art(name)), &why)
+                             : -1;
   if (bad >= 0) {
-    Report_Bad_Profile(path, name, bad, werte[bad]);
+    Report_Bad_Profile(path, name, result, bad, kDateiWert[bad], werte[bad], why);
     Set_Not_Found(werte, code);
     return 0;
   }
@@ -443,7 +562,13 @@ int Search_PROFIL(const char* name, std::FILE* file, int count, float* werte, ch
   return found;
 }
 
+int Profil_Verworfen(const char* name) {
+  return name && g_refused_names.count(Upper_Name(name)) ? 1 : 0;
+}
+
 void Reset_Profil_State() {
+  g_refused_records.clear();
+  g_refused_names.clear();
   while (g_profile) {
     ProfilData_Struct* next = g_profile->next;
     Free_ProfilData(g_profile);

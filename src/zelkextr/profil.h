@@ -5,6 +5,12 @@
 // last answer of `Get_Profil_Werte`, both for the whole run. Serves the job reader (shape
 // class), the beam model (stiffness, self-weight), the steel check, the thin-walled model
 // builder and the exports. The columns of both files are listed in tools/profilgen.
+// A record found is used only when every section value is one a rolled section can have:
+// finite, above 0 where a section needs it (dimensions, areas, moduli, second moments; wall
+// thicknesses of shapes with walls; the root radius of rolled I, U, T and L sections), from
+// 0 for the other radii, distances and slopes, within a section of 10 m; otherwise the
+// profile is refused with one stderr line naming table, profile, value and record, as if
+// the table did not hold it (Profil_Verworfen tells it apart).
 #pragma once
 
 #include <cstdio>
@@ -90,5 +96,11 @@ void Read_PROFIL_Name(std::FILE* file, int record, char* name);
 // 1 when the upper-cased name sorts before the record name or is a prefix of it, else 0.
 int Compare_PROFIL_Name(const char* name, const char* record_name);
 
-// Forgets the loaded profiles and the kept answer (tests).
+// 1 when a profile of that name (case-insensitive) was found in a profile table and
+// refused because a section value is one no rolled section can have (not finite, not above
+// 0 where a section needs it, a negative radius, beyond a section of 10 m); the refusal was
+// reported on stderr with table, profile and record. 0 otherwise.
+int Profil_Verworfen(const char* name);
+
+// Forgets the loaded profiles, the refused ones and the kept answer (tests).
 void Reset_Profil_State();

@@ -132,7 +132,64 @@ TEST_F(BatchRefusalTest, JobFilesThatCannotBeReadWholeAreLeftAlone) {
                       "HE220B\xC2\xBB");
          Write_File(kJobName, utf8);
        },
-       "line 14: the character \"\xE2\x82\xAC\" has no place in code page 850"},
+       "line 14: the character U+20AC has no place in code page 850"},
+      // Every field within its documented range, whatever the material: the default job is
+      // timber, yet its axis distance, crack width and support width are checked (a switch
+      // to concrete in the window would use them), and a steel job's h and b.
+      {"timber job with r = -5",
+       [] { Write_File(kJobName, Job_With(" 5.000 0.300", " -5.000 0.300")); },
+       "line 7: axis distance -5 beyond its bounds 0..100"},
+      {"timber job with w_k = 1e300",
+       [] { Write_File(kJobName, Job_With(" 5.000 0.300", " 5.000 1e300")); },
+       "line 7: crack width 1e+300 beyond its bounds 0..10"},
+      {"timber job with a support width of -1",
+       [] { Write_File(kJobName, Job_With(" 1 24.000", " 1 -1.000")); },
+       "line 7: support width -1 beyond its bounds 0..1000"},
+      {"steel job with h = 0",
+       [] {
+         Write_File(
+             kJobName,
+             Job_With(" 1 1 1 0 0 5", " 1 1 1 1 0 5").replace(kJob.find(" 26.000"), 7, " 0.000"));
+       },
+       "line 3: h 0 beyond its bounds 0.1..1000"},
+      // The version read like every other whole number, with its range: 4294967304 is not
+      // 8 (2^32 + 8), 99999999999 is itself.
+      {"version 2^32 + 8", [] { Write_File(kJobName, Job_With("VARBX 8", "VARBX 4294967304")); },
+       "line 1: job file version 4294967304 unknown (1..8)"},
+      {"version 99999999999",
+       [] { Write_File(kJobName, Job_With("VARBX 8", "VARBX 99999999999")); },
+       "line 1: job file version 99999999999 unknown (1..8)"},
+      {"fraction for a whole number",
+       [] { Write_File(kJobName, Job_With(" 1 1 1 0 0 5", " 1 1 1 0 0.5 5")); },
+       "line 2: timber group \"0.5\" is not a whole number"},
+      // Bytes of the file echoed on the terminal: control bytes escaped (an escape sequence
+      // would set the terminal's title), code page 850 shown as UTF-8 (the byte 0x9B is the
+      // terminal's CSI, in code page 850 the letter \xC3\xB8), a control character of a
+      // UTF-8 file named by its code point.
+      {"escape sequence for a number",
+       [] { Write_File(kJobName, Job_With(" 26.000", " \x1B]0;x\a")); },
+       "line 3: h \"\\x1B]0;x\\x07\" is not a number"},
+      {"code page 850 byte 0x9B for a number",
+       [] {
+         Write_File(kJobName, Job_With(" 26.000",
+                                       " \x9B"
+                                       "2J"));
+       },
+       "line 3: h \"\xC3\xB8"
+       "2J\" is not a number"},
+      {"UTF-8 CSI for a number",
+       [] {
+         std::string utf8 = Job_With(" 26.000",
+                                     " \xC2\x9B"
+                                     "2J");
+         utf8.replace(utf8.find("\xAE"
+                                "HE220B\xAF"),
+                      8,
+                      "\xC2\xAB"
+                      "HE220B\xC2\xBB");
+         Write_File(kJobName, utf8);
+       },
+       "line 3: the character U+009B has no place in code page 850"},
       {"NUL byte", [] { Write_File(kJobName, Job_With(" 26.000", std::string(" 26\0", 4))); },
        "line 3: a NUL byte is not text"},
       {"read-only",

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "bemess/aufgabe.h"
+#include "default_job.h"
 #include "nad/nad.h"
 #include "nad/nadconv.h"
 #include "support/testenv.h"
@@ -143,6 +144,79 @@ TEST_F(DataFilesTest, ProfileWithImpossibleSectionValuesIsRefused) {
     EXPECT_GT(neighbour->werte[kProfilA], 100.0f);  // HE 240 B: A = 106 cm²
   }
   Reset_Profil_State();
+}
+
+}  // namespace
+
+namespace {
+
+// A steel member in batch whose profile record is damaged: the profile is not used (one
+// stderr line with table, profile, value and record), the list says the check could not be
+// made instead of designing with the damaged value (a plastic modulus of 0 used to switch
+// the check to the elastic one, "Querschnittsform ... nicht erfasst"), the job is written
+// back unchanged and the status is 3 (results not determinable).
+TEST_F(DataFilesTest, DamagedProfileRecordIsNotUsedInBatch) {
+  std::string job = kDefaultJob;
+  job.replace(job.find(" 1 1 1 0 0 5"), 12, " 1 1 1 1 0 5");  // steel, HE220B
+  struct Case {
+    const char* table;
+    int value;
+    float bad;
+    const char* says;
+    const char* list_says;
+  } const cases[] = {
+      // The steel check reads "PROFIL" in batch: value 17 is W_pl,y, value 25 the root radius.
+      {"PROFIL", 17, 0.0f, "17 (Wpl,y cm3) = 0, not above 0", "nicht bestimmbar"},
+      {"PROFIL", 25, -1.0f,
+       "25 (r1 cm) = -1, not above 0: a rolled I, U, T or L section has a root radius",
+       "nicht bestimmbar"},
+      // The beam model reads "ProfilData.bin": the list names the damaged profile.
+      {"ProfilData.bin", 4, 1e30f, "4 (A cm2) = 1e+30, above 1e+06",
+       "das Profil HE220B ist in der Profiltabelle besch\x84"
+       "digt (unm\x94glicher Querschnittswert)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string data = dir_ + "/data-" + std::to_string(&c - cases);
+    std::filesystem::create_directories(data + "/NAD");
+    std::filesystem::copy_file(Source_Path("data/NAD/Deutschland.NAD"),
+                               data + "/NAD/Deutschland.NAD");
+    for (const char* table : {"PROFIL", "ProfilData.bin"})
+      std::filesystem::copy_file(Source_Path(std::string("data/") + table), data + "/" + table);
+    const bool data_file = std::strcmp(c.table, "ProfilData.bin") == 0;
+    std::string table = Read_File(data + "/" + c.table);
+    // The record of HE220B (numbered from 1).
+    size_t record = 0;
+    std::FILE* f = std::fopen((data + "/" + c.table).c_str(), "rb");
+    ProfilData_Struct p{};
+    char name[17] = "";
+    for (size_t i = 1; record == 0 && f; ++i) {
+      if (data_file && Read_ProfilData_Record(f, &p) != 1) break;
+      if (!data_file && (Read_PROFIL_Name(f, static_cast<int>(i), name), name[0] == '\0')) break;
+      if (data_file ? p.name && std::string(p.name) == "HE220B" : std::string(name) == "HE220B")
+        record = i;
+    }
+    std::free(p.name);
+    std::free(p.alt_name);
+    if (f) std::fclose(f);
+    ASSERT_GT(record, 0u);
+    const size_t size = data_file ? kProfilDataSatz : kProfilSatz;
+    const size_t values = data_file ? 5 + kProfilDataNamen : 16;
+    std::memcpy(&table[(record - 1) * size + values + 4 * static_cast<size_t>(c.value)], &c.bad, 4);
+    Write_File(data + "/" + c.table, table);
+    setenv("DATA", data.c_str(), 1);
+    Write_File("ABCD_01.INP", job);
+    std::string err;
+    EXPECT_EQ(Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &err), 3) << err;
+    EXPECT_EQ(Read_File("ABCD_01.INP"), job);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1), "varbx: profile table " + data + "/" + c.table +
+                                                     ": profile HE220B has section value " +
+                                                     c.says + " (record " + std::to_string(record) +
+                                                     "); the profile is not used\n");
+    const std::string list = Read_File("ABCD_01.UXL");
+    EXPECT_EQ(list.find("nicht erfasst"), std::string::npos);
+    EXPECT_NE(list.find(c.list_says), std::string::npos);
+  }
 }
 
 }  // namespace

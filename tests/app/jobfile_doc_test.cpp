@@ -133,7 +133,7 @@ std::vector<Feld> Felder() {
       {"C", "stab_riss", "concrete: bar choice of the crack check", "-",
        Range(0, kAnzStabDurchmesser - 1) + ", " + index, Int(d.stab_riss), 2},
       {"C", "r", "concrete: axis distance of the reinforcement, top as bottom", "cm",
-       Upto("0", kMaxAxisDistance) + ", below h", Real(d.r), 2},
+       Upto("0", kMaxAxisDistance) + ", below h for concrete", Real(d.r), 2},
       {"C", "wk", "concrete: crack width", "mm", Upto("0", kMaxCrackWidth), Real(d.wk), 2},
       {"C", "schubreduktion", "concrete: reduce the shear force at the supports", "-", "0/1",
        Int(d.schubreduktion), 3},

@@ -108,6 +108,7 @@ TEST_F(StartupTest, ModesByArgumentCount) {
       {{"", "x", "1", "x", "-refresh"}, 2, "plain name"},
       {{"M", "x", "eins", "x", "-refresh"}, 2, "not a number"},
       {{"M", "x", "12x", "x", "-refresh"}, 2, "\"12x\" is not a number"},
+      {{"M", "x", "0.5", "x", "-refresh"}, 2, "\"0.5\" is not a whole number"},
       // Out of range as written, not as an int made of it (4294967297 is 1 in 32 bits,
       // 3000000000 negative, 99999999999999999999 beyond even 64 bits).
       {{"M", "x", "1000000", "x", "-refresh"}, 2, "position number 1000000 outside"},

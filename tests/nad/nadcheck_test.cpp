@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 
@@ -122,6 +124,128 @@ TEST(AnnexCheck, TableRowsAreDistinctFieldsWithSaneRanges) {
   EXPECT_EQ(numbers, table + 7 + 1 + 2 + 7);
 }
 
+// The values of a block as texts by field name, for a section generated in the layout of
+// any version (annex_text::Options::replace).
+template <class Block>
+std::map<std::string, std::string> Values_Of(const std::vector<annex_text::Line>& layout,
+                                             const Block& block) {
+  std::map<std::string, std::string> values;
+  for (const annex_text::Line& line : layout)
+    for (const annex_text::Item& item : line.items) {
+      if (!item.field) continue;
+      const annex_text::Field f = item.field(const_cast<Block*>(&block));
+      char text[64];
+      if (f.i)
+        std::snprintf(text, sizeof text, "%d", *f.i);
+      else
+        std::snprintf(text, sizeof text, "%.6f", *f.d);
+      values[item.name] = text;
+    }
+  return values;
+}
+
+// The shipped annex with the numbers of one section replaced.
+std::string With_Section(const std::string& annex, const char* keyword, const char* next,
+                         const std::string& section) {
+  const size_t start = annex.find(std::string(keyword) + "\n") + std::strlen(keyword) + 1;
+  const size_t end = annex.find(std::string("\n\n\n") + next) + 1;
+  return annex.substr(0, start) + section + annex.substr(end);
+}
+
+// A section holds exactly the numbers of its version: older versions hold fewer (the file
+// format adds lines with the versions), and the shipped values written in the layout of
+// every EC2 version (0..18) and every EC5 version (0..17) are accepted with that version.
+// One number more behind the last, or the last one missing, is refused, and the message
+// names the version whose numbers were expected.
+TEST(AnnexCheck, EverySectionVersionHoldsExactlyItsNumbers) {
+  const std::string shipped = Shipped();
+  NAD_Data standard;
+  Init_NAD_Standard(&standard);
+  NAD_Data values = standard;
+  std::string error;
+  ASSERT_EQ(Read_Checked(shipped, &values, &error), 1) << error;
+  struct Kind {
+    const char* keyword;
+    const char* next;
+    int newest;
+  } const kinds[] = {{"#EC2", "#EC3", 18}, {"#EC5", "#EC6", 17}};
+  for (const Kind& k : kinds) {
+    const bool ec2 = std::strcmp(k.keyword, "#EC2") == 0;
+    for (int version = 0; version <= k.newest; ++version) {
+      SCOPED_TRACE(std::string(k.keyword) + " version " + std::to_string(version));
+      annex_text::Options options(version, ec2 ? values.ec2.annex_code : values.ec5.annex_code,
+                                  false,
+                                  ec2 ? Values_Of(annex_text::EC2_Layout(), values.ec2)
+                                      : Values_Of(annex_text::EC5_Layout(), values.ec5));
+      options.dropped_from = &values.ec5;
+      const std::string section =
+          ec2 ? annex_text::EC2_Section(options).text : annex_text::EC5_Section(options).text;
+      NAD_Data read = standard;
+      ASSERT_EQ(Read_Checked(With_Section(shipped, k.keyword, k.next, section), &read, &error), 1)
+          << error;
+      EXPECT_EQ(ec2 ? read.ec2.version : read.ec5.version, version);
+
+      const std::string name = std::string(k.keyword + 1) + " version " + std::to_string(version);
+      // One number more on the section's last line.
+      std::string longer = section;
+      longer.insert(longer.size() - 1, " 7");
+      read = standard;
+      EXPECT_EQ(Read_Checked(With_Section(shipped, k.keyword, k.next, longer), &read, &error), -1);
+      EXPECT_NE(error.find("\"7\" after "), std::string::npos) << error;
+      EXPECT_NE(error.find(", the last number of " + name + "; expected a section keyword line"),
+                std::string::npos)
+          << error;
+      // The last number missing: the next section's keyword line stands where it belongs.
+      std::string shorter = section;
+      shorter.erase(shorter.find_last_not_of(" \n") + 1);
+      shorter.erase(shorter.find_last_of(" ") + 1);
+      shorter += "\n";
+      read = standard;
+      EXPECT_EQ(Read_Checked(With_Section(shipped, k.keyword, k.next, shorter), &read, &error), -1);
+      const std::string found = std::string(" expected") +
+                                (version > 0 || !ec2 ? " (" + name + " holds it)" : "") +
+                                ", found the line \"" + k.next + "\"";
+      EXPECT_NE(error.find(found), std::string::npos) << error;
+    }
+  }
+}
+
+// Sections stand in any order and line ends may be CRLF or CR alone: the file's layout is
+// read line by line, whatever ends its lines.
+TEST(AnnexCheck, SectionsInAnyOrderAndEveryLineEndAreRead) {
+  const std::string shipped = Shipped();
+  NAD_Data standard;
+  Init_NAD_Standard(&standard);
+  NAD_Data expected = standard;
+  std::string error;
+  ASSERT_EQ(Read_Checked(shipped, &expected, &error), 1) << error;
+  // The EC9 section moved in front of the EC0 section.
+  const size_t ec0 = shipped.find("#EC0\n"), ec9 = shipped.find("#EC9\n");
+  const std::string reordered =
+      shipped.substr(0, ec0) + shipped.substr(ec9) + "\n\n" + shipped.substr(ec0, ec9 - ec0);
+  std::string crlf, cr;
+  for (char c : shipped) {
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    cr += c == '\n' ? '\r' : c;
+  }
+  for (const std::string& text : {reordered, crlf, cr}) {
+    NAD_Data read = standard;
+    ASSERT_EQ(Read_Checked(text, &read, &error), 1) << error;
+    EXPECT_TRUE(read == expected);
+  }
+  // A fault in a file with CR line ends is reported on its line as with LF.
+  std::string damaged = cr;
+  damaged.replace(damaged.find("\r 18\r"), 5, "\r 1\r");
+  NAD_Data read = standard;
+  ASSERT_EQ(Read_Checked(damaged, &read, &error), -1);
+  EXPECT_EQ(
+      error.rfind("line " + std::to_string(Line_At(shipped, shipped.find("\n 18\n") + 1) + 2) +
+                      ": \"2\" after EC2 par_112",
+                  0),
+      0u)
+      << error;
+}
+
 // --- damaged annexes in a batch run -------------------------------------------------------
 
 class AnnexBatchTest : public TempDirTest {
@@ -158,7 +282,8 @@ TEST_F(AnnexBatchTest, ShippedAnnexDesignsTheExampleAsBefore) {
 }
 
 // Each damage: the text replaced (in the section named, from its first occurrence there),
-// and what stderr says after "Deutschland.NAD line N: " (N the line of the replacement).
+// and what stderr says after "Deutschland.NAD line N: " (N the line of the replacement, or
+// of the first occurrence of the text fault_at behind it).
 TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
   const std::string shipped = Shipped();
   struct Case {
@@ -166,6 +291,7 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
     const char* section;
     std::string from, to;
     std::string says;
+    std::string fault_at = "";
   } const cases[] = {
       // Line 16 of the concrete section: gamma_C, gamma_S by design situation.
       {"gamma_c -1.5", "#EC2", " 1.500000 1.150000 1.500000", " -1.5 1.150000 1.500000",
@@ -183,7 +309,51 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
       {"section version too large", "#EC2", "\n 18\n", "\n 99\n", "EC2 version 99 outside 0..18"},
       {"a word for a number", "#EC3", " 0.400000 0.750000", " 0.400000 x",
        "EC3-1 beta_lt \"x\" is not a number"},
-      {"a token missing", "#EC2", " 200.000000\n", "\n", "EC2 par_67 \"#EC3\" is not a number"},
+      // The last number of the concrete section missing: the next keyword line stands where
+      // version 18 holds par_67.
+      {"a token missing", "#EC2", " 200.000000\n", "\n",
+       "EC2 par_67 expected (EC2 version 18 holds it), found the line \"#EC3\"", "#EC3"},
+      // A whole number written with a fraction.
+      {"a fraction for a switch", "#EC5", " 2 0.67 1.00", " 0.5 0.67 1.00",
+       "EC5 shear_rule \"0.5\" is not a whole number"},
+      // One damaged byte of the section version, 18 -> 1: version 1 holds lines 1 to 9, so
+      // line 10 (" 2 0.150000 2 0.002000") holds numbers version 1 does not have; read, the
+      // section would have designed with alpha_cc 1.0 instead of 0.85.
+      {"EC2 version 18 cut to 1", "#EC2", "\n 18\n", "\n 1\n",
+       "\"2\" after EC2 par_112, the last number of EC2 version 1; expected a section keyword "
+       "line or the end of the file",
+       " 2 0.150000 2 0.002000"},
+      // A line of numbers between two sections.
+      {"numbers between sections", "#EC2", " 200.000000\n", " 200.000000\n 1 2 3\n",
+       "\"1\" after EC2 par_67, the last number of EC2 version 18; expected a section keyword "
+       "line or the end of the file",
+       " 1 2 3"},
+      // One number too many on the last line of the EC3-1 record.
+      {"EC3-1 record one number long", "#EC3", " 0 1.000000 1 1.000000\n",
+       " 0 1.000000 1 1.000000 7\n",
+       "expected the line \" EC3-8 Parameter\" behind the numbers of EC3-1 version 4, found "
+       "\"7\""},
+      // Text after the last section.
+      {"text after the last section", "#EC9", " 1.200000\n", " 1.200000\nEnde\n",
+       "\"Ende\" after EC9 partial_factors[9], the last number of EC9 version 4; expected a "
+       "section keyword line or the end of the file",
+       "Ende"},
+      // A second concrete section behind the last one (a reader taking the first would
+      // never see it).
+      {"a second #EC2", "#EC9", " 1.200000\n", " 1.200000\n\n#EC2\n 2\n",
+       "a second section \"#EC2\" (the first begins on line " +
+           std::to_string(Line_At(shipped, shipped.find("\n#EC2\n") + 1)) + ")",
+       "#EC2"},
+      // A keyword line that holds more than its keyword.
+      {"keyword line with more", "#EC6", "#EC6\n", "#EC6 Mauerwerk\n",
+       "\"#EC6 Mauerwerk\" is not a section keyword line (\"#EC6\" stands alone on its line)"},
+      // Text between the header and the first section.
+      {"text behind the header", "#EC0", "#EC0\n", "x\n#EC0\n",
+       "\"x\" after the header's annex code; expected a section keyword line"},
+      // Control bytes of the file are shown escaped: an escape sequence would set the
+      // terminal's title.
+      {"escape sequence for a number", "#EC2", " 0.850000 0.700000 0.700000",
+       " \x1B]0;x\a 0.700000 0.700000", "EC2 alpha_cc \"\\x1B]0;x\\x07\" is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,8 +365,8 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
     while (first < at + c.from.size() && annex[first] == shipped[first]) ++first;
     std::string err;
     EXPECT_EQ(Run_With(annex, &err), 1) << err;
-    int line = Line_At(annex, first);
-    if (std::string(c.name) == "a token missing") line = Line_At(annex, annex.find("#EC3"));
+    const int line =
+        c.fault_at.empty() ? Line_At(annex, first) : Line_At(annex, annex.find(c.fault_at, at));
     EXPECT_NE(err.find("Deutschland.NAD line " + std::to_string(line) + ": " + c.says),
               std::string::npos)
         << err;
@@ -204,6 +374,21 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
     EXPECT_EQ(Read_File("BETN_01.INP"), job_);
     EXPECT_FALSE(File_Exists("BETN_01.UXL"));
   }
+}
+
+// The header's annex code 0 leaves the national rules off: the example is designed by the
+// Eurocode's rules (with the annex's values), and the list's code basis says so instead of
+// naming the German annex's rules.
+TEST_F(AnnexBatchTest, AnnexCodeZeroIsNamedInTheList) {
+  std::string annex = Shipped();
+  annex.replace(annex.find("\xAF 1\n"), 4, "\xAF 0\n");
+  std::string err;
+  ASSERT_EQ(Run_With(annex, &err), 0) << err;
+  const std::string list = Read_File("BETN_01.UXL");
+  EXPECT_NE(list.find("Bemessung nach EN 1992-1-1: Eurocode-Regeln mit Beiwerten des NA "
+                      "Deutschland\n"),
+            std::string::npos);
+  EXPECT_EQ(list.find("mit NA Deutschland"), std::string::npos);
 }
 
 // A file cut anywhere in the sections the design reads, or cut before them, is refused.

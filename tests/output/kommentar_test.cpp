@@ -5,6 +5,7 @@
 #include "list_support.h"
 #include "output/userblocks.h"
 #include "platform/fonts.h"
+#include "platform/uxl_reader.h"
 #include "ui/textfile.h"
 
 namespace {
@@ -43,6 +44,26 @@ TEST_F(CommentList, LineFeedsAndEmptyLines) {
   const std::string s = Comment("erste Zeile\n\nletzte Zeile\n");
   EXPECT_EQ(Text_Lines(s), (std::vector<std::string>{"erste Zeile", " ", "letzte Zeile"}));
   EXPECT_TRUE(Contains(s, "#END_OF_TEXT\n0x2000\n-1\n"));
+}
+
+// Lines of the user's comment that read like the list's own lines stay text in the printed
+// list: keyword lines begin in the first column, text lines behind the writer's blank. A
+// line "#END_OF_TEXT" used to end the comment there and drop the rest.
+TEST_F(CommentList, LinesThatLookLikeTheListsOwnStayText) {
+  const std::vector<std::string> lines = {"Zeile 1", "#END_OF_TEXT", "  #END_OF_TEXT ", "#SHOWPARA",
+                                          "-1",      "0x2000",       "Zeile 7"};
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const std::string list = Comment(text.c_str());
+  const Uxl_Document d = Uxl_Read(list);
+  ASSERT_EQ(d.paras.size(), 1u) << list;
+  EXPECT_EQ(d.paras[0].lines, lines);
+  EXPECT_EQ(d.paras[0].char_flags, 0x2000);  // closed by the writer's own keyword line
+  EXPECT_EQ(d.skipped_keywords + d.skipped_commands, 0);
+  // The blocks behind the comment are read as before: margins back, position, flags.
+  ASSERT_GE(d.blocks.size(), 3u);
+  EXPECT_EQ(d.blocks[d.blocks.size() - 3].kind, Uxl_Kind::PopMargins);
+  EXPECT_EQ(d.blocks.back().kind, Uxl_Kind::SetFlags);
 }
 
 TEST_F(CommentList, WordLongerThanTheLineIsCutWhereItCrossesTheLimit) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "list_support.h"
 #include "nad/nad.h"
 #include "output/uxlgraf.h"
@@ -188,21 +190,32 @@ TEST_F(SystemList, LoadOutsideItsSpanIsListedAsNotActing) {
 }
 
 // The material paragraph names the code basis of every material: the material's Eurocode
-// part in its DIN edition with the German annex, or the recommended values where the annex
-// could not be loaded (stderr names the annex).
+// part in its DIN edition with the German annex, the Eurocode's rules with the annex's
+// values where the annex's code is 0 (the national rules off: the checks apply the
+// Eurocode's, e.g. its minimum stirrups), or the recommended values where the annex could
+// not be loaded (stderr names the annex).
 TEST_F(SystemList, MaterialParagraphNamesTheCodeBasis) {
   struct Fall {
     int material;
     const char* mit_anhang;
     const char* ohne_anhang;
+    const char* anhang_kennung_0;
   } faelle[] = {
       {MATERIAL_HOLZ, "Bemessung nach DIN EN 1995-1-1 mit NA Deutschland\n",
-       "Bemessung nach EN 1995-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+       "Bemessung nach EN 1995-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
+       "Bemessung nach EN 1995-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
       {MATERIAL_STAHL, "Bemessung nach DIN EN 1993-1-1 mit NA Deutschland\n",
-       "Bemessung nach EN 1993-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+       "Bemessung nach EN 1993-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
+       "Bemessung nach EN 1993-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
       {MATERIAL_STAHLBETON, "Bemessung nach DIN EN 1992-1-1 mit NA Deutschland\n",
-       "Bemessung nach EN 1992-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n"},
+       "Bemessung nach EN 1992-1-1: Eurocode-Standardwerte (kein Nationaler Anhang geladen)\n",
+       "Bemessung nach EN 1992-1-1: Eurocode-Regeln mit Beiwerten des NA Deutschland\n"},
   };
+  // The shipped annex with the header's annex code 0.
+  std::string annex = Read_File(Source_Path("data/NAD/Deutschland.NAD"));
+  annex.replace(annex.find("\xAF 1\n"), 4, "\xAF 0\n");
+  std::filesystem::create_directories(dir_ + "/code0/NAD");
+  Write_File(dir_ + "/code0/NAD/Deutschland.NAD", annex);
   for (const Fall& f : faelle) {
     JobData.material = f.material;
     for (int biegung : {1, 0}) {  // with and without the timber checks' line
@@ -219,6 +232,11 @@ TEST_F(SystemList, MaterialParagraphNamesTheCodeBasis) {
       EXPECT_FALSE(Contains(s, "NA Deutschland")) << f.material;
       EXPECT_NE(testing::internal::GetCapturedStderr().find("national annex \"Deutschland\""),
                 std::string::npos);
+      Reset_NAD_Module();
+      setenv("DATA", (dir_ + "/code0").c_str(), 1);
+      s = System();
+      EXPECT_TRUE(Contains(s, f.anhang_kennung_0)) << f.material << s;
+      EXPECT_FALSE(Contains(s, "mit NA")) << f.material;
       setenv("DATA", Source_Path("data").c_str(), 1);
     }
   }

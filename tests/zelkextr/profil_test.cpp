@@ -256,6 +256,10 @@ TEST_F(ProfilTest, TruncatedTableIsRefusedWithAMessage) {
   EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), 0);
   ASSERT_EQ(Recorded_Messages().size(), 1u) << "reported once";
   EXPECT_NE(Recorded_Messages()[0].find("PROFIL"), std::string::npos);
+  // One line: table, what is damaged, what follows.
+  EXPECT_EQ(Recorded_Messages()[0], "profile table " + data +
+                                        "/PROFIL: its 1617 bytes are not whole records of 160 "
+                                        "bytes; its profiles are not used");
 }
 
 TEST_F(ProfilTest, ShorterTableIsSearchedWithinItsRecords) {
@@ -285,6 +289,10 @@ TEST_F(ProfilTest, DataFileWithOverlongNamesIsRefused) {
   EXPECT_EQ(Find_Profil("HE220B"), nullptr);
   ASSERT_EQ(Recorded_Messages().size(), 1u);
   EXPECT_NE(Recorded_Messages()[0].find("ProfilData.bin"), std::string::npos);
+  EXPECT_EQ(Recorded_Messages()[0], "profile table " + data +
+                                        "/ProfilData.bin: record 6: its names of 30 and 10 bytes "
+                                        "exceed the name field of 39 bytes; its profiles are not "
+                                        "used");
 }
 
 TEST_F(ProfilTest, TruncatedDataFileIsRefused) {
@@ -292,6 +300,120 @@ TEST_F(ProfilTest, TruncatedDataFileIsRefused) {
   std::filesystem::resize_file(data + "/ProfilData.bin", 200 * 100 + 44);
   EXPECT_EQ(Find_Profil("HE100A"), nullptr);
   EXPECT_EQ(Recorded_Messages().size(), 1u);
+}
+
+// --- section values no rolled section can have --------------------------------------------
+
+// Every record of both shipped tables passes the value checks, among them the circular
+// hollow sections with a root radius of 0 and the I sections without a toe radius.
+TEST_F(ProfilTest, EveryShippedRecordPassesTheValueChecks) {
+  const std::string data = Own_Data_Folder();
+  testing::internal::CaptureStderr();
+  std::FILE* f = std::fopen((data + "/ProfilData.bin").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  ProfilData_Struct p{};
+  int records = 0, tubes = 0;
+  while (Read_ProfilData_Record(f, &p) == 1) {
+    ++records;
+    tubes += p.form == 'K' && p.werte[26] == 0.0f;
+    EXPECT_NE(Find_Profil(p.name), nullptr) << p.name;
+  }
+  std::free(p.name);
+  std::free(p.alt_name);
+  std::fclose(f);
+  EXPECT_GT(records, 400);
+  EXPECT_GT(tubes, 0);  // root radius 0 where the shape has none
+  const int count = static_cast<int>(std::filesystem::file_size(data + "/PROFIL") / 160);
+  f = std::fopen((data + "/PROFIL").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  for (int record = 1; record <= count; ++record) {
+    char name[17];
+    Read_PROFIL_Name(f, record, name);
+    float werte[kProfilWerte];
+    char code[5];
+    EXPECT_EQ(Read_PROFIL(name, werte, code), record) << name;
+  }
+  std::fclose(f);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A record whose section value no rolled section can have is refused for that profile, in
+// both tables, with one stderr line naming table, profile, value and record: not finite,
+// not above 0 where a section needs it (a plastic modulus of 0 would switch the steel check
+// to the elastic one), a negative radius or a rolled I section without root radius (both
+// change the c/t limits), beyond a section of 10 m (1000 cm, 1e12 cm4), a principal angle
+// beyond 45 degrees. The neighbour stays usable.
+TEST_F(ProfilTest, ImplausibleSectionValuesAreRefusedInBothTables) {
+  const std::string shipped = Own_Data_Folder();
+  struct Case {
+    const char* table;
+    int value;  // place in the record of that table
+    float bad;
+    const char* says;  // value, symbol, value as printed and why
+  } const cases[] = {
+      {"PROFIL", 17, 0.0f, "17 (Wpl,y cm3) = 0, not above 0"},
+      {"PROFIL", 17, -1.0f, "17 (Wpl,y cm3) = -1, not above 0"},
+      {"PROFIL", 25, -1.0f,
+       "25 (r1 cm) = -1, not above 0: a rolled I, U, T or L section has a root radius"},
+      {"PROFIL", 25, 0.0f,
+       "25 (r1 cm) = 0, not above 0: a rolled I, U, T or L section has a root radius"},
+      {"PROFIL", 0, 1e30f, "0 (h cm) = 1e+30, above 1000"},
+      {"PROFIL", 9, INFINITY, "9 (Iy cm4) = inf, not a finite number"},
+      {"PROFIL", 34, NAN, "34 (not used) = nan, not a finite number"},
+      {"ProfilData.bin", 17, 0.0f, "17 (Wpl,y cm3) = 0, not above 0"},
+      {"ProfilData.bin", 26, -1.0f,
+       "26 (r1 cm) = -1, not above 0: a rolled I, U, T or L section has a root radius"},
+      {"ProfilData.bin", 27, -0.5f, "27 (r2 cm) = -0.5, below 0"},
+      {"ProfilData.bin", 25, -1.0f, "25 (Iw cm6) = -1, below 0"},
+      {"ProfilData.bin", 14, 2e12f, "14 (I1 cm4) = 2e+12, above 1e+12"},
+      {"ProfilData.bin", 8, 2.0f, "8 (tan alpha) = 2, outside -1..1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " value " + std::to_string(c.value));
+    const bool data_file = std::strcmp(c.table, "ProfilData.bin") == 0;
+    const size_t size = data_file ? kProfilDataSatz : kProfilSatz;
+    const size_t values = data_file ? 5 + kProfilDataNamen : 16;
+    const std::string source = Source_Path(std::string("data/") + c.table);
+    const std::string original = Read_File(source);
+    // The record of HE220B.
+    size_t record = 0;
+    float werte[kProfilWerte];
+    char code[5];
+    if (data_file) {
+      std::FILE* f = std::fopen(source.c_str(), "rb");
+      ProfilData_Struct p{};
+      for (size_t i = 0; Read_ProfilData_Record(f, &p) == 1; ++i)
+        if (p.name && std::string(p.name) == "HE220B") record = i + 1;
+      std::free(p.name);
+      std::free(p.alt_name);
+      std::fclose(f);
+    } else {
+      record = static_cast<size_t>(Read_PROFIL("HE220B", werte, code));
+    }
+    ASSERT_GT(record, 0u);
+    std::string table = original;
+    std::memcpy(&table[(record - 1) * size + values + 4 * static_cast<size_t>(c.value)], &c.bad, 4);
+    Write_File(shipped + "/" + c.table, table);
+    Reset_Profil_State();
+    testing::internal::CaptureStderr();
+    if (data_file) {
+      EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+      EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+      EXPECT_NE(Find_Profil("HE240B"), nullptr);
+    } else {
+      EXPECT_EQ(Read_PROFIL("HE220B", werte, code), 0);
+      EXPECT_STREQ(code, "ERR");
+      EXPECT_EQ(Read_PROFIL("HE220B", werte, code), 0);
+      EXPECT_GT(Read_PROFIL("HE240B", werte, code), 0);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "varbx: profile table " + shipped + "/" + c.table +
+                  ": profile HE220B has section value " + c.says + " (record " +
+                  std::to_string(record) + "); the profile is not used\n");
+    EXPECT_EQ(Profil_Verworfen("he220b"), 1);
+    EXPECT_EQ(Profil_Verworfen("HE240B"), 0);
+    Write_File(shipped + "/" + c.table, original);
+  }
 }
 
 TEST_F(ProfilTest, MissingFilesGiveNothing) {
