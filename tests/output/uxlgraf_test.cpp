@@ -101,8 +101,9 @@ TEST(UxlGraf, DiagramPointsThinCrowdedPointsButKeepTheExtremes) {
   EXPECT_EQ(std::adjacent_find(kept.begin(), kept.end()), kept.end());
   EXPECT_EQ(kept.front(), 0);
   EXPECT_EQ(kept.back(), n - 1);
-  for (int must : {54321, 77777, 12345})
+  for (int must : {54321, 77777, 12345}) {
     EXPECT_TRUE(std::binary_search(kept.begin(), kept.end(), must)) << must;
+  }
   // No two kept neighbours of different steps leave more than a step of paper between them
   // unless no point lies between them.
   for (size_t k = 0; k + 1 < kept.size(); ++k) {
