@@ -138,6 +138,16 @@ bool Is_Decimal(const std::string& token, bool whole) {
   return i == token.size();
 }
 
+// A number written with a decimal comma ("4,5"): the hint that names the decimal point the
+// job file takes, with the number as it would read; empty for any other token.
+std::string Komma_Hinweis(const std::string& token) {
+  if (token.find(',') == std::string::npos || token.find('.') != std::string::npos) return "";
+  std::string punkt = token;
+  std::replace(punkt.begin(), punkt.end(), ',', '.');
+  if (!Is_Decimal(punkt, false)) return "";
+  return "; the job file takes a decimal point: \"" + punkt + "\"";
+}
+
 // The value as the job file keeps it: three decimals (" %.3f").
 double As_Written(double v) {
   char text[400];
@@ -223,7 +233,8 @@ class Job_Reader {
       const bool word = token.find_first_of("0123456789") == std::string::npos;
       Fail(std::string(field) + " \"" + Shown_Bytes(token) + "\" is not " +
            (word && token.find_first_of("iInN") != std::string::npos ? "a finite number"
-                                                                     : "a number"));
+                                                                     : "a number") +
+           Komma_Hinweis(token));
       return false;
     }
     double v = std::strtod(token.c_str(), nullptr);

@@ -12,25 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "nad/nadfile_intern.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
 #include "ui/textfile.h"
 
+using namespace nadfile;
+
 namespace {
 
 // --- tokens ------------------------------------------------------------------------------
-
-enum class Scan { kOk, kEnd, kBad };
-
-// Longest token accepted: a double written with "%lf" has at most 309 digits before the
-// point and six behind it.
-constexpr int kWordMax = 400;
-
-bool Is_Space(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // Reads one white-space separated word; the white space behind it stays in the file, so a
 // following line search starts on the rest of the current line.
@@ -66,61 +59,6 @@ bool Parse_Int(const char* word, int* value) {
   *value = static_cast<int>(v);
   return true;
 }
-
-// A finite number; "nan" and "inf" do not scan, so a damaged file never puts them into a
-// block.
-bool Parse_Real(const char* word, double* value) {
-  char* end = nullptr;
-  double v = std::strtod(word, &end);
-  if (end == word || *end != '\0' || !std::isfinite(v)) return false;
-  *value = v;
-  return true;
-}
-
-// A token whose target lies outside the annex being read (a section version, a value read
-// and dropped) carries its name and range here.
-struct Token_Name {
-  const char* name;
-  double min = -HUGE_VAL, max = HUGE_VAL;
-  bool version = false;  // the version of a section or block
-};
-
-// What a checked read notes of every token: where it stood, what it was read into and its
-// value, and the first token that was missing or not a number.
-struct Read_Check {
-  struct Token {
-    const void* target;
-    const Token_Name* name;
-    long offset;
-    double value;
-  };
-  const NAD_Data* annex;
-  std::vector<Token> tokens;
-  bool failed = false;
-  Token failure{};
-  Scan failure_state = Scan::kOk;
-  bool failure_cut = false;    // the failing word ends with the file
-  bool failure_whole = false;  // a whole number was expected
-  std::string failure_word;
-  std::string failure_line;      // the failing word begins this keyword line
-  std::string failure_expected;  // the keyword line expected where the failing word stands
-
-  // The first word of every keyword line and sub-block line of the file (by its offset)
-  // with the line: a number read there lies beyond its section.
-  std::map<long, std::string> boundaries;
-  // Each section read, in reading order: where its numbers begin and where the reader
-  // stopped (complete: it read every number its version holds).
-  struct Section_Read {
-    const char* keyword;
-    long body, end;
-    bool complete;
-  };
-  std::vector<Section_Read> sections;
-  long header_end = -1;  // behind the header's last number
-};
-
-// The checked read in progress (Read_NAD_Checked); null while the readers read leniently.
-thread_local Read_Check* g_check = nullptr;
 
 // Reads tokens until the first one that does not scan; from then on every read fails, as a
 // formatted scan stays stuck at the bad token.
@@ -387,237 +325,6 @@ void Visit_EC5(V& v, B& b) {
   v.R(b.value_4, 17, " %lf "), v.Nl();
 }
 
-// --- meaning and range of every number -------------------------------------------------
-
-template <class T>
-constexpr size_t Count_Of() {
-  return sizeof(T) / sizeof(std::remove_all_extents_t<T>);
-}
-template <class T>
-constexpr bool Is_Int() {
-  return std::is_same_v<std::remove_all_extents_t<T>, int>;
-}
-
-#define NAD_MEMBER_TYPE(member) std::remove_reference_t<decltype(std::declval<NAD_Data&>().member)>
-// A field whose range includes its lower bound, and one whose range lies above it.
-#define NAD_IN(section, block, field, lo, hi, meaning)                                          \
-  NAD_Field {                                                                                   \
-    section, #field, offsetof(NAD_Data, block.field), Count_Of<NAD_MEMBER_TYPE(block.field)>(), \
-        Is_Int<NAD_MEMBER_TYPE(block.field)>(), lo, hi, false, meaning                          \
-  }
-#define NAD_ABOVE(section, block, field, lo, hi, meaning)                                       \
-  NAD_Field {                                                                                   \
-    section, #field, offsetof(NAD_Data, block.field), Count_Of<NAD_MEMBER_TYPE(block.field)>(), \
-        Is_Int<NAD_MEMBER_TYPE(block.field)>(), lo, hi, true, meaning                           \
-  }
-
-constexpr double kAnyInt0 = INT_MIN, kAnyInt1 = INT_MAX;
-// Parameters the checks of this program do not read and whose meaning the file does not
-// name: any number a table of the code can hold, never negative.
-constexpr double kParMax = 1000.0;
-// A choice among the annex's settings whose set the file does not name.
-constexpr double kSettingMax = 9.0;
-
-// Partial factors of materials are at least 1.0 (EN 1990 6.3.3) and below 3; reduction
-// and long-term coefficients lie in (0, 1]; switches hold their documented sets.
-const NAD_Field kNadFields[] = {
-    // header
-    NAD_Field{"header", "base_code", offsetof(NAD_Data, base_code), 1, true, kAnyInt0, kAnyInt1,
-              false, "identification number of the annex"},
-    NAD_Field{"header", "annex_code", offsetof(NAD_Data, annex_code), 1, true, kAnyInt0, kAnyInt1,
-              false, "annex code; nonzero selects the national rules"},
-    // EN 1990
-    NAD_IN("EC0", ec0, building_factors, 0.0, 3.0, "partial factor for actions"),
-    NAD_IN("EC0", ec0, psi, -1.0, 1.0, "combination coefficient psi"),
-    NAD_IN("EC0", ec0, bridge_factors, 0.0, 3.0, "partial factor for actions on bridges"),
-    NAD_IN("EC0", ec0, psi_bridge_1, -1.0, 1.0, "combination coefficient psi, road bridges"),
-    NAD_IN("EC0", ec0, psi_bridge_2, -1.0, 1.0, "combination coefficient psi, footbridges"),
-    NAD_IN("EC0", ec0, psi_bridge_3, -1.0, 1.0, "combination coefficient psi, railway bridges"),
-    NAD_IN("EC0", ec0, psi_last, -1.0, 1.0, "combination coefficient psi"),
-    // EN 1992
-    NAD_IN("EC2", ec2, mode_96, 1, 2, "switch"),
-    NAD_IN("EC2", ec2, mode_97, 1, 2, "switch"),
-    NAD_IN("EC2", ec2, mode_93, 1, 2, "switch"),
-    NAD_IN("EC2", ec2, vmin_mode, 1, 2, "switch of v_min: 1 as given, 2 strength-dependent"),
-    NAD_IN("EC2", ec2, nu_mode, 1, 2,
-           "switch of nu_1 and nu_2: 1 as given, 2 times (1 - f_ck/250)"),
-    NAD_IN("EC2", ec2, vmin_mode_lw, 1, 2, "switch of v_min, lightweight concrete"),
-    NAD_IN("EC2", ec2, nu_mode_lw, 1, 2, "switch of nu_1 and nu_2, lightweight concrete"),
-    NAD_IN("EC2", ec2, nu3_mode, 1, 2, "switch of nu_3: 1 as given, 2 times (1 - f_ck/250)"),
-    NAD_IN("EC2", ec2, mode_104, 1, 2, "switch"),
-    NAD_IN("EC2", ec2, par_14, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_15, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_16, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_62, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, alpha_ct, 0.0, 1.0, "long-term coefficient on f_ctd, 3.1.6"),
-    NAD_ABOVE("EC2", ec2, as_min_factor, 0.0, 1.0,
-              "minimum reinforcement of beams, coefficient of f_ctm/f_yk, 9.2.1.1"),
-    NAD_ABOVE("EC2", ec2, rho_w_min_factor, 0.0, 1.0, "minimum shear reinforcement, factor, 9.2.2"),
-    NAD_IN("EC2", ec2, par_56, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_57, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, redist_k1, 0.0, 2.0, "moment redistribution k1, 5.5"),
-    NAD_ABOVE("EC2", ec2, redist_k2, 0.0, 2.0, "moment redistribution k2"),
-    NAD_ABOVE("EC2", ec2, redist_k3, 0.0, 2.0, "moment redistribution k3"),
-    NAD_ABOVE("EC2", ec2, redist_k4, 0.0, 2.0, "moment redistribution k4"),
-    NAD_ABOVE("EC2", ec2, redist_k5, 0.0, 2.0, "moment redistribution k5"),
-    NAD_ABOVE("EC2", ec2, redist_k6, 0.0, 2.0, "moment redistribution k6"),
-    NAD_ABOVE("EC2", ec2, nu_2, 0.0, 1.0,
-              "strength reduction factor nu of the torsion struts, 6.3.2"),
-    NAD_ABOVE("EC2", ec2, crdc, 0.0, 1.0, "shear: numerator of C_Rd,c, 6.2.2"),
-    NAD_IN("EC2", ec2, vmin_factor, 0.0, 1.0, "shear: factor of v_min, 6.2.2"),
-    NAD_IN("EC2", ec2, k1_sigma, 0.0, 1.0, "shear: factor k1 of the axial stress, 6.2.2"),
-    NAD_ABOVE("EC2", ec2, nu_1, 0.0, 1.0,
-              "strength reduction factor nu of V_Ed <= 0.5 b_w d nu f_cd, 6.2.2"),
-    NAD_ABOVE("EC2", ec2, crdc_lw, 0.0, 1.0, "lightweight concrete: numerator of C_Rd,c, 11.6.1"),
-    NAD_IN("EC2", ec2, vmin_factor_lw, 0.0, 1.0, "lightweight concrete: factor of v_min"),
-    NAD_IN("EC2", ec2, k1_sigma_lw, 0.0, 1.0, "lightweight concrete: factor k1"),
-    NAD_ABOVE("EC2", ec2, nu_1_lw, 0.0, 1.0, "lightweight concrete: nu, first"),
-    NAD_ABOVE("EC2", ec2, cot_theta_min, 0.0, 4.0,
-              "lower limit of the strut inclination cot(theta), 6.2.3"),
-    NAD_ABOVE("EC2", ec2, cot_theta_max, 0.0, 4.0, "upper limit of cot(theta), 6.2.3"),
-    NAD_IN("EC2", ec2, par_113, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, nu_3, 0.0, 1.0,
-              "strength reduction factor nu_1 of the web struts, 6.2.3"),
-    NAD_ABOVE("EC2", ec2, alpha_cw, 0.0, 2.5, "stress state in the compression chord, 6.2.3"),
-    NAD_IN("EC2", ec2, k_flange, 0.0, 1.0, "flange shear: factor of f_ctd, 6.2.4"),
-    NAD_ABOVE("EC2", ec2, k1_fatigue, 0.0, 1.0, "fatigue strength of concrete: k1, 6.8.7"),
-    NAD_IN("EC2", ec2, k3_crack, 0.0, 10.0, "maximum crack spacing k3 [cm], 7.3.4"),
-    NAD_IN("EC2", ec2, k4_crack, 0.0, 1.0, "maximum crack spacing k4, 7.3.4"),
-    NAD_IN("EC2", ec2, joint_c, 0.0, 5.0, "joint shear: cohesion coefficient c, 6.2.5"),
-    NAD_IN("EC2", ec2, joint_mu, 0.0, 2.0, "joint shear: friction coefficient mu, 6.2.5"),
-    NAD_IN("EC2", ec2, c_min_dur, 0.0, 10.0, "minimum cover for durability [cm], 4.4.1.2"),
-    NAD_IN("EC2", ec2, delta_c_dur, 0.0, 10.0, "addition to the minimum cover [cm], 4.4.1.2"),
-    NAD_IN("EC2", ec2, nu3_mode_lw, 1, 2, "switch of nu_3, lightweight concrete"),
-    NAD_ABOVE("EC2", ec2, nu_3_lw, 0.0, 1.0, "lightweight concrete: nu_3"),
-    NAD_IN("EC2", ec2, par_112, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, col_as_min_mode, 1, 2, "switch of the column minimum reinforcement"),
-    NAD_IN("EC2", ec2, col_as_min_n, 0.0, 1.0,
-           "columns: minimum reinforcement, coefficient of N_Ed/f_yd, 9.5.2"),
-    NAD_IN("EC2", ec2, mode_95, 1, 2, "switch of par_26"),
-    NAD_IN("EC2", ec2, par_26, 0.0, 1.0, "further minimum reinforcement, ratio of A_c"),
-    NAD_IN("EC2", ec2, mode_105, 0, 2, "switch"),
-    NAD_IN("EC2", ec2, par_68, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, mode_106, 0, 1, "switch"),
-    NAD_IN("EC2", ec2, par_63, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, alpha_cc, 0.0, 1.0, "long-term coefficient on f_cd, 3.1.6"),
-    NAD_ABOVE("EC2", ec2, alpha_cc_pl, 0.0, 1.0, "alpha_cc of plain concrete, 12.3.1"),
-    NAD_ABOVE("EC2", ec2, alpha_ct_pl, 0.0, 1.0, "alpha_ct of plain concrete, 12.3.1"),
-    NAD_IN("EC2", ec2, par_58, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_65, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, nu_2_lw, 0.0, 1.0, "lightweight concrete: nu, second"),
-    NAD_IN("EC2", ec2, par_64, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, par_66, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, fatigue_factor_1, 0.0, 3.0, "first factor of the fatigue check"),
-    NAD_ABOVE("EC2", ec2, fatigue_factor_2, 0.0, 3.0, "second factor of the fatigue check"),
-    NAD_IN("EC2", ec2, col_as_min_ac, 0.0, 1.0, "columns: minimum reinforcement, ratio of A_c"),
-    NAD_IN("EC2", ec2, as_min_ratio, 0.0, 1.0,
-           "beams: minimum reinforcement, lower ratio of b_t d"),
-    NAD_IN("EC2", ec2, gamma_c, 1.0, 3.0, "partial factor of concrete, 2.4.2.4"),
-    NAD_IN("EC2", ec2, gamma_s, 1.0, 3.0, "partial factor of reinforcing steel, 2.4.2.4"),
-    NAD_IN("EC2", ec2, mode_114, 0, 2, "switch"),
-    NAD_IN("EC2", ec2, annex_code, kAnyInt0, kAnyInt1, "annex code; the header's applies"),
-    NAD_IN("EC2", ec2, joint_nu, 0.0, 1.0, "joint shear: strength reduction factor nu, 6.2.5"),
-    NAD_ABOVE("EC2", ec2, alpha_lcc, 0.0, 1.0, "alpha_cc of lightweight concrete, 11.3.5"),
-    NAD_ABOVE("EC2", ec2, alpha_lct, 0.0, 1.0, "alpha_ct of lightweight concrete, 11.3.5"),
-    NAD_IN("EC2", ec2, mode_107, 1, 3, "switch"),
-    NAD_IN("EC2", ec2, par_69, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, gamma_ce, 1.0, 3.0,
-           "factor on the design modulus for second-order effects, 5.8.6"),
-    NAD_IN("EC2", ec2, par_70, 0.0, kParMax, "parameter"),
-    NAD_IN("EC2", ec2, lambda_mode, 1, 2, "switch of the slenderness limit"),
-    NAD_ABOVE("EC2", ec2, lambda_lim_factor, 0.0, 100.0,
-              "numerator of the slenderness limit, 5.8.3.1"),
-    NAD_IN("EC2", ec2, par_35, 0.0, kParMax, "parameter"),
-    NAD_ABOVE("EC2", ec2, alpha_cc_br, 0.0, 1.0, "bridges: alpha_cc"),
-    NAD_ABOVE("EC2", ec2, alpha_ct_br, 0.0, 1.0, "bridges: alpha_ct"),
-    NAD_ABOVE("EC2", ec2, crdc_br, 0.0, 1.0, "bridges: numerator of C_Rd,c"),
-    NAD_IN("EC2", ec2, vmin_factor_br, 0.0, 1.0, "bridges: factor of v_min"),
-    NAD_IN("EC2", ec2, k1_sigma_br, 0.0, 1.0, "bridges: factor k1"),
-    NAD_ABOVE("EC2", ec2, cot_theta_min_br, 0.0, 4.0, "bridges: lower limit of cot(theta)"),
-    NAD_ABOVE("EC2", ec2, cot_theta_max_br, 0.0, 4.0, "bridges: upper limit of cot(theta)"),
-    NAD_ABOVE("EC2", ec2, alpha_cw_br, 0.0, 2.5, "bridges: alpha_cw"),
-    NAD_ABOVE("EC2", ec2, nu_3_br, 0.0, 1.0, "bridges: nu_3"),
-    NAD_ABOVE("EC2", ec2, k1_fatigue_br, 0.0, 1.0, "bridges: k1 of the fatigue strength"),
-    NAD_IN("EC2", ec2, col_as_min_n_br, 0.0, 1.0,
-           "bridges: column minimum reinforcement, coefficient of N_Ed/f_yd"),
-    NAD_IN("EC2", ec2, col_as_min_ac_br, 0.0, 1.0,
-           "bridges: column minimum reinforcement, ratio of A_c"),
-    NAD_IN("EC2", ec2, col_as_min_mode_br, 1, 2,
-           "bridges: switch of the column minimum reinforcement"),
-    NAD_IN("EC2", ec2, vmin_mode_br, 1, 2, "bridges: switch of v_min"),
-    NAD_IN("EC2", ec2, nu3_mode_br, 1, 2, "bridges: switch of nu_3"),
-    NAD_ABOVE("EC2", ec2, stress_k1, 0.0, 1.0, "stress limitation k1, 7.2"),
-    NAD_ABOVE("EC2", ec2, stress_k2, 0.0, 1.0, "stress limitation k2, 7.2"),
-    NAD_ABOVE("EC2", ec2, stress_k3, 0.0, 1.0, "stress limitation k3, 7.2"),
-    NAD_ABOVE("EC2", ec2, stress_k4, 0.0, 1.0, "stress limitation k4, 7.2"),
-    NAD_ABOVE("EC2", ec2, stress_k5, 0.0, 1.0, "stress limitation k5, 7.2"),
-    NAD_IN("EC2", ec2, gamma_c_2, 1.0, 3.0, "second set of concrete partial factors"),
-    NAD_IN("EC2", ec2, gamma_s_2, 1.0, 3.0, "second set of steel partial factors"),
-    NAD_IN("EC2", ec2, r_sup_1, 1.0, 2.0, "prestressing force, upper factor r_sup, 5.10.9"),
-    NAD_ABOVE("EC2", ec2, r_inf_1, 0.0, 1.0, "prestressing force, lower factor r_inf, 5.10.9"),
-    NAD_IN("EC2", ec2, r_sup_2, 1.0, 2.0, "prestressing force, upper factor r_sup, second pair"),
-    // The Eurocode set leaves r_inf_2 at 0: not given.
-    NAD_IN("EC2", ec2, r_inf_2, 0.0, 1.0, "prestressing force, lower factor r_inf, second pair"),
-    NAD_IN("EC2", ec2, par_67, 0.0, kParMax, "parameter"),
-    // EN 1993
-    NAD_IN("EC3-1", ec3.ec3_1, gamma_m, 1.0, 3.0, "gamma_M0, gamma_M1, gamma_M2, 6.1"),
-    NAD_IN("EC3-1", ec3.ec3_1, setting_1, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_1, 0.0, 3.0, "factor"),
-    NAD_IN("EC3-1", ec3.ec3_1, lambda_lt0, 0.0, 1.0,
-           "lateral-torsional buckling: plateau length, 6.3.2.3"),
-    NAD_ABOVE("EC3-1", ec3.ec3_1, beta_lt, 0.0, 1.0, "lateral-torsional buckling: beta, 6.3.2.3"),
-    NAD_IN("EC3-1", ec3.ec3_1, setting_2, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_2, 0.0, 3.0, "factor"),
-    NAD_IN("EC3-1", ec3.ec3_1, setting_3, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC3-1", ec3.ec3_1, factor_3, 0.0, 3.0, "factor"),
-    NAD_IN("EC3-8", ec3.ec3_8, joint_factors, 1.0, 3.0,
-           "partial factor of joints, EN 1993-1-8 2.2"),
-    NAD_IN("EC3-8", ec3.ec3_8, setting, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC3-8", ec3.ec3_8, eta, 0.0, 3.0, "factor eta"),
-    NAD_IN("EC3-8", ec3.ec3_8, fatigue_factors, 1.0, 3.0, "gamma_Mf, EN 1993-1-9 Table 3.1"),
-    NAD_IN("EC3-8", ec3.ec3_8, gamma_m_ser, 1.0, 3.0, "gamma_M,ser"),
-    // EN 1995
-    NAD_IN("EC5", ec5, setting_1, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_2, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, gamma_m, 1.0, 3.0, "partial factor of timber products, 2.4.1"),
-    NAD_IN("EC5", ec5, setting_3, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_4, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_5, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_6, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_7, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_8, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC5", ec5, factor_1, 0.0, 3.0, "factor"),
-    NAD_ABOVE("EC5", ec5, factor_2, 0.0, 3.0, "factor"),
-    NAD_ABOVE("EC5", ec5, factor_3, 0.0, 3.0, "factor"),
-    NAD_ABOVE("EC5", ec5, k_mod, 0.0, 1.5, "k_mod by load duration and service class, Table 3.1"),
-    NAD_IN("EC5", ec5, k_def, 0.0, 5.0, "k_def by service class, Table 3.2"),
-    NAD_IN("EC5", ec5, deflection_limits, 10.0, 10000.0,
-           "deflection limit as a divisor of the span"),
-    NAD_IN("EC5", ec5, shear_rule, 1, 2,
-           "2: f_v,k = 3.5 N/mm^2 for glued laminated timber of the DIN group"),
-    NAD_ABOVE("EC5", ec5, k_cr, 0.0, 1.0, "crack factor k_cr for shear, 6.1.7"),
-    NAD_IN("EC5", ec5, setting_10, 0, kSettingMax, "setting"),
-    NAD_IN("EC5", ec5, setting_9, 0, kSettingMax, "setting"),
-    NAD_ABOVE("EC5", ec5, factor_4, 0.0, 3.0, "factor"),
-    NAD_IN("EC5", ec5, switch_2, 0, 1, "switch"),
-    NAD_IN("EC5", ec5, switch_1, 0, 1, "switch"),
-    NAD_IN("EC5", ec5, switch_3, 0, 1, "switch"),
-    NAD_IN("EC5", ec5, switch_4, 0, 1, "switch"),
-    NAD_IN("EC5", ec5, value_1, 0.0, 1.0, "value"),
-    NAD_ABOVE("EC5", ec5, value_2, 0.0, 10.0, "value"),
-    NAD_ABOVE("EC5", ec5, value_3, 0.0, 10.0, "value"),
-    NAD_ABOVE("EC5", ec5, value_4, 0.0, 10.0, "value"),
-    // EN 1996
-    NAD_IN("EC6", ec6, annex_code, kAnyInt0, kAnyInt1, "annex code; the header's applies"),
-    NAD_IN("EC6", ec6, factors, 1.0, 5.0, "partial factor of masonry"),
-    // EN 1999
-    NAD_IN("EC9", ec9, partial_factors, 1.0, 5.0, "partial factor of aluminium"),
-};
-
-#undef NAD_IN
-#undef NAD_ABOVE
-#undef NAD_MEMBER_TYPE
-
 // --- lines -------------------------------------------------------------------------------
 
 constexpr int kLineSize = 300;  // lines of up to 299 characters
@@ -710,12 +417,8 @@ int Read_EC3_Oldest(std::FILE* file, NAD_EC3_Data* b) {
 
 const char kStoreEntry[] = "#NAD";
 // The lines that introduce the two records of the EC3 section.
-const char kEC3_1Line[] = " EC3-1 Parameter";
-const char kEC3_8Line[] = " EC3-8 Parameter";
 
 }  // namespace
-
-std::span<const NAD_Field> NAD_Fields() { return kNadFields; }
 
 int Read_NAD_Int(std::FILE* file, int* value) {
   Scanner s{file};
@@ -975,89 +678,27 @@ int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
   return 1;
 }
 
-namespace {
+namespace nadfile {
 
-const char* const kSectionKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
-
-// Where the sections of an annex file stand, found line by line (LF, CRLF or CR line
-// ends): each section's keyword line and the first byte behind it, in the file's order,
-// and the first fault of that layout (a section keyword twice, or a line that begins with
-// a keyword and holds more).
-struct Annex_Layout {
-  struct Section {
-    const char* keyword;
-    long line_start;  // the keyword line
-    long body;        // the first byte behind it
-    int line;
-  };
-  std::vector<Section> sections;
-  long size = 0;
-  long fault_at = LONG_MAX;
-  std::string fault;
-
-  const Section* Find(const char* keyword) const {
-    for (const Section& s : sections)
-      if (std::strcmp(s.keyword, keyword) == 0) return &s;
-    return nullptr;
-  }
-  // Where the numbers of the section (or header) that begins at body end: the next
-  // keyword line, or the end of the file.
-  long End_Of(long body) const {
-    for (const Section& s : sections)
-      if (s.line_start >= body) return s.line_start;
-    return size;
-  }
-};
-
-// Scans the whole file for its layout; *boundaries gets the first word of every keyword
-// line and of every sub-block line of the EC3 section, with the line.
-Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundaries) {
-  Annex_Layout layout;
-  std::rewind(file);
-  std::string text;
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  layout.size = static_cast<long>(text.size());
-  int number = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    size_t next = end;
-    if (next < text.size()) next += text.compare(next, 2, "\r\n") == 0 ? 2 : 1;
-    ++number;
-    std::string line = text.substr(start, end - start);
-    while (!line.empty() && Is_Space(static_cast<unsigned char>(line.back()))) line.pop_back();
-    const long at = static_cast<long>(start);
-    for (const char* keyword : kSectionKeywords) {
-      if (line.compare(0, std::strlen(keyword), keyword) != 0) continue;
-      std::string fault;
-      if (line != keyword) {
-        fault = "\"" + Shown_Bytes(line.substr(0, 40)) + "\" is not a section keyword line (\"" +
-                keyword + "\" stands alone on its line)";
-      } else if (const Annex_Layout::Section* first = layout.Find(keyword)) {
-        fault = std::string("a second section \"") + keyword + "\" (the first begins on line " +
-                std::to_string(first->line) + ")";
-      } else {
-        layout.sections.push_back({keyword, at, static_cast<long>(next), number});
-        (*boundaries)[at] = line;
-      }
-      if (!fault.empty() && at < layout.fault_at) {
-        layout.fault_at = at;
-        layout.fault = fault;
-      }
-    }
-    for (const char* sub_block : {kEC3_1Line, kEC3_8Line})
-      if (line == sub_block) (*boundaries)[at + 1] = line;
-    start = next;
-  }
-  return layout;
+// A finite number; "nan" and "inf" do not scan, so a damaged file never puts them into a
+// block.
+bool Parse_Real(const char* word, double* value) {
+  char* end = nullptr;
+  double v = std::strtod(word, &end);
+  if (end == word || *end != '\0' || !std::isfinite(v)) return false;
+  *value = v;
+  return true;
 }
+
+// The checked read in progress (Read_NAD_Checked); null while the readers read leniently.
+thread_local Read_Check* g_check = nullptr;
 
 // Reads the annex; *sections gets the keywords found, *incomplete the first section whose
 // reader stopped early (with the offset behind its keyword line). With a layout (a checked
 // read) each section is read from where its keyword line stands, and the checked read
 // notes where each reader stopped; otherwise each keyword line is searched from the start.
 int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const char** incomplete,
-               long* incomplete_at, const Annex_Layout* layout = nullptr) {
+               long* incomplete_at, const Annex_Layout* layout) {
   std::rewind(file);
   static const char kHeader[] = "NAD/Version";
   for (const char* p = kHeader; *p; ++p)
@@ -1099,240 +740,13 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
   return 1;
 }
 
-// The line of a file offset: 1 and the line ends (LF, CRLF or CR) before it.
-int Line_Of(std::FILE* file, long offset) {
-  std::rewind(file);
-  int line = 1;
-  int previous = 0;
-  for (long i = 0; i < offset; ++i) {
-    int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
-    previous = c;
-  }
-  return line;
-}
-
-std::string Number_Text(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
-
-// The field a token was read into: its entry in the field table and its index.
-const NAD_Field* Field_At(const NAD_Data* annex, const void* target, int* index) {
-  const char* base = reinterpret_cast<const char*>(annex);
-  const char* at = static_cast<const char*>(target);
-  if (!target || at < base || at >= base + sizeof(NAD_Data)) return nullptr;
-  const size_t offset = static_cast<size_t>(at - base);
-  for (const NAD_Field& f : NAD_Fields()) {
-    const size_t size = f.integer ? sizeof(int) : sizeof(double);
-    if (offset >= f.offset && offset < f.offset + f.count * size) {
-      *index = static_cast<int>((offset - f.offset) / size);
-      return &f;
-    }
-  }
-  return nullptr;
-}
-
-std::string Field_Name(const NAD_Field& f, int index) {
-  std::string name = std::string(f.section) + " " + f.name;
-  if (f.count > 1) name += "[" + std::to_string(index) + "]";
-  return name;
-}
-
-// The name of what a token was read into ("EC2 gamma_c[0]", "EC2 version").
-std::string Token_Text(const Read_Check& check, const void* target, const Token_Name* name) {
-  int index = 0;
-  if (const NAD_Field* f = Field_At(check.annex, target, &index)) return Field_Name(*f, index);
-  return name ? name->name : "a number";
-}
-
-// The version read last of the section that begins at body, among the tokens before the
-// offset ("EC2 version 18"); empty when none was read yet.
-std::string Version_Text(const Read_Check& check, long body, long before) {
-  std::string text;
-  for (const Read_Check::Token& t : check.tokens)
-    if (t.offset >= body && t.offset < before && t.name && t.name->version)
-      text = std::string(t.name->name) + " " + Number_Text(t.value);
-  return text;
-}
-
-// The body of the section a checked read was in at the offset (the nearest body before
-// it).
-long Section_Body_Before(const Read_Check& check, long offset) {
-  long body = -1;
-  for (const Read_Check::Section_Read& s : check.sections)
-    if (s.body <= offset && s.body > body) body = s.body;
-  return body;
-}
-
-// What the first failing token of a checked read says.
-std::string Failure_Text(const Read_Check& check, long failing_body) {
-  const Read_Check::Token& t = check.failure;
-  const std::string word = Shown_Bytes(check.failure_word);
-  const std::string version = Version_Text(check, failing_body, t.offset);
-  if (!check.failure_expected.empty()) {
-    const std::string behind = version.empty() ? "" : " behind the numbers of " + version;
-    if (check.failure_state == Scan::kEnd)
-      return "the file ends before the line \"" + check.failure_expected + "\"" + behind;
-    return "expected the line \"" + check.failure_expected + "\"" + behind + ", found \"" + word +
-           "\"";
-  }
-  const std::string name = Token_Text(check, t.target, t.name);
-  const std::string holds = version.empty() ? "" : " (" + version + " holds it)";
-  if (!check.failure_line.empty())
-    return name + " expected" + holds + ", found the line \"" + Shown_Bytes(check.failure_line) +
-           "\"";
-  if (check.failure_cut) return "the file ends inside " + name + " \"" + word + "\"";
-  if (check.failure_state == Scan::kEnd) return "the file ends before " + name + holds;
-  if (check.failure_whole) {
-    // A whole number beyond 32 bits is outside the range of its field; a decimal fraction
-    // is a number, but not a whole one.
-    int index = 0;
-    const NAD_Field* f = Field_At(check.annex, t.target, &index);
-    const bool digits = check.failure_word.find_first_not_of("+-0123456789") == std::string::npos &&
-                        check.failure_word.find_first_of("0123456789") != std::string::npos;
-    if (digits && (f || t.name))
-      return name + " " + word + " outside " +
-             (f ? NAD_Range_Text(f->min, f->max, f->above_min)
-                : NAD_Range_Text(t.name->min, t.name->max, false));
-    double real;
-    if (Parse_Real(check.failure_word.c_str(), &real))
-      return name + " \"" + word + "\" is not a whole number";
-  }
-  return name + " \"" + word + "\" is not a number";
-}
-
-// The first word between from and to, and where it begins; false when there is only
-// white space.
-bool First_Word(std::FILE* file, long from, long to, long* at, std::string* word) {
-  if (from < 0 || from >= to || std::fseek(file, from, SEEK_SET) != 0) return false;
-  long i = from;
-  int c = 0;
-  for (; i < to && (c = std::fgetc(file)) != EOF && Is_Space(c); ++i) {
-  }
-  if (i >= to || c == EOF) return false;
-  *at = i;
-  word->clear();
-  for (; i < to && c != EOF && !Is_Space(c) && word->size() < 40; ++i, c = std::fgetc(file))
-    word->push_back(static_cast<char>(c));
-  return true;
-}
-
-// Text after the header's last number, or after the last number a completely read
-// section's version holds, before the next keyword line: numbers its version does not
-// hold, or a line that belongs to no section. The first one, with its offset.
-void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_Layout& layout,
-                        long* fault_at, std::string* fault) {
-  long at = 0;
-  std::string word;
-  if (check.header_end >= 0 &&
-      First_Word(file, check.header_end, layout.End_Of(check.header_end), &at, &word) &&
-      at < *fault_at) {
-    *fault_at = at;
-    *fault = "\"" + Shown_Bytes(word) +
-             "\" after the header's annex code; expected a section keyword line";
-  }
-  for (const Read_Check::Section_Read& s : check.sections) {
-    if (!s.complete || !First_Word(file, s.end, layout.End_Of(s.body), &at, &word) ||
-        at >= *fault_at)
-      continue;
-    const Read_Check::Token* last = nullptr;
-    for (const Read_Check::Token& t : check.tokens)
-      if (t.offset >= s.body && t.offset < s.end) last = &t;
-    const std::string version = Version_Text(check, s.body, s.end);
-    *fault_at = at;
-    *fault =
-        "\"" + Shown_Bytes(word) + "\" after " +
-        (last ? Token_Text(check, last->target, last->name) + ", the last number of " +
-                    (version.empty() ? std::string("the section \"") + s.keyword + "\"" : version)
-              : std::string("the section keyword line \"") + s.keyword + "\"") +
-        "; expected a section keyword line or the end of the file";
-  }
-}
-
-}  // namespace
-
-std::string NAD_Range_Text(double min, double max, bool above_min) {
-  auto bound = [](double v) {
-    if (v <= INT_MIN) return std::string("any");
-    return Number_Text(v);
-  };
-  if (min <= INT_MIN && max >= INT_MAX) return "any whole number";
-  if (max == HUGE_VAL) return (above_min ? "above " : "from ") + bound(min);
-  return bound(min) + (above_min ? " (excluded)" : "") + ".." + Number_Text(max);
-}
-
-bool NAD_In_Range(const NAD_Field& f, double value) {
-  if (f.above_min ? !(value > f.min) : !(value >= f.min)) return false;
-  return value <= f.max;
-}
+}  // namespace nadfile
 
 int Read_NAD(std::FILE* file, NAD_Data* annex) {
   std::string sections;
   const char* incomplete = nullptr;
   long at = 0;
   return Read_Annex(file, annex, &sections, &incomplete, &at);
-}
-
-int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
-  NAD_Data read = *annex;
-  Read_Check check;
-  check.annex = &read;
-  const Annex_Layout layout = Scan_Layout(file, &check.boundaries);
-  g_check = &check;
-  std::string sections;
-  const char* incomplete = nullptr;
-  long incomplete_at = 0;
-  const int header = Read_Annex(file, &read, &sections, &incomplete, &incomplete_at, &layout);
-  g_check = nullptr;
-  if (!header) return 0;
-
-  // The first fault in the file's order: a keyword line twice or not alone on its line, a
-  // token missing or not a number, text where no number belongs, or a value outside the
-  // range of its field.
-  long fault_at = layout.fault_at;
-  std::string fault = layout.fault;
-  if (check.failed && check.failure.offset < fault_at) {
-    fault_at = check.failure.offset;
-    fault = Failure_Text(check, Section_Body_Before(check, check.failure.offset - 1));
-  }
-  Find_Extra_Content(file, check, layout, &fault_at, &fault);
-  for (const Read_Check::Token& t : check.tokens) {
-    if (t.offset >= fault_at) continue;
-    int index = 0;
-    const NAD_Field* f = Field_At(&read, t.target, &index);
-    std::string out;
-    if (f && !NAD_In_Range(*f, t.value))
-      out = Field_Name(*f, index) + " " + Number_Text(t.value) + " outside " +
-            NAD_Range_Text(f->min, f->max, f->above_min) + " (" + f->meaning + ")";
-    else if (!f && t.name && (t.value < t.name->min || t.value > t.name->max))
-      out = std::string(t.name->name) + " " + Number_Text(t.value) + " outside " +
-            NAD_Range_Text(t.name->min, t.name->max, false);
-    if (out.empty()) continue;
-    fault_at = t.offset;
-    fault = out;
-  }
-  if (fault.empty() && incomplete) {
-    fault_at = incomplete_at;
-    fault = std::string("the section \"") + incomplete + "\" is incomplete";
-  }
-  // The design reads the concrete and the timber block: without them it would take the
-  // Eurocode's values under the annex's name.
-  for (const char* needed : {"#EC2", "#EC5"}) {
-    if (!fault.empty()) break;
-    if (sections.find(needed) == std::string::npos)
-      fault = std::string("the section \"") + needed + "\" is missing";
-  }
-  if (!fault.empty()) {
-    *error = fault_at == LONG_MAX
-                 ? fault
-                 : "line " + std::to_string(Line_Of(file, fault_at)) + ": " + fault;
-    return -1;
-  }
-  *annex = read;
-  return 1;
 }
 
 void Write_NAD_EC0(std::FILE* f, const NAD_EC0_Data* b) {

@@ -75,8 +75,9 @@ std::vector<Feld> Felder() {
   const std::string index = "see the table below";
   return {
       {"2", "lager_links", "left support", "-", Range(0, 2) + ", " + index, Int(d.lager_links), 1},
-      {"2", "n_felder_m1", "span count minus one (one to six spans)", "-", Range(0, kMaxFelder - 1),
-       Int(d.n_felder_m1), 1},
+      {"2", "n_felder_m1",
+       "span count minus one (one to six spans; a cantilever counts as one of them)", "-",
+       Range(0, kMaxFelder - 1), Int(d.n_felder_m1), 1},
       {"2", "lager_rechts", "right support", "-", Range(0, 2) + ", " + index, Int(d.lager_rechts),
        1},
       {"2", "material", "material", "-", Range(0, 2) + ", " + index, Int(d.material), 1},
