@@ -32,10 +32,6 @@ const DWQB_LINE_PLASTIC_CONSTANTS* Find_DWQB_Sub_Line(const DWQB_LINE_PLASTIC_CO
   return r;
 }
 
-}  // namespace
-
-namespace {
-
 // A wall split into straight pieces (an arc): the sum of its pieces' forces and own torsion,
 // and the shear stress and utilisation of its most stressed piece. A straight piece carries
 // shear only along its own direction; one mean stress over the whole arc would let the

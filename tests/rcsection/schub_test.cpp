@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -896,7 +897,23 @@ TEST(Schub, OenormConcreteShare) {
 
 namespace {
 
-class StrutLimitGerman : public TempDirTest {};
+// The shipped annex and the German column of the annex defaults: the blocks these tests
+// design with, each as the German rules read it.
+class StrutLimitGerman : public TempDirTest {
+ protected:
+  std::array<const NAD_EC2_Data*, 2> Shipped_And_German_Column() {
+    Reset_NAD_Module();
+    const NAD_EC2_Data* shipped = Get_NAD_EC2();
+    EXPECT_EQ(NAD_Not_Loaded(), nullptr);
+    EXPECT_NE(shipped->annex_code, 0);
+    Init_NAD_EC2(1, &german_column_);
+    german_column_.annex_code = 1;
+    return {shipped, &german_column_};
+  }
+
+ private:
+  NAD_EC2_Data german_column_{};
+};
 
 // C f_ck of the German rules with the annex block given: f_cd = 0.85 f_ck / 1.5.
 void Beton_Mit_Annex(StahlBeton_Struct* r, double fck, const NAD_EC2_Data* block) {
@@ -920,14 +937,7 @@ TEST_F(StrutLimitGerman, ShippedAnnexAndGermanColumn) {
   struct Fall {
     double fck, vrdmax;
   } faelle[] = {{20.0, 489.7}, {30.0, 734.5}, {50.0, 1224.2}, {70.0, 1645.4}};
-  Reset_NAD_Module();
-  const NAD_EC2_Data* shipped = Get_NAD_EC2();
-  ASSERT_EQ(NAD_Not_Loaded(), nullptr);
-  ASSERT_NE(shipped->annex_code, 0);
-  NAD_EC2_Data german_column{};
-  Init_NAD_EC2(1, &german_column);
-  german_column.annex_code = 1;
-  for (const NAD_EC2_Data* block : {shipped, static_cast<const NAD_EC2_Data*>(&german_column)}) {
+  for (const NAD_EC2_Data* block : Shipped_And_German_Column()) {
     for (const Fall& f : faelle) {
       SCOPED_TRACE(f.fck);
       Werkstoff w;
@@ -967,13 +977,7 @@ TEST_F(StrutLimitGerman, TorsionStrutsOfTheShippedAnnex) {
   struct Fall {
     double fck, trdmax;
   } faelle[] = {{30.0, 89.25}, {50.0, 148.75}, {70.0, 199.92}};
-  Reset_NAD_Module();
-  const NAD_EC2_Data* shipped = Get_NAD_EC2();
-  ASSERT_EQ(NAD_Not_Loaded(), nullptr);
-  NAD_EC2_Data german_column{};
-  Init_NAD_EC2(1, &german_column);
-  german_column.annex_code = 1;
-  for (const NAD_EC2_Data* block : {shipped, static_cast<const NAD_EC2_Data*>(&german_column)}) {
+  for (const NAD_EC2_Data* block : Shipped_And_German_Column()) {
     for (const Fall& f : faelle) {
       SCOPED_TRACE(f.fck);
       Werkstoff w;
