@@ -11,9 +11,11 @@
 #include "beam/model.h"
 #include "beam/results.h"
 #include "output/bemessung_uxl.h"
+#include "output/kommentar.h"
 #include "output/painters.h"
 #include "output/uxlgraf.h"
 #include "output/zahlen.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "ui/textfile.h"
 #include "ui/viewarea.h"
@@ -24,8 +26,8 @@ constexpr int kBold = 0x11003;
 constexpr int kLight = 0x41006;
 constexpr int kPlain = 0x21003;
 constexpr int kNote = 0x1003;
-constexpr double kKeineBewehrung = 0.0001;  // cm²/m: no shear reinforcement required
-constexpr double kBuegelZeile = 0.05;       // cm²/m: below this no stirrup row
+constexpr double kBewehrungNull = 0.0001;  // cm², cm²/m: no reinforcement required
+constexpr double kBuegelZeile = 0.05;      // cm²/m: below this no stirrup row
 
 int g_enable = 1;
 
@@ -58,6 +60,26 @@ std::vector<std::string> Einzellast_Warnungen() {
   return out;
 }
 
+// A warning at (120, y) in red, broken after blanks into lines of the width the pane has right
+// of its captions (A its visible width); the row after its last line.
+int Hinweis(int area, int y, int A, const std::string& text, int red) {
+  const int breite = std::max(A - 35 - 120, 100);
+  Pop_RFont_(kNote);
+  std::vector<std::string> zeilen;
+  for (const char* p = text.c_str(); *p;) {
+    const char* naechste = p;
+    const int len = Next_Comment_Line(p, breite, &naechste);
+    zeilen.emplace_back(p, static_cast<size_t>(len));
+    p = naechste;
+  }
+  Push_RFont_();
+  for (const std::string& z : zeilen) {
+    Label(area, 120, y, z.c_str(), kNote, red);
+    y += 15;
+  }
+  return y + 5;
+}
+
 void Diagramm_Radios(int area, int y, int* mode) {
   Add_Radio_Button(area, 30, y, "             ", 0x1003, _BLACK_CI, 1, mode, &g_enable);
   Add_Radio_Button(area, 30, y + 15, "             ", 0x1003, _BLACK_CI, 2, mode, &g_enable);
@@ -81,6 +103,10 @@ void Lage_Zeile(int area, int y, const char* name, int* stab, double A, bool bek
   const double a = Stab_Flaeche(*stab);
   if (!bekannt || !Bestimmt(A) || !(a > 0.0)) {
     Label(area, 435, y, "nicht bestimmbar", kNote, red);
+    return;
+  }
+  if (A < kBewehrungNull) {
+    Label(area, 435, y, kKeineBewehrung);
     return;
   }
   // Rounded up as in the list: the bars provide at least the required area.
@@ -149,7 +175,7 @@ void Paint_Stahlbeton(int area, int A, const std::vector<std::string>& hinweise)
     if (Bestimmt(r.bem_asw[i])) asw_max = std::max(asw_max, r.bem_asw[i]);
   int b = 565;
   if (JobData.schubbemessung) {
-    if (asw_max >= kKeineBewehrung || schub_offen > 0) {
+    if (asw_max >= kBewehrungNull || schub_offen > 0) {
       Label(area, 10, 710, "erforderliche", kBold);
       Label(area, 10, 725, "Schubbewehrung", kBold);
       Add_Draw_Area(area, 120, 675, A - 35, 730, nullptr, Draw_Schubbewehrung);
@@ -182,17 +208,14 @@ void Paint_Stahlbeton(int area, int A, const std::vector<std::string>& hinweise)
       Label(area, 120, y + 15, text, kLight, Nearest_RGB_Color_(255, 120, 120));
       y += 35;
     }
-    for (const std::string& h : hinweise) {
-      Label(area, 120, y, h.c_str(), kNote, red);
-      y += 20;
-    }
+    for (const std::string& h : hinweise) y = Hinweis(area, y, A, h, red);
     d = b + (y - (b + 110));
   }
 
   // Chosen bars: the list's rule (round up) and its reasons for a value not known.
   const bool laengs = !(r.bem_flags_alle & kBemLaengsOffen) &&
                       Bemessung_Offen_Text("", kBemLaengsOffen, r.bem_as_oben, r.bem_as_oben_max,
-                                           r.bem_as_unten, r.bem_as_unten_max)
+                                           r.bem_as_unten, r.bem_as_unten_max, false)
                           .empty();
   int y = d + 120;
   Label(area, 10, y, "gewählt:", kBold);
@@ -258,12 +281,12 @@ int Paint_Results_Pane(int area) {
     const Beam_Results_Struct& r = Beam_Results;
     const std::string laengs =
         Bemessung_Offen_Text("erforderliche Längsbewehrung", kBemLaengsOffen, r.bem_as_oben,
-                             r.bem_as_oben_max, r.bem_as_unten, r.bem_as_unten_max);
+                             r.bem_as_oben_max, r.bem_as_unten, r.bem_as_unten_max, false);
     if (!laengs.empty()) hinweise.insert(hinweise.begin(), laengs);
     if (JobData.schubbemessung) {
       const std::string schub =
           Bemessung_Offen_Text("erforderliche Schubbewehrung", kBemSchubOffen, r.bem_asw,
-                               r.bem_asw_max, r.bem_asw, r.bem_asw_max);
+                               r.bem_asw_max, r.bem_asw, r.bem_asw_max, false);
       if (!schub.empty()) hinweise.insert(hinweise.begin() + (laengs.empty() ? 0 : 1), schub);
     }
     Paint_Stahlbeton(area, A, hinweise);
@@ -274,10 +297,7 @@ int Paint_Results_Pane(int area) {
     const std::string offen = Ausnutzung_Offen_Text();
     if (!offen.empty()) hinweise.insert(hinweise.begin(), offen);
     int y = 650;
-    for (const std::string& h : hinweise) {
-      Label(area, 120, y, h.c_str(), kNote, red);
-      y += 20;
-    }
+    for (const std::string& h : hinweise) y = Hinweis(area, y, A, h, red);
   }
   Update_View_Area(area);
   return 0;

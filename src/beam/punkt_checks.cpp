@@ -47,6 +47,8 @@ int Punkt_Flags(int flags) {
   if (flags & STAB_BEM_EINGABE) punkt |= BEM_EINGABE;
   if (flags & STAB_BEM_BIEGUNG) punkt |= BEM_BIEGUNG;
   if (flags & STAB_BEM_SCHUB) punkt |= BEM_SCHUB;
+  if (flags & STAB_BEM_STREBE) punkt |= BEM_STREBE;
+  if (flags & STAB_BEM_STREBE_RAND) punkt |= BEM_STREBE_RAND;
   if (flags & STAB_BEM_GRAD) punkt |= BEM_GRAD;
   if (flags & STAB_BEM_RISS) punkt |= BEM_RISS;
   return punkt;

@@ -37,6 +37,11 @@ enum Bemessung_Flag {
   BEM_GRAD = 4,     // reinforcement ratio above 8.001 %
   BEM_EINGABE = 8,  // section input rejected: no design at this point
   BEM_RISS = 0x10,  // crack minimum reinforcement could not be designed
+  // With BEM_SCHUB: V_Ed lies above the struts' limit V_Rd,max ...
+  BEM_STREBE = 0x20,
+  // ... and V_Ed is the unreduced shear at the support's face, where the stirrups are designed
+  // for the shear held near the support.
+  BEM_STREBE_RAND = 0x40,
 };
 // Point flags after which the longitudinal or the shear reinforcement of a point is not known.
 constexpr int kBemLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;

@@ -10,6 +10,10 @@ enum Stab_Bem_Flag {
   STAB_BEM_SCHUB = 4,    // shear design failed
   STAB_BEM_GRAD = 0x10,  // reinforcement ratio above 8.001 %
   STAB_BEM_RISS = 0x20,  // crack minimum reinforcement failed
+  // With STAB_BEM_SCHUB: the shear the struts were checked with lies above V_Rd,max ...
+  STAB_BEM_STREBE = 0x40,
+  // ... and it was the shear at the support's face (V_rand), not V itself.
+  STAB_BEM_STREBE_RAND = 0x80,
 };
 
 struct Stab_BemPunkt {

@@ -188,6 +188,13 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
     } else {
       p.asw = p.asw_min = -1.0;
       p.flags |= STAB_BEM_SCHUB;
+      // The struts could not carry the shear: the core reports their limit V_Rd,max at the
+      // steepest strut (EN 1992-1-1 6.2.3 (3)) below the shear they were checked with.
+      const double V_strebe = std::fabs(Strebenquerkraft(p) != 0.0 ? p.V_rand : p.V);
+      if (ergebnis.shearValue3 > 0.0 && V_strebe > ergebnis.shearValue3) {
+        p.flags |= STAB_BEM_STREBE;
+        if (Strebenquerkraft(p) != 0.0) p.flags |= STAB_BEM_STREBE_RAND;
+      }
     }
   }
   if (p.rissnachweis) {

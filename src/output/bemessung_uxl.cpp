@@ -66,6 +66,26 @@ void Write_Mindestband(std::FILE* list, double X0, double X1, double y0, double 
   std::fprintf(list, "60\n");
 }
 
+// A run of points that could not be designed, from X0 to X1 between the heights y1 and y2: a
+// pale red area with red hatching and red edges.
+void Write_Verworfene_Zone(std::FILE* list, double X0, double X1, double y1, double y2) {
+  const double flaeche[] = {X0, y1, X1, y1, X1, y2, X0, y2};
+  std::fprintf(list, "61\n50 255 220 220\n60\n");
+  Uxl_Polygon(list, 4, flaeche);
+  std::fprintf(list, "61\n50 255 0 0\n60\n6 0.01\n");
+  // Hatch lines at 45 degrees every 0.15 cm, clipped to the area.
+  constexpr double kSchraffur = 0.15;
+  const double h = y2 - y1;
+  for (double s = X0 - h + kSchraffur; s < X1; s += kSchraffur) {
+    const double xa = std::max(s, X0), xb = std::min(s + h, X1);
+    if (xb > xa) Uxl_Line(list, xa, y2 - (xa - s), xb, y2 - (xb - s));
+  }
+  std::fprintf(list, "6 0.02\n");
+  Uxl_Line(list, X0, y1, X0, y2);
+  Uxl_Line(list, X1, y1, X1, y2);
+  std::fprintf(list, "61\n50 0 0 0\n60\n");
+}
+
 // The minimum text of a reinforcement diagram.
 std::string Mindesttext(const char* einheit, double wert) {
   return "Mindestbewehrung: " + Zahl(wert, 1) + " " + einheit;
@@ -129,6 +149,86 @@ void Bewehrung_Marken_Setzen(std::vector<Bewehrung_Marke>* marken, const char* e
   }
 }
 
+// A support of the beam: its letter (A at the left end, as in the system sketch) and where it
+// stands, m.
+struct Lager_Ort {
+  char name;
+  double x;
+};
+
+// The supports of the job's beam from left to right; the free end of a cantilever is none.
+std::vector<Lager_Ort> Lager_Orte() {
+  std::vector<Lager_Ort> orte;
+  const int felder = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
+  double x = 0.0;
+  for (int k = 0; k <= felder; ++k) {
+    if (k > 0) x += JobData.L[k - 1];
+    const bool frei = (k == 0 && JobData.lager_links == LAGER_KRAGARM) ||
+                      (k == felder && JobData.lager_rechts == LAGER_KRAGARM);
+    if (!frei) orte.push_back({static_cast<char>('A' + k), x});
+  }
+  return orte;
+}
+
+// A value with its index, V_Ed: with the list's subscript markup, or plain for the screen.
+std::string Mit_Index(const char* name, const char* index, bool markup) {
+  return markup ? std::string(name) + "\xCE\\" + index + "\xCEr" : std::string(name) + index;
+}
+
+// Why the shear design failed and where. Where the struts failed, per support (each such
+// point counted at the support nearest to it) the first and the last of those points and the
+// shear they could not carry: V_Ed at the support's face where the shear is held near the
+// support (EN 1992-1-1 6.2.1 (8)), V_Ed at the point (6.2.3 (3)); a design that failed for
+// another reason is named once.
+std::string Schub_Offen_Gruende(bool markup) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const std::vector<Lager_Ort> orte = Lager_Orte();
+  const int n =
+      std::min({r.bem_n, static_cast<int>(r.bem_flags.size()), static_cast<int>(r.bem_x.size())});
+  const std::string V_Ed = Mit_Index("V", "Ed", markup), V_Rd = Mit_Index("V", "Rd,max", markup);
+  std::string text;
+  bool sonst = false;
+  for (const Lager_Ort& lager : orte) {
+    double von = 0.0, bis = 0.0;
+    int anzahl = 0;
+    bool rand = false, punkt = false;
+    for (int i = 0; i < n; ++i) {
+      const int f = r.bem_flags[i];
+      if (!(f & BEM_SCHUB)) continue;
+      if (!(f & BEM_STREBE)) {
+        sonst = true;
+        continue;
+      }
+      // The support nearest to the point; of two equally near ones the left one.
+      const Lager_Ort* naechstes = &orte.front();
+      for (const Lager_Ort& o : orte)
+        if (std::fabs(o.x - r.bem_x[i]) < std::fabs(naechstes->x - r.bem_x[i])) naechstes = &o;
+      if (naechstes != &lager) continue;
+      if (anzahl++ == 0) von = r.bem_x[i];
+      bis = r.bem_x[i];
+      ((f & BEM_STREBE_RAND) ? rand : punkt) = true;
+    }
+    if (anzahl == 0) continue;
+    std::string grund;
+    if (rand && punkt)
+      grund = V_Ed + " > " + V_Rd + ", im Auflagerbereich " + V_Ed +
+              " an der Auflagerkante (EN 1992-1-1 6.2.3 (3), 6.2.1 (8))";
+    else if (rand)
+      grund = V_Ed + " an der Auflagerkante > " + V_Rd + " (EN 1992-1-1 6.2.1 (8))";
+    else
+      grund = V_Ed + " > " + V_Rd + " (EN 1992-1-1 6.2.3 (3))";
+    const std::string ort =
+        Zahl(von, 2) == Zahl(bis, 2) ? Zahl(von, 2) : Zahl(von, 2) + " bis " + Zahl(bis, 2);
+    // The list keeps the place on one line (no-break spaces); the pane has no line breaks.
+    const std::string wo = "x = " + ort + " m";
+    text += (text.empty() ? "" : "; ") + std::string("Lager ") + lager.name + ", " +
+            (markup ? Untrennbar(wo) : wo) + ": " + grund;
+  }
+  if (sonst || text.empty())
+    text += std::string(text.empty() ? "" : "; ") + "Schubbemessung nicht möglich";
+  return text;
+}
+
 }  // namespace
 
 double Stab_Flaeche(int stab) {
@@ -138,7 +238,8 @@ double Stab_Flaeche(int stab) {
 }
 
 std::string Bemessung_Offen_Text(const char* titel, int maske, const std::vector<double>& a,
-                                 double a_max, const std::vector<double>& b, double b_max) {
+                                 double a_max, const std::vector<double>& b, double b_max,
+                                 bool markup) {
   const Beam_Results_Struct& r = Beam_Results;
   const int n = std::min({r.bem_n, static_cast<int>(r.bem_flags.size()), static_cast<int>(a.size()),
                           static_cast<int>(b.size())});
@@ -149,19 +250,17 @@ std::string Bemessung_Offen_Text(const char* titel, int maske, const std::vector
   }
   if (offen == 0 && !(r.bem_flags_alle & maske) && Bestimmt(a_max) && Bestimmt(b_max)) return "";
   std::string gruende;
-  const auto grund = [&gruende](const char* text) {
+  const auto grund = [&gruende](const std::string& text) {
     gruende += gruende.empty() ? "" : ", ";
     gruende += text;
   };
   if (flags & BEM_EINGABE) grund("Querschnittseingabe ungültig");
   if (flags & BEM_BIEGUNG) grund("Biegebemessung nicht möglich");
-  if (flags & BEM_SCHUB) grund("Schubbemessung nicht möglich");
+  if (flags & BEM_SCHUB) grund(Schub_Offen_Gruende(markup));
   if (flags & BEM_RISS) grund("Mindestbewehrung zur Rissbreitenbegrenzung nicht bestimmbar");
   if (gruende.empty()) grund("Ergebnis unvollständig");
-  char text[400];
-  std::snprintf(text, sizeof text, "%s: nicht bestimmbar an %d von %d Bemessungsstellen (%s)",
-                titel, offen, n, gruende.c_str());
-  return text;
+  return std::string(titel) + ": nicht bestimmbar an " + std::to_string(offen) + " von " +
+         std::to_string(n) + " Bemessungsstellen (" + gruende + ")";
 }
 
 std::string Ausnutzung_Offen_Text() {
@@ -272,7 +371,9 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
     Ys[i] = Y(i);
   }
   const double oben = Uxl_Figure_Text_Box(0.0, H - 1.8 - 0.1, 2, "").y1;
-  Wertmarken_Setzen(&platz, kUxlMarkenAbstand, {}, [&](const Uxl_Text_Box& b) {
+  const std::vector<Uxl_Text_Box> titel = {Uxl_Caption_Box(1.35, 4, "Ausnutzungen"),
+                                           Uxl_Caption_Box(1.6, 2, "(prozentual)")};
+  Wertmarken_Setzen(&platz, kUxlMarkenAbstand, titel, [&](const Uxl_Text_Box& b) {
     return b.y1 >= oben - 1e-9 && Ueber_Kurve(b, Xs.data(), Ys.data(), n);
   });
   std::vector<char> markiert(n, 0);
@@ -377,7 +478,9 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
     }
   }
   std::vector<Uxl_Text_Box> belegt = {Uxl_Figure_Text_Box(17.0, y0 - 0.1, 2, "oben"),
-                                      Uxl_Figure_Text_Box(17.0, y0 + 0.25, 2, "unten")};
+                                      Uxl_Figure_Text_Box(17.0, y0 + 0.25, 2, "unten"),
+                                      Uxl_Caption_Box(2.1, 4, "erforderliche"),
+                                      Uxl_Caption_Box(2.45, 4, "Längsbewehrung")};
   if (Amin > 0.0) belegt.push_back(Mindesttext_Box(y0 - 0.2, y0 + 0.2, "cm²", Amin));
   Bewehrung_Marken_Setzen(&marken, "cm²", belegt, a);
   std::vector<char> markiert(n, 0);
@@ -443,41 +546,76 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
   if (!Bemessung_Start(list, titel, &a)) return;
   const Beam_Results_Struct& r = Beam_Results;
   const int n = r.bem_n;
-  if (Bemessung_Offen(list, titel, kBemSchubOffen, r.bem_asw, r.bem_asw_max, r.bem_asw,
-                      r.bem_asw_max))
+  const std::vector<double>& asw = r.bem_asw;
+  // Points where the struts fail are marked in the diagram of the points designed; any other
+  // unknown value (a refused input) leaves the note alone.
+  const std::string offen =
+      Bemessung_Offen_Text(titel, kBemSchubOffen, asw, r.bem_asw_max, asw, r.bem_asw_max);
+  auto verworfen = [&](int i) { return (r.bem_flags[i] & BEM_SCHUB) != 0; };
+  int bemessen = 0;
+  bool nur_verworfen = true;
+  double amax = 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (Bestimmt(asw[i]) && !(r.bem_flags[i] & kBemSchubOffen)) {
+      ++bemessen;
+      amax = std::max(amax, asw[i]);
+    } else if (!verworfen(i) || (r.bem_flags[i] & BEM_EINGABE)) {
+      nur_verworfen = false;
+    }
+  }
+  if (!offen.empty()) Count_Unvollstaendiges_Ergebnis();
+  if (!offen.empty() && (!nur_verworfen || bemessen < 2 || amax < kBewehrungNull)) {
+    Uxl_Note(list, "%s", offen.c_str());
     return;
-  const double amax = r.bem_asw_max;
-  if (std::fabs(amax) < kBewehrungNull) {
+  }
+  if (amax < kBewehrungNull) {
     Uxl_Note(list, "rechnerisch ist keine Schubbewehrung erforderlich");
     return;
   }
   const double amin = std::isfinite(r.bem_asw_min) ? r.bem_asw_min : 0.0;
   const bool mindest = amin > 0.0 && !JobData.plattenstreifen;
   const double y0 = 1.5, ys = 1.3 / amax, ym = y0 - ys * amin;
+  auto Y = [&](int i) { return y0 - ys * asw[i]; };
 
   Uxl_Begin_Grafic(list, 17.5, 1.5);
   std::fprintf(list, "7 4\n2 0.01 %f " UXL_TEXT("erforderliche") "\n", 0.75);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("Schub-") "\n", 1.1);
   std::fprintf(list, "2 0.01 %f " UXL_TEXT("bewehrung") "\n6 0.02\n7 2\n", 1.45);
-  // The labels, clear of one another and of the minimum text.
+  std::vector<Uxl_Text_Box> belegt = {Uxl_Caption_Box(0.75, 4, "erforderliche"),
+                                      Uxl_Caption_Box(1.1, 4, "Schub-"),
+                                      Uxl_Caption_Box(1.45, 4, "bewehrung")};
+  if (mindest) belegt.push_back(Mindesttext_Box(1.3, 1.5, "cm²/m", amin));
+  // The runs of refused points, from the designed point before each to the one after it.
+  std::vector<std::pair<double, double>> zonen;
+  for (int i = 0; i < n; ++i) {
+    if (!verworfen(i)) continue;
+    int j = i;
+    while (j + 1 < n && verworfen(j + 1)) ++j;
+    zonen.push_back({a.X(r.bem_x[i > 0 ? i - 1 : i]), a.X(r.bem_x[j + 1 < n ? j + 1 : j])});
+    belegt.push_back({zonen.back().first, y0 - 1.3, zonen.back().second, y0});
+    i = j;
+  }
+  // The labels of the designed points, clear of one another, the captions, the minimum text
+  // and the refused runs.
   std::vector<Bewehrung_Marke> marken;
   for (int i : Extremum_Stellen(EXTR_ASW, 1)) {
-    if (i >= n) continue;
-    marken.push_back(
-        {i, a.X(r.bem_x[i]) - 0.3, y0 - ys * r.bem_asw[i] - 0.05, r.bem_asw[i], -1.0, true});
+    if (i >= n || !Bestimmt(asw[i])) continue;
+    marken.push_back({i, a.X(r.bem_x[i]) - 0.3, Y(i) - 0.05, asw[i], -1.0, true});
   }
-  std::vector<Uxl_Text_Box> belegt;
-  if (mindest) belegt.push_back(Mindesttext_Box(1.3, 1.5, "cm²/m", amin));
   Bewehrung_Marken_Setzen(&marken, "cm²/m", belegt, a);
   std::vector<char> markiert(n, 0);
   for (const Bewehrung_Marke& m : marken) markiert[m.i] = 1;
-  const std::vector<int> punkte =
-      Uxl_Diagram_Points(a, r.bem_x, n, {&r.bem_asw}, [&](int i) { return markiert[i] != 0; });
+  // The points at the ends of every refused run are drawn whatever the thinning.
+  const std::vector<int> punkte = Uxl_Diagram_Points(a, r.bem_x, n, {&asw}, [&](int i) {
+    return markiert[i] || verworfen(i) || (i > 0 && verworfen(i - 1)) ||
+           (i + 1 < n && verworfen(i + 1));
+  });
   size_t marke = 0;
   for (size_t k = 0; k < punkte.size(); ++k) {
     const int i = punkte[k];
-    const double X0 = a.X(r.bem_x[i]), Y = y0 - ys * r.bem_asw[i];
-    const bool weiter = k + 1 < punkte.size();
+    if (verworfen(i)) continue;
+    const double X0 = a.X(r.bem_x[i]);
+    const bool weiter = k + 1 < punkte.size() && !verworfen(punkte[k + 1]);
     const int i1 = weiter ? punkte[k + 1] : i;
     const double X1 = a.X(r.bem_x[i1]);
     if (weiter && mindest) {
@@ -487,7 +625,7 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
       std::fprintf(list, "6 0.02\n");
     }
     std::fprintf(list, "50 61 182 182\n");
-    Uxl_Line(list, X0, y0, X0, Y);
+    Uxl_Line(list, X0, y0, X0, Y(i));
     for (; marke < marken.size() && marken[marke].i == i; ++marke) {
       const Bewehrung_Marke& m = marken[marke];
       if (m.zeigen)
@@ -496,13 +634,16 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
     }
     if (weiter) {
       std::fprintf(list, "50 0 0 0\n");
-      Uxl_Line(list, X0, Y, X1, y0 - ys * r.bem_asw[i1]);
+      Uxl_Line(list, X0, Y(i), X1, Y(i1));
     }
   }
+  for (const auto& [Xa, Xb] : zonen) Write_Verworfene_Zone(list, Xa, Xb, y0 - 1.3, y0);
   std::fprintf(list, "50 0 0 0\n");
   Uxl_Line(list, Druckliste_Options.links, y0, kUxlBeamRight, y0);
   if (mindest) Write_Mindesttext(list, 1.3, 1.5, "cm²/m", amin);
   Uxl_End_Grafic(list);
+  // Below the diagram: why the marked runs have no shear reinforcement.
+  if (!offen.empty()) Uxl_Note(list, "%s. Im Diagramm rot schraffiert.", offen.c_str());
 }
 
 namespace {
@@ -529,6 +670,11 @@ void Write_Lage(std::FILE* list, double y, const char* name, int stab, double A,
   Write_Wahl_Text(list, 2.3, y, name);
   if (!bekannt || stab < 0 || stab >= kAnzStabDurchmesser || !Bestimmt(A)) {
     Write_Wahl_Text(list, 5.3, y, "nicht bestimmbar");
+    return;
+  }
+  // A layer that needs no steel gets no bars and no comparison of zeros.
+  if (A < kBewehrungNull) {
+    Write_Wahl_Text(list, 5.3, y, kKeineBewehrung);
     return;
   }
   const double a = Stab_Flaeche(stab);

@@ -14,15 +14,21 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list);
 void Write_Schubbewehrung_to_UXL(std::FILE* list);
 void Write_Bewehrungswahl_to_UXL(std::FILE* list);
 
+// The text of a bar layer that needs no steel, in the list and the results pane.
+inline constexpr const char* kKeineBewehrung = "keine Bewehrung erforderlich";
+
 // Cross-section area of a bar of the bar choice stab (0..8), pi d² / 4 in cm² with d in mm;
 // -1.0 for another choice.
 double Stab_Flaeche(int stab);
 
 // Why the design values a and b (with their maxima) are not known at some points, after the
 // point flags in mask: "<titel>: nicht bestimmbar an n von m Bemessungsstellen (reasons)";
-// empty when every point is known. The list and the results pane say it alike.
+// empty when every point is known. A failed shear design names what failed and where: the
+// support and the first and last refused point near it. The list and the results pane say it
+// alike, the list with its subscript markup (markup), the pane in plain text.
 std::string Bemessung_Offen_Text(const char* titel, int maske, const std::vector<double>& a,
-                                 double a_max, const std::vector<double>& b, double b_max);
+                                 double a_max, const std::vector<double>& b, double b_max,
+                                 bool markup = true);
 // Why the utilisation is not known at some points; empty when it is known everywhere.
 std::string Ausnutzung_Offen_Text();
 

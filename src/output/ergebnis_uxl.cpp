@@ -81,6 +81,10 @@ const Diagramm kVerformungen = {.kind = EXTR_VERFORMUNGEN,
                                 .min = &Beam_Curve_Set::w_min,
                                 .max = &Beam_Curve_Set::w_max};
 
+// The list names its envelopes as the label rule does.
+static_assert(static_cast<int>(UXL_CHARAKTERISTISCH) == EXTR_CHARAKTERISTISCH &&
+              static_cast<int>(UXL_FAKTORISIERT) == EXTR_FAKTORISIERT);
+
 const char* Einhuellende_Text(int einhuellende) {
   return einhuellende == UXL_FAKTORISIERT ? "faktorisiert" : "charakteristisch";
 }
@@ -128,18 +132,19 @@ struct Marke {
   bool zeigen;   // false: dropped, it would cover a larger label
 };
 
-// The labels of the extremes of both curves in point order (at one point the minimum's
-// first), placed so that none covers another.
-std::vector<Marke> Marken(const Diagramm& d, const Uxl_Beam_Axis& a, const std::vector<double>& x,
-                          const std::vector<double>& vmin, const std::vector<double>& vmax, int n,
-                          double y0, double ys) {
+// The labels of the extremes of both curves of the envelope einhuellende in point order (at
+// one point the minimum's first), placed so that none covers another or a caption of belegt.
+std::vector<Marke> Marken(const Diagramm& d, int einhuellende, const Uxl_Beam_Axis& a,
+                          const std::vector<double>& x, const std::vector<double>& vmin,
+                          const std::vector<double>& vmax, int n, double y0, double ys,
+                          const std::vector<Uxl_Text_Box>& belegt) {
   std::vector<Marke> marken;
-  for (int i : Extremum_Stellen(d.kind, 0)) {
+  for (int i : Extremum_Stellen(d.kind, 0, einhuellende)) {
     if (i < n)
       marken.push_back(
           {i, true, d.faktor * vmin[i], a.X(x[i]) - 0.4, y0 + ys * vmin[i] - 0.1, true});
   }
-  for (int i : Extremum_Stellen(d.kind, 1)) {
+  for (int i : Extremum_Stellen(d.kind, 1, einhuellende)) {
     if (i < n)
       marken.push_back(
           {i, false, d.faktor * vmax[i], a.X(x[i]) - 0.4, y0 + ys * vmax[i] + 0.27, true});
@@ -155,7 +160,7 @@ std::vector<Marke> Marken(const Diagramm& d, const Uxl_Beam_Axis& a, const std::
     // Away from the curve: above the minimum, below the maximum.
     platz.push_back({box, m.x + 0.4, m.i, std::fabs(m.wert), m.minimum ? -h : h});
   }
-  Wertmarken_Setzen(&platz, kUxlMarkenAbstand);
+  Wertmarken_Setzen(&platz, kUxlMarkenAbstand, belegt);
   for (size_t k = 0; k < marken.size(); ++k) {
     marken[k].x += platz[k].dx;
     marken[k].y += platz[k].dy;
@@ -190,21 +195,30 @@ void Write_Einhuellende(std::FILE* list, const Diagramm& d, int einhuellende,
   }
   const double ys = d.bereich / (vmax_all - vmin_all);
   // Room for the labels of the minimum curve where the diagram has none above its curves.
-  const double rand = d.rand + (Extremum_Stellen(d.kind, 0).empty() ? 0.0 : d.rand_minimum);
+  const double rand =
+      d.rand + (Extremum_Stellen(d.kind, 0, einhuellende).empty() ? 0.0 : d.rand_minimum);
   const double y0 = rand - ys * vmin_all;
   const std::vector<double>&x = mn.x, &vmin = mn.*d.werte, &vmax = mx.*d.werte;
 
   Uxl_Begin_Grafic(list, 17.5, d.hoehe + rand - d.rand);
   std::fprintf(list, "7 4\n2 0.01 1.0 " UXL_TEXT("extremale") "\n");
   std::fprintf(list, "2 0.01 1.35 " UXL_TEXT("%s") "\n", d.titel);
+  const std::string klammer = std::string("(") + art + ")";
+  std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("%s") "\n", klammer.c_str());
+  // The captions at the left edge: no value label covers them.
+  std::vector<Uxl_Text_Box> belegt = {Uxl_Caption_Box(1.0, 4, "extremale"),
+                                      Uxl_Caption_Box(1.35, 4, d.titel),
+                                      Uxl_Caption_Box(1.6, 2, klammer.c_str())};
   // Shear forces held at the design section near the supports are not the extremes: the
   // title says so.
-  std::fprintf(list, "7 2\n2 0.01 1.6 " UXL_TEXT("(%s)") "\n", art);
-  if (d.kind == EXTR_QUERKRAEFTE && Querkraft_Abgemindert())
+  if (d.kind == EXTR_QUERKRAEFTE && Querkraft_Abgemindert()) {
     std::fprintf(list, "2 0.01 1.85 " UXL_TEXT("im Auflagerbereich") "\n2 0.01 2.1 " UXL_TEXT(
                            "abgemindert") "\n");
+    belegt.push_back(Uxl_Caption_Box(1.85, 2, "im Auflagerbereich"));
+    belegt.push_back(Uxl_Caption_Box(2.1, 2, "abgemindert"));
+  }
   std::fprintf(list, "6 0.01\n");
-  const std::vector<Marke> marken = Marken(d, a, x, vmin, vmax, n, y0, ys);
+  const std::vector<Marke> marken = Marken(d, einhuellende, a, x, vmin, vmax, n, y0, ys, belegt);
   std::vector<char> markiert(n, 0);
   for (const Marke& m : marken) markiert[m.i] = 1;
   // The labelled points and both points of every joint are drawn whatever the thinning.

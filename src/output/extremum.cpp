@@ -22,17 +22,23 @@ bool Gleich(double a, double b) {
   return std::fabs(a - b) <= kGleich * std::fmax(std::fabs(a), std::fabs(b));
 }
 
-// The values of a curve: the envelope of the diagram mode (1 characteristic, else factored).
-const std::vector<double>* Kurve(int kind, int flag) {
+// True when the moment or shear curve of einhuellende is the characteristic one; the
+// results pane's switch (1 characteristic, else factored) stands in for EXTR_ANZEIGE.
+bool Charakteristisch(int einhuellende, int schalter) {
+  return einhuellende == EXTR_ANZEIGE ? schalter == 1 : einhuellende == EXTR_CHARAKTERISTISCH;
+}
+
+// The values of a curve; moments and shear forces of the envelope einhuellende.
+const std::vector<double>* Kurve(int kind, int flag, int einhuellende) {
   const Beam_Envelopes_Struct& env = Beam_Envelopes;
   const Beam_Results_Struct& r = Beam_Results;
   switch (kind) {
     case EXTR_MOMENTE: {
-      const bool k = JobData.diagramm_momente == 1;
+      const bool k = Charakteristisch(einhuellende, JobData.diagramm_momente);
       return flag ? &(k ? env.k_max : env.d_max).M : &(k ? env.k_min : env.d_min).M;
     }
     case EXTR_QUERKRAEFTE: {
-      const bool k = JobData.diagramm_querkraft == 1;
+      const bool k = Charakteristisch(einhuellende, JobData.diagramm_querkraft);
       return flag ? &(k ? env.k_max : env.d_max).Q : &(k ? env.k_min : env.d_min).Q;
     }
     case EXTR_VERFORMUNGEN: return flag ? &env.k_max.w : &env.k_min.w;
@@ -121,15 +127,15 @@ std::vector<int> Extremum_Stellen_Of(const double* v, const double* x, int n, in
 }
 
 int Is_Extremum(int kind, int flag, int i) {
-  const std::vector<double>* v = Kurve(kind, flag);
+  const std::vector<double>* v = Kurve(kind, flag, EXTR_ANZEIGE);
   if (!v) return 0;
   const int n = Punktzahl(*v);
   return Is_Extremum_Of(v->data(), Beam_Results.kurven[0].x.data(), n, flag, i) &&
          !(std::fabs((*v)[i]) < Vernachlaessigbar(kind));
 }
 
-std::vector<int> Extremum_Stellen(int kind, int flag) {
-  const std::vector<double>* v = Kurve(kind, flag);
+std::vector<int> Extremum_Stellen(int kind, int flag, int einhuellende) {
+  const std::vector<double>* v = Kurve(kind, flag, einhuellende);
   if (!v) return {};
   std::vector<int> stellen =
       Extremum_Stellen_Of(v->data(), Beam_Results.kurven[0].x.data(), Punktzahl(*v), flag);

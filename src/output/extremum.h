@@ -17,12 +17,24 @@ enum Extremum_Kurve {
   EXTR_ASW = 7,           // required shear reinforcement
 };
 
+// The envelope of the moment and shear curves a diagram draws: the one the results pane's
+// diagram switch chooses, or the characteristic or the factored one
+// (UXL_CHARAKTERISTISCH, UXL_FAKTORISIERT of the list writer).
+enum Extremum_Einhuellende {
+  EXTR_ANZEIGE = 0,           // the switch of the results pane (1 characteristic, else factored)
+  EXTR_CHARAKTERISTISCH = 1,  // characteristic envelope
+  EXTR_FAKTORISIERT = 2,      // factored envelope, EN 1990 (6.10)
+};
+
 // 1 when result point i of the curve (maximum curve for a nonzero flag, minimum curve for
 // 0) is a labelled local extreme, else 0; 0 for an unknown curve or a point outside it.
+// Moments and shear forces: the envelope of the results pane's diagram switch.
 int Is_Extremum(int kind, int flag, int i);
 
 // The labelled points of the curve, ascending: the points for which Is_Extremum gives 1.
-std::vector<int> Extremum_Stellen(int kind, int flag);
+// einhuellende: which envelope of moments and shear forces the diagram draws, so that each
+// diagram labels the extremes of its own curve (the other curves have one envelope only).
+std::vector<int> Extremum_Stellen(int kind, int flag, int einhuellende = EXTR_ANZEIGE);
 
 // The rule itself on an array of n values at the positions x (m): the same answer for
 // point i as Is_Extremum gives for a curve with these values.

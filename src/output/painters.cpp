@@ -87,10 +87,14 @@ Uxl_Text_Box Bildmarke_Box(const Bildmarke& m) {
 }
 
 // Draws the labels of a picture where Wertmarken_Setzen places them: clear of one another,
-// of the boxes of belegt and, when given, of what frei refuses.
-void Marken_Zeichnen(const std::vector<Bildmarke>& marken,
-                     const std::vector<Uxl_Text_Box>& belegt = {},
+// of the boxes of belegt, of the captions left of the picture's left edge x1 and, when
+// given, of what frei refuses.
+void Marken_Zeichnen(const std::vector<Bildmarke>& marken, int x1,
+                     std::vector<Uxl_Text_Box> belegt = {},
                      const std::function<bool(const Uxl_Text_Box&)>& frei = nullptr) {
+  // The pane writes each picture's captions in the column left of it.
+  constexpr double kWeit = 1e9;
+  belegt.push_back({-kWeit, -kWeit, static_cast<double>(x1), kWeit});
   std::vector<Wertmarke> platz;
   for (const Bildmarke& m : marken) {
     const Uxl_Text_Box box = Bildmarke_Box(m);
@@ -136,9 +140,11 @@ double Max_Bestimmt(const std::vector<double>& v, const std::vector<int>* flags,
 // point at the beam start) to the point after it (its last point at the beam end) a white
 // rectangle over the full height, the fire picture and black lines at both ends. bottom:
 // the picture's lower half stands on the bottom edge, else it is centred on y_mitte.
+// Returns the rectangles it covered.
 template <typename Offen>
-void Markiere_Laeufe(const Achse& a, const std::vector<double>& x, int n, Offen offen, int y1,
-                     int y2, int y_mitte, bool bottom) {
+std::vector<Uxl_Text_Box> Markiere_Laeufe(const Achse& a, const std::vector<double>& x, int n,
+                                          Offen offen, int y1, int y2, int y_mitte, bool bottom) {
+  std::vector<Uxl_Text_Box> laeufe;
   for (int i = 0; i < n;) {
     if (!offen(i)) {
       ++i;
@@ -162,8 +168,11 @@ void Markiere_Laeufe(const Achse& a, const std::vector<double>& x, int n, Offen 
     pxFgc_(_BLACK_CI);
     pxLine_(Xa, y1, Xa, y2);
     pxLine_(Xb, y1, Xb, y2);
+    laeufe.push_back({static_cast<double>(Xa), static_cast<double>(y1), static_cast<double>(Xb),
+                      static_cast<double>(y2)});
     i = j + 1;
   }
+  return laeufe;
 }
 
 // --- envelopes ---------------------------------------------------------------------------
@@ -178,6 +187,7 @@ struct Kurven {
   double faktor;        // value shown = value x faktor
   const char* einheit;  // of the labels
   int kind;
+  int einhuellende;  // moments and shear forces: the envelope drawn (EXTR_CHARAKTERISTISCH ...)
   bool querkraft;
 };
 
@@ -268,17 +278,17 @@ int Draw_Envelope(const Kurven& k, int x1, int y1, int x2, int y2) {
   pxLine_(x1, y0, x2, y0);
   // The labels of the extremes of both curves: a minimum above its point, a maximum below.
   std::vector<Bildmarke> marken;
-  for (int i : Extremum_Stellen(k.kind, 0)) {
+  for (int i : Extremum_Stellen(k.kind, 0, k.einhuellende)) {
     if (i >= n) continue;
     std::snprintf(text, sizeof text, "%s %s", Zahl(lo[i] * k.faktor, 2).c_str(), k.einheit);
     marken.push_back({a.X(x[i]), Y(lo[i]) - 5, i, std::fabs(lo[i]), -1, text});
   }
-  for (int i : Extremum_Stellen(k.kind, 1)) {
+  for (int i : Extremum_Stellen(k.kind, 1, k.einhuellende)) {
     if (i >= n) continue;
     std::snprintf(text, sizeof text, "%s %s", Zahl(hi[i] * k.faktor, 2).c_str(), k.einheit);
     marken.push_back({a.X(x[i]), Y(hi[i]) + 13, i, std::fabs(hi[i]), 1, text});
   }
-  Marken_Zeichnen(marken);
+  Marken_Zeichnen(marken, x1);
   return 0;
 }
 
@@ -298,6 +308,7 @@ Kurven Schnittgroessen_Kurven(bool querkraft) {
   c.faktor = 1.0;
   c.einheit = querkraft ? "kN" : "kNm";
   c.kind = querkraft ? EXTR_QUERKRAEFTE : EXTR_MOMENTE;
+  c.einhuellende = k ? EXTR_CHARAKTERISTISCH : EXTR_FAKTORISIERT;
   c.querkraft = querkraft;
   return c;
 }
@@ -564,7 +575,7 @@ int Draw_Ausnutzung(int x1, int y1, int x2, int y2, void*) {
       marken.push_back({a.X(x[i]), Y(u[i]) - 5, i, u[i], -1, text, u[i] > 1.005});
     }
     const int oben = Y(umax) - 5 - RFont_Ascent(kLabelFont);
-    Marken_Zeichnen(marken, {}, [&](const Uxl_Text_Box& b) {
+    Marken_Zeichnen(marken, x1, {}, [&](const Uxl_Text_Box& b) {
       return b.y1 >= oben && Ueber_Kurve(b, Xs.data(), Ys.data(), static_cast<int>(Xs.size()));
     });
   }
@@ -659,7 +670,7 @@ int Draw_Laengsbewehrung(int x1, int y1, int x2, int y2, void*) {
       marken.push_back({a.X(x[i]), oben ? Yv - 5 : Yv + 12, i, A[i], oben ? -1 : 1, text});
     }
   }
-  Marken_Zeichnen(marken, belegt);
+  Marken_Zeichnen(marken, x1, belegt);
   Markiere_Laeufe(
       a, x, n, [&](int i) { return offen(i) || (r.bem_flags[i] & BEM_BIEGUNG); }, y1, y2, y0,
       false);
@@ -685,7 +696,7 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
   const double amax = Max_Bestimmt(asw, &r.bem_flags, kBemSchubOffen, n);
   Screen_Pen_State keep;
   auto marken = [&]() {
-    Markiere_Laeufe(
+    return Markiere_Laeufe(
         a, x, n, [&](int i) { return offen(i) || (r.bem_flags[i] & BEM_SCHUB); }, y1, y2, y2, true);
   };
   if (std::fabs(amax) < kNullwert) {
@@ -723,7 +734,9 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
   }
   pxFgc_(_BLACK_CI);
   pxLine_(x1, y2, x2, y2);
-  std::vector<Uxl_Text_Box> belegt;
+  // The runs that could not be designed first: the minimum text stays readable over them and
+  // the labels keep clear of them.
+  std::vector<Uxl_Text_Box> belegt = marken();
   if (mindest) {
     std::snprintf(text, sizeof text, "Mindestbewehrung: %s cm²/m", Zahl(amin, 1).c_str());
     const int w = Text_Width(kLabelFont, text), Xm = (x1 + x2) / 2;
@@ -741,7 +754,6 @@ int Draw_Schubbewehrung(int x1, int y1, int x2, int y2, void*) {
     std::snprintf(text, sizeof text, "%s cm²/m", Zahl(asw[i], 1).c_str());
     beschriftung.push_back({a.X(x[i]), Y(asw[i]) - 5, i, asw[i], -1, text});
   }
-  Marken_Zeichnen(beschriftung, belegt);
-  marken();
+  Marken_Zeichnen(beschriftung, x1, belegt);
   return 0;
 }

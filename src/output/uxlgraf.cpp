@@ -231,6 +231,10 @@ Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text)
   return {x, y - 0.78 * size, x + Uxl_Figure_Text_Width(step, text), y + 0.2 * size};
 }
 
+Uxl_Text_Box Uxl_Caption_Box(double y, int step, const char* text) {
+  return Uxl_Figure_Text_Box(0.01, y, step, text);
+}
+
 Uxl_Text_Box Uxl_Centred_Text_Box(double x1, double y1, double x2, double y2, int step,
                                   const char* text) {
   // Centred both ways (operand 210): the baseline lies half the capital height below the

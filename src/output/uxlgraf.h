@@ -85,6 +85,9 @@ Uxl_Text_Box Uxl_Figure_Text_Box(double x, double y, int step, const char* text)
 double Uxl_Figure_Next_Column(double before_x, const char* before, int step, double column);
 // The width of such a text, cm (never less than the text takes).
 double Uxl_Figure_Text_Width(int step, const char* text);
+// The box of a caption at the left edge of a diagram (command 2 at x 0.01, baseline y): the
+// value labels keep it free.
+Uxl_Text_Box Uxl_Caption_Box(double y, int step, const char* text);
 // The box a text of command 9 with the operand 210 takes in the box (x1, y1)-(x2, y2): centred
 // both ways.
 Uxl_Text_Box Uxl_Centred_Text_Box(double x1, double y1, double x2, double y2, int step,

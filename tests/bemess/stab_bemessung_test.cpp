@@ -89,12 +89,19 @@ TEST_F(PunktTest, WorkedExample) {
 //   V 340: cot 1.37491, V_Rd,max 351.77, a_sw 19.613
 //   V 360: cot 1.36391 gives V_Rd,max 352.63 < 360, so the strut is made steeper:
 //          sin 2 theta = 2 360 / 739.5, cot 1.26139, a_sw 22.635
-//   V 370: above V_0 / 2 = 369.75 (theta 45°): not designable.
+//   V 370: above V_0 / 2 = 369.75 (theta 45°): not designable, the struts fail.
+//   V 200 held near a support whose face carries 370 kN: the struts are checked with the
+//          face shear (6.2.1 (8)) and fail as above; the point says so.
 // The minimum 0.16 f_ctm / f_yk b_w = 1.854 cm²/m does not govern.
 TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
   struct Fall {
-    double V, asw;  // -1.0: not designable
-  } faelle[] = {{320.0, 18.291}, {340.0, 19.613}, {360.0, 22.635}, {370.0, -1.0}};
+    double V, V_rand, asw;  // asw -1.0: not designable
+    int flags;
+  } faelle[] = {{320.0, 0.0, 18.291, 0},
+                {340.0, 0.0, 19.613, 0},
+                {360.0, 0.0, 22.635, 0},
+                {370.0, 0.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE},
+                {200.0, 370.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE | STAB_BEM_STREBE_RAND}};
   p_.b = 20.0;
   p_.h = 40.0;
   p_.r = 4.0;
@@ -103,9 +110,10 @@ TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.V);
     p_.V = f.V;
+    p_.V_rand = f.V_rand;
     Calc_Stab_Bemessung(&p_);
     EXPECT_NEAR(p_.asw, f.asw, 2e-3);
-    EXPECT_EQ(p_.flags, f.asw < 0.0 ? STAB_BEM_SCHUB : 0);
+    EXPECT_EQ(p_.flags, f.flags);
     if (f.asw < 0.0) {
       EXPECT_DOUBLE_EQ(p_.asw_min, -1.0);
     }

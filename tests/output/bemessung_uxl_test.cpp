@@ -324,7 +324,9 @@ TEST_F(DesignList, StirrupAreaBeyondOneCentimetreSpacing) {
   EXPECT_FALSE(Has_Nan_Or_Inf(s));
 }
 
-TEST_F(DesignList, FailedShearDesignIsCountedAndHasNoStirrups) {
+// A point whose shear design failed (for no reason the design names) is marked in the
+// diagram of the points designed, and the note says what and where; no stirrups are proposed.
+TEST_F(DesignList, FailedShearDesignIsMarkedInTheDiagramOfTheOthers) {
   Failed(2, BEM_SCHUB);
   const std::string s = Capture([](std::FILE* f) {
     Write_Schubbewehrung_to_UXL(f);
@@ -332,10 +334,35 @@ TEST_F(DesignList, FailedShearDesignIsCountedAndHasNoStirrups) {
   });
   EXPECT_TRUE(Contains(s,
                        " erforderliche Schubbewehrung: nicht bestimmbar an 1 von 5 "
-                       "Bemessungsstellen (Schubbemessung nicht m\x94glich)"));
+                       "Bemessungsstellen (Schubbemessung nicht m\x94glich). Im Diagramm rot "
+                       "schraffiert."));
+  EXPECT_EQ(Count_Line(s, "#SHOWGRAFIC"), 2);
+  // The run from the designed point before it (x 1 m, X 5.85) to the one after it (x 3 m, X
+  // 12.95), as high as the curves; nothing drawn at the refused point itself (X 9.4).
+  EXPECT_TRUE(Has_Line(s,
+                       "18 4 5.850000 0.200000 12.950000 0.200000 12.950000 1.500000 5.850000 "
+                       "1.500000"));
+  EXPECT_FALSE(Contains(s, "1 9.400000 1.500000 9.400000"));
+  // The largest designed value, 2.0 cm²/m at both neighbours, sets the scale 1.3 / 2.0.
+  EXPECT_TRUE(Contains(s, "1 5.850000 1.500000 5.850000 0.200000"));
   EXPECT_TRUE(Has_Line(s, "2 5.300000 0.950000 \xAEnicht bestimmbar\xAF"));
   EXPECT_FALSE(Contains(s, "alle"));
-  EXPECT_FALSE(Has_Empty_Section(s));
+  EXPECT_FALSE(Has_Nan_Or_Inf(s));
+}
+
+// A layer that needs no steel says so instead of "0 bars with 0.000 >= 0.000 cm²".
+TEST_F(DesignList, LayerWithoutSteelSaysSo) {
+  Design({0.0, 0.0, 0.0, 0.0, 0.0}, {2.0, 3.0, 4.6, 3.0, 2.0}, {0.0, 2.0, 5.0, 2.0, 0.0});
+  const std::string s = Capture(Write_Bewehrungswahl_to_UXL);
+  EXPECT_TRUE(Has_Line(s, "2 5.300000 0.350000 \xAEkeine Bewehrung erforderlich\xAF"));
+  EXPECT_FALSE(Contains(s,
+                        "\xAE"
+                        "0 \x8C"));
+  EXPECT_FALSE(Contains(s, "As = 0.0"));
+  EXPECT_TRUE(Has_Line(s,
+                       "2 5.300000 0.650000 \xAE"
+                       "5 \x8C"
+                       "12 mm\xAF"));
 }
 
 TEST_F(DesignList, ShearReinforcementDiagramWithItsMinimum) {
@@ -521,6 +548,77 @@ TEST_F(DesignList, TimberWithoutChecksHasNoUtilisationSection) {
 }  // namespace
 
 namespace {
+
+// The struts of a short heavy beam fail near both supports: 30/60, C30/37, r 5, one span of
+// 2 m on supports 20 cm wide, g/p 500/300 kN/m, the shear held near the supports.
+//   q_d = 1.35 500 + 1.5 300 = 1125 kN/m; the shear is held within a/2 + d = 0.10 + 0.55 =
+//   0.65 m of a support, where the struts carry the unreduced shear at the face,
+//   q_d (L/2 - a/2) = 1125 0.9 = 1012.5 kN (EN 1992-1-1 6.2.1 (8)). V_Rd,max at 45° is at
+//   most b_w z nu_1 f_cd / 2 = 0.30 0.495 0.75 17000 / 2 = 946.7 kN (z <= 0.9 d, DIN EN
+//   1992-1-1/NA nu_1 = 0.75 nu_2): every point of those zones fails. Beyond them, at 0.7 m,
+//   V = 1125 0.3 = 337.5 kN lies far below the least V_Rd,max, 0.30 0.47 0.75 17000 / 2 =
+//   898.9 kN (z >= d - c_v,l - 30 mm = 470 mm): designed.
+class StrutList : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    Spans({2.0});
+    JobData.material = MATERIAL_STAHLBETON;
+    JobData.h = 60.0;
+    JobData.b = 30.0;
+    JobData.r = 5.0;
+    JobData.beton_klasse = 4;
+    JobData.auflagerbreite = 20.0;
+    JobData.g = 500.0;
+    JobData.p = 300.0;
+    JobData.eigengewicht_auto = 0;
+    JobData.schubbemessung = 1;
+    JobData.schubreduktion = 1;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  }
+};
+
+TEST_F(StrutList, RefusalNamesItsReasonAndPlacesAndTheRestIsDrawn) {
+  const Beam_Results_Struct& r = Beam_Results;
+  // The refused points: those within 0.65 m of a support.
+  int refused = 0;
+  double links = -1.0, rechts = 3.0;
+  for (int i = 0; i < r.bem_n; ++i) {
+    const double x = r.bem_x[i];
+    const bool zone = x <= 0.65 || x >= 1.35;
+    EXPECT_EQ((r.bem_flags[i] & BEM_SCHUB) != 0, zone) << x;
+    if (!zone) continue;
+    ++refused;
+    EXPECT_TRUE(r.bem_flags[i] & BEM_STREBE_RAND) << x;
+    if (x <= 0.65) links = std::max(links, x);
+    if (x >= 1.35) rechts = std::min(rechts, x);
+  }
+  char erwartet[400];
+  std::snprintf(erwartet, sizeof erwartet,
+                " erforderliche Schubbewehrung: nicht bestimmbar an %d von %d Bemessungsstellen "
+                "(Lager A, x\xFF=\xFF"
+                "0.00\xFF"
+                "bis\xFF%.2f\xFFm: V\xCE\\Ed\xCEr an der "
+                "Auflagerkante > V\xCE\\Rd,max\xCEr (EN 1992-1-1 6.2.1 (8)); Lager B, "
+                "x\xFF=\xFF%.2f\xFF"
+                "bis\xFF"
+                "2.00\xFFm: V\xCE\\Ed\xCEr an der "
+                "Auflagerkante > V\xCE\\Rd,max\xCEr (EN 1992-1-1 6.2.1 (8))). Im Diagramm rot "
+                "schraffiert.",
+                refused, r.bem_n, links, rechts);
+  const std::string s = Capture(Write_Schubbewehrung_to_UXL);
+  EXPECT_TRUE(Contains(s, erwartet)) << erwartet << "\n" << s;
+  // The points designed between the zones are drawn, the two zones marked.
+  EXPECT_EQ(Count_Line(s, "#SHOWGRAFIC"), 1);
+  EXPECT_EQ(Count_Line(s, "50 255 220 220"), 2);
+  EXPECT_TRUE(Contains(s, "cm\xFD/m\xAF"));
+  // The pane says the same in plain text.
+  const std::string pane =
+      Bemessung_Offen_Text("erforderliche Schubbewehrung", kBemSchubOffen, r.bem_asw, r.bem_asw_max,
+                           r.bem_asw, r.bem_asw_max, false);
+  EXPECT_TRUE(Contains(pane, "Lager A, x = 0.00 bis "));
+  EXPECT_TRUE(Contains(pane, ": VEd an der Auflagerkante > VRd,max (EN 1992-1-1 6.2.1 (8))"));
+}
 
 // A steel beam: single span 4 m, HE 240 A (W_el,y = 675 cm³, EN 10365 / catalogue value),
 // g = 1 kN/m, no live load, no self-weight.

@@ -85,6 +85,55 @@ TEST_F(ResultList, FactoredMomentsUseTheFactoredEnvelope) {
   EXPECT_TRUE(Has_Line(s, "2 0.01 1.6 \xAE(faktorisiert)\xAF"));
 }
 
+// Two pinned spans of 6 m and 2 m, g 10 and p 30 kN/m, EN 1990 (6.10) with gamma_G 1.35 (1.0
+// where favourable) and gamma_Q 1.5. Three-moment equation, M_B = -q (L1³ + L2³) / (8 (L1 +
+// L2)) for a load on both spans, -q L³ / (8 (L1 + L2)) on one: g -35, p on span 1 -101.25, p
+// on span 2 -3.75 kNm. In span 2, s from B:
+//   g:          M = -35 (1 - s/2) + 5 s (2 - s)   (negative everywhere: gamma 1.0)
+//   p, span 2:  M = -3.75 (1 - s/2) + 15 s (2 - s) (positive near the peak; p on span 1 is not)
+//   factored maximum 1.0 g + 1.5 p2 = -40.625 + 75.3125 s - 27.5 s², peak 10.94 kNm at s =
+//   1.369 m (x = 7.369 m); characteristic g + p2 = -38.75 + 59.375 s - 20 s², peak 5.32 kNm at
+//   s = 1.484 m, where the factored curve gives 10.47 kNm.
+// Shear (V = dM/dx): at A 1.35 (30 - 35/6) + 1.5 (90 - 101.25/6) = 142.31 kN; left of B
+// 1.35 (-30 - 35/6) + 1.5 (-90 - 101.25/6 - 3.75/6) = -209.63 kN; right of B 1.35 (10 + 17.5)
+// + 1.5 (50.625 + 31.875) = 160.88 kN; at C the permanent shear +7.5 is favourable (1.0):
+// 7.5 + 1.5 (31.875 - 60) = -34.69 kN.
+TEST_F(ResultList, EachDiagramLabelsThePeaksOfItsOwnEnvelope) {
+  Spans({6.0, 2.0});
+  JobData.g = 10.0;
+  JobData.p = 30.0;
+  Analyse();
+  const double scale = 14.2 / 8.0;  // cm per m
+  // The factored diagrams label the factored peaks whatever the pane's switch shows.
+  for (int schalter : {1, 2}) {
+    SCOPED_TRACE(schalter);
+    JobData.diagramm_momente = JobData.diagramm_querkraft = schalter;
+    const std::string m = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 2); });
+    bool spitze = false;
+    for (const Label_At& l : Labels_At(m, " kNm")) {
+      EXPECT_NE(l.value, 10.47);
+      if (std::fabs(l.value - 10.94) > 0.05) continue;
+      spitze = true;
+      // At the result point nearest the peak: the label stands 0.4 cm left of its point.
+      EXPECT_NEAR((l.x + 0.4 - 2.3) / scale, 7.369, 0.1);
+    }
+    EXPECT_TRUE(spitze) << m;
+    std::vector<double> q =
+        Labels(Capture([](std::FILE* f) { Write_Querkraefte_to_UXL(f, 2); }), " kN");
+    std::sort(q.begin(), q.end());
+    EXPECT_EQ(q, (std::vector<double>{-209.63, -34.69, 142.31, 160.88}));
+    // And the characteristic diagram its own peak.
+    const std::string k = Capture([](std::FILE* f) { Write_Momente_to_UXL(f, 1); });
+    bool charakteristisch = false;
+    for (const Label_At& l : Labels_At(k, " kNm"))
+      if (std::fabs(l.value - 5.32) < 0.03) {
+        charakteristisch = true;
+        EXPECT_NEAR((l.x + 0.4 - 2.3) / scale, 7.484, 0.1);
+      }
+    EXPECT_TRUE(charakteristisch) << k;
+  }
+}
+
 TEST_F(ResultList, ShearCurveIsClosedAtTheEndsAndAtJumps) {
   Spans({4.0, 4.0});
   Analyse();
@@ -123,7 +172,7 @@ TEST_F(ResultList, ReducedShearSaysSoBesideTheTitle) {
   struct Fall {
     int material, reduktion;
     bool gesagt;
-    double extrem;                // kN, the largest label
+    double extrem;               // kN, the largest label
     std::vector<double> labels;  // kN, every label, ascending
   } faelle[] = {{MATERIAL_STAHLBETON, 1, true, 6.0 * (2.5 - 0.35), {-12.90, -7.40, 7.40, 12.90}},
                 {MATERIAL_STAHLBETON, 0, false, 15.0, {-15.0, -9.5, 9.5, 15.0}},
@@ -364,8 +413,9 @@ TEST_F(ResultList, PointLoadOnlyBeamLabelsEachPlateauOnce) {
 
   const std::string q = Capture([](std::FILE* f) { Write_Querkraefte_to_UXL(f, 1); });
   EXPECT_EQ(Labels(q, " kN").size(), 2u) << q;
-  EXPECT_TRUE(Has_Line(q, "2 5.450000 2.970000 \xAE"
-                          "17.50 kN\xAF"));
+  EXPECT_TRUE(Has_Line(q,
+                       "2 5.450000 2.970000 \xAE"
+                       "17.50 kN\xAF"));
   EXPECT_TRUE(Has_Line(q, "2 12.550000 0.200000 \xAE-17.50 kN\xAF"));
 }
 
@@ -403,7 +453,8 @@ TEST_F(ResultList, DeflectionsLabelTheUpliftToo) {
   // A single span does not lift: the frame keeps its 1.8 cm.
   Spans({4.0});
   Analyse();
-  EXPECT_TRUE(Has_Line(Capture(Write_Verformungen_to_UXL), " 0.000000 17.500000 1.800000 0.000000"));
+  EXPECT_TRUE(
+      Has_Line(Capture(Write_Verformungen_to_UXL), " 0.000000 17.500000 1.800000 0.000000"));
 }
 
 }  // namespace

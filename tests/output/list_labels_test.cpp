@@ -114,6 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
                   " 1  1 78.500 1 25.000 1 4.800 1 7.000 1 4.200\n4 3 1\n",
                   {"Mindestbewehrung: 2.8 cm\xFD/m"},
                   {}},
+        // Concrete 30/65 C30/37, a cantilever of 2.5 m at the left end, spans 7.5/6 m, g/p
+        // 25/20 kN/m: the free end's deflection label stood on the caption
+        // "(charakteristisch)" at the left of the diagram.
+        List_Case{"concrete, left cantilever by the caption",
+                  "KC",
+                  "VARBX 8\n 0 2 1 2 0 5 0 0 1 1 1 1 2 1 1\n 65.000 30.000 25.000 20.000\n"
+                  " 2.500 7.500 6.000\n 0.000 0.000 0.000\n 0.000 0.000 0.000\n"
+                  " 4 1 1 0 3 5.000 0.300 1 24.000 0 1 1 0 \xAEHE220B\xAF\n"
+                  " 0  1 78.500 1 25.000 1 4.800 1 7.000 1 4.200\n3 3 1\n",
+                  {},
+                  {}},
         // IPE 300, 4 m, F 20/15 kN at 2 m and nothing else: M = (G + P) L / 4 = 35.00 kNm
         // under the load; the shear plateaus (G + P) / 2 = 17.50 kN up to the load and -17.50
         // kN after it, each labelled once.

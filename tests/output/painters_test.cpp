@@ -458,6 +458,33 @@ TEST_F(PaneLabels, PointLoadOnlyBeam) {
   EXPECT_EQ(Centre(querkraft, "17.50 kN"), 265);
 }
 
+// The captions of each picture stand in the column left of it: a label of the free end of a
+// left cantilever (concrete 30/65, 2.5 m before spans of 7.5 and 6 m, g/p 25/20 kN/m) keeps
+// right of the picture's left edge, in every picture.
+TEST_F(PaneLabels, LabelsKeepClearOfTheCaptions) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.n_felder_m1 = 2;
+  JobData.L[0] = 2.5;
+  JobData.L[1] = 7.5;
+  JobData.L[2] = 6.0;
+  JobData.lager_links = LAGER_KRAGARM;
+  JobData.h = 65.0;
+  JobData.b = 30.0;
+  JobData.g = 25.0;
+  JobData.p = 20.0;
+  JobData.eigengewicht_auto = 0;
+  Analyse();
+  for (auto painter : {Draw_Momente, Draw_Querkraefte, Draw_Verformungen, Draw_Laengsbewehrung,
+                       Draw_Schubbewehrung}) {
+    const auto texts = Paint(painter, 120, 455, 700, 510);
+    ASSERT_FALSE(texts.empty());
+    for (const Drawn_Text& t : texts) {
+      if (t.text == "oben" || t.text == "unten") continue;  // the legend of the layers
+      EXPECT_GE(t.x, 120) << t.text;
+    }
+  }
+}
+
 // Two timber spans of 4 m with p = 2 kN/m alone: each span sags 1.62 mm and lifts 0.71 mm.
 TEST_F(PaneLabels, DeflectionsOfBothSigns) {
   JobData.g = 0.0;
