@@ -509,7 +509,7 @@ void Write_Regeln_Stahlbeton(std::FILE* list) {
   // Every span end between two spans is an interior support, a cantilever's too.
   if (Momente_Ausgerundet())
     UxlPrintf(
-        list, "Momente an %s ausgerundet: %s in beiden Momentenlinien (EN 1992-1-1 5.3.2.2(4))\n",
+        list, "Momente an %s ausgerundet (EN 1992-1-1 5.3.2.2(4)): %s, beide Momentenlinien\n",
         Innenlager(Anz_Felder(j)).c_str(), Untrennbar(std::string(kDelta) + "M = F · a/8").c_str());
   if (j.schubbemessung) {
     const std::string V = Index("V", "Ed"), V_max = Index("V", "Rd,max");

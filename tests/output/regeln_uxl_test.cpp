@@ -198,8 +198,8 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
   EXPECT_TRUE(Has_Line(s, Eigengewicht("4.88", "25.0", "b · h")));
   EXPECT_TRUE(Has_Line(s, " " + Fest(Gamma("c") + " = 1.50") + ", " + Fest(Gamma("s") + " = 1.15") +
                               " (EN 1992-1-1 2.4.2.4), Betonstahl B500A"));
-  EXPECT_TRUE(Has_Line(s, " Momente an B und C ausgerundet: " + Fest("\xA3M = F · a/8") +
-                              " in beiden Momentenlinien (EN 1992-1-1 5.3.2.2(4))"));
+  EXPECT_TRUE(Has_Line(s, " Momente an B und C ausgerundet (EN 1992-1-1 5.3.2.2(4)): " +
+                              Fest("\xA3M = F · a/8") + ", beide Momentenlinien"));
   const std::string V = Index("V", "Ed");
   EXPECT_TRUE(Has_Line(s, " Bügel für " + V + " im Abstand " + Fest("a/2 + d = 72.0 cm") +
                               " von der Achse jedes Lagers (EN 1992-1-1 6.2.1(8))"));
