@@ -83,7 +83,7 @@ struct JobData_Struct {
   int strebenwinkel_min;              // 38 concrete: strut angle minimised
   double r;                           // 39 axis distance, cm
   double wk;                          // 40 crack width, mm
-  double auflagerbreite;              // 41 support width of the interior supports, cm
+  double auflagerbreite;              // 41 support width, cm (every support)
   Wichten_Row wichten[kAnzWichten];   // 42 unit weights
   double p_feld[kMaxFelder];          // 43 per-span p, kN/m
   double g_feld[kMaxFelder];          // 44 per-span g, kN/m

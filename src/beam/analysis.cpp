@@ -197,16 +197,23 @@ bool Querkraft_Abgemindert() {
          JobData.schubreduktion;
 }
 
+double Querkraft_Schnittabstand() {
+  return 0.005 * JobData.auflagerbreite + 0.01 * (JobData.h - JobData.r);
+}
+
+bool Momente_Ausgerundet() {
+  return JobData.material == MATERIAL_STAHLBETON && Anz_Felder(JobData) > 1 &&
+         JobData.auflagerbreite > 0.0;
+}
+
 void Calc_Element_Forces() {
   Beam_Results_Struct& r = Beam_Results;
   const int m = Anz_Spalten();
-  const bool beton = JobData.material == MATERIAL_STAHLBETON;
-  const bool ausrunden = beton && m - 1 > 1 && JobData.auflagerbreite > 0.0;
+  const bool ausrunden = Momente_Ausgerundet();
   const bool schub_reduziert = Querkraft_Abgemindert();
   const double a_m = 0.01 * JobData.auflagerbreite;
-  // Distance of the design section from the support axis: half the support width plus the
-  // effective depth, m.
-  const double c_s = 0.005 * JobData.auflagerbreite + 0.01 * (JobData.h - JobData.r);
+  // Distance of the design section from the support axis, m.
+  const double c_s = Querkraft_Schnittabstand();
 
   // End forces: f = K_e d - f0, the internal forces at the element's ends.
   int n_gesamt = 0;

@@ -30,5 +30,14 @@ void Calc_Element_Forces();
 // extremes shown are then not the extreme shear forces.
 bool Querkraft_Abgemindert();
 
+// Distance (m) of the design section of that shear force from a support's axis: half the
+// support width plus the effective depth, a/2 + d (EN 1992-1-1 6.2.1 (8)).
+double Querkraft_Schnittabstand();
+
+// True when the moments over the interior supports of a concrete beam are rounded over the
+// support width (more than one span and a support width above 0; EN 1992-1-1 5.3.2.2 (4)),
+// in every load column and so in every moment curve.
+bool Momente_Ausgerundet();
+
 // Place of the entry (i, j) in the band matrix: 4 min(i, j) + |i - j|; -1 when |i - j| >= 4.
 int Band_Index(int i, int j);

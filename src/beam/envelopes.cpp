@@ -6,12 +6,6 @@
 
 namespace {
 
-// Partial factors of EN 1990 (6.10) with Table A1.2(B): permanent actions unfavourable
-// (gamma_G,sup) and favourable (gamma_G,inf), variable actions (gamma_Q).
-constexpr double kGammaG_sup = 1.35;
-constexpr double kGammaG_inf = 1.0;
-constexpr double kGammaQ = 1.5;
-
 // Largest design value of (6.10) at a point, X0 the permanent and Xmax the characteristic
 // maximum: the whole permanent load at gamma_G,sup where its effect raises the value and at
 // gamma_G,inf where it lowers it (Table A1.2(B) Note 3), the live loads that raise it at

@@ -5,6 +5,13 @@
 // table of support reactions of the output list.
 #pragma once
 
+// Partial factors of EN 1990 (6.10) with Table A1.2(B): permanent actions unfavourable
+// (gamma_G,sup) and favourable (gamma_G,inf), variable actions (gamma_Q). The output list
+// prints them as the combination it names.
+inline constexpr double kGammaG_sup = 1.35;
+inline constexpr double kGammaG_inf = 1.0;
+inline constexpr double kGammaQ = 1.5;
+
 // Fills Beam_Envelopes from the load columns of Beam_Results. 1 done.
 int Calc_Envelopes();
 

@@ -54,35 +54,47 @@ void Nicht_Pruefbar(Beam_Results_Struct& r) {
 
 }  // namespace
 
+bool Get_Holz_Beiwerte(Holz_Beiwerte* b) {
+  const int gruppe = JobData.holz_gruppe, nkl = JobData.nutzungsklasse, kled = JobData.kled;
+  const int tabelle = Get_Holz_Tabelle(gruppe);
+  double f_m_k, f_t_0_k, f_c_0_k, f_v_k;
+  if (!Get_Holz_Festigkeiten(tabelle, JobData.holz_klasse, &f_m_k, &f_t_0_k, &f_c_0_k, &f_v_k) ||
+      nkl < 0 || nkl >= kAnzNutzungsklassen || kled < 0 || kled >= kAnzKled || !(JobData.h > 0.0) ||
+      !(JobData.b > 0.0))
+    return false;
+  b->kmod_g = kKmod[nkl][0];
+  b->kmod_q = kKmod[nkl][kled];
+  b->gamma_M = kGammaM;
+  b->kh = Holz_kh(gruppe, Get_Holz_Rohdichte(tabelle, JobData.holz_klasse), 10.0 * JobData.h);
+  b->kcr = Holz_kcr(gruppe, f_v_k);
+  b->f_m_k = f_m_k;
+  b->f_v_k = f_v_k;
+  return true;
+}
+
 void Check_Holz() {
   Beam_Results_Struct& r = Beam_Results;
   const Beam_Envelopes_Struct& env = Beam_Envelopes;
   const int n = Start_Ausnutzung();
 
-  const int gruppe = JobData.holz_gruppe, nkl = JobData.nutzungsklasse, kled = JobData.kled;
-  double f_m_k, f_t_0_k, f_c_0_k, f_v_k;
-  if (!Get_Holz_Festigkeiten(Get_Holz_Tabelle(gruppe), JobData.holz_klasse, &f_m_k, &f_t_0_k,
-                             &f_c_0_k, &f_v_k) ||
-      nkl < 0 || nkl >= kAnzNutzungsklassen || kled < 0 || kled >= kAnzKled || !(JobData.h > 0.0) ||
-      !(JobData.b > 0.0)) {
+  Holz_Beiwerte k;
+  if (!Get_Holz_Beiwerte(&k)) {
     Nicht_Pruefbar(r);
     return;
   }
-  const int tabelle = Get_Holz_Tabelle(gruppe);
-  r.kh = Holz_kh(gruppe, Get_Holz_Rohdichte(tabelle, JobData.holz_klasse), 10.0 * JobData.h);
-  const double f_m = r.kh * f_m_k;
-  const double kcr = Holz_kcr(gruppe, f_v_k);
+  r.kh = k.kh;
+  const double f_m = k.kh * k.f_m_k, f_v_k = k.f_v_k;
   const double W = JobData.h * JobData.h * JobData.b / 6.0 * 1e-6;  // m³
-  const double A_ef = kcr * JobData.h * JobData.b * 1e-4;           // m²
+  const double A_ef = k.kcr * JobData.h * JobData.b * 1e-4;         // m²
   // Design strengths k_mod f_k / gamma_M for the permanent and the live-load combinations,
   // as the factors that turn a design moment or shear force into a utilisation.
-  const double kmod_g = kKmod[nkl][0], kmod_q = kKmod[nkl][kled];
+  const double kmod_g = k.kmod_g, kmod_q = k.kmod_q, gamma_M = k.gamma_M;
   const bool biegung = JobData.holz_biegung, schub = JobData.holz_schub;
   // sigma_m,d / f_m,d, EN 1995-1-1 6.1.6 (6.11), sigma_m,d = M_d / W
-  const double um_g = kGammaM / (W * kmod_g * f_m), um_q = kGammaM / (W * kmod_q * f_m);
+  const double um_g = gamma_M / (W * kmod_g * f_m), um_q = gamma_M / (W * kmod_q * f_m);
   // tau_d / f_v,d, EN 1995-1-1 6.1.7 (6.13), tau_d = 1.5 V_d / (kcr b h)
-  const double uv_g = kSchubfaktor * kGammaM / (A_ef * kmod_g * f_v_k);
-  const double uv_q = kSchubfaktor * kGammaM / (A_ef * kmod_q * f_v_k);
+  const double uv_g = kSchubfaktor * gamma_M / (A_ef * kmod_g * f_v_k);
+  const double uv_q = kSchubfaktor * gamma_M / (A_ef * kmod_q * f_v_k);
 
   for (int i = 0; i < n; ++i) {
     double u = 0.0;

@@ -13,6 +13,7 @@ namespace {
 constexpr double kKnotenToleranz = 0.02;  // m, node search and span end
 constexpr double kClusterAbstand = 0.01;  // m, closer positions make one node
 constexpr int kMaxKandidaten = 1 + kMaxFelder + kMaxEinzellasten;
+constexpr double kE_Stahl = 210000.0;  // N/mm², EN 1993-1-1 3.2.6 (1)
 
 // Section values of a profile record: second moments of area in cm⁴.
 
@@ -106,34 +107,44 @@ bool Statisch_Unbestimmt() {
   return grad > 0;
 }
 
-int Get_Beam_Biegesteifigkeit(double* EI) {
+double Get_Beam_E_Modul() {
   switch (JobData.material) {
     case MATERIAL_HOLZ: {
-      double E, G, E05, G05;
+      double E, G, E05, G05;  // kN/m²
       if (!Get_Holz_Steifigkeiten(Get_Holz_Tabelle(JobData.holz_gruppe), JobData.holz_klasse, &E,
                                   &G, &E05, &G05)) {
-        return 0;
+        return -1.0;
       }
-      *EI = E * Rechteck_I(JobData.b, JobData.h);
-      return 1;
+      return E / 1000.0;
     }
+    case MATERIAL_STAHL: return kE_Stahl;
+    case MATERIAL_STAHLBETON: {
+      const int klasse = JobData.beton_klasse;
+      return klasse >= 0 && klasse < kAnzBetonklassen ? Beam_Results.Ecm[klasse] : -1.0;
+    }
+    default: return -1.0;
+  }
+}
+
+int Get_Beam_Biegesteifigkeit(double* EI) {
+  const double E = Get_Beam_E_Modul();  // N/mm²
+  if (!(E > 0.0)) return 0;
+  switch (JobData.material) {
+    case MATERIAL_HOLZ: *EI = 1000.0 * E * Rechteck_I(JobData.b, JobData.h); return 1;
     case MATERIAL_STAHL: {
-      // E = 210000 N/mm²: EI = 2.1 I with I in cm⁴.
+      // E in N/mm² and I in cm⁴: EI = E / 10⁵ I kNm² (2.1 I).
       const ProfilData_Struct* profil = Find_Profil(JobData.profil);
       if (!profil) return 0;
       bool schwach = JobData.profil_klasse != 0 && JobData.profil_gedreht;
       double I = profil->werte[schwach ? kProfilIz : kProfilIy];
       if (!(I > 0.0)) return 0;
-      *EI = 2.1 * I;
+      *EI = E / 1e5 * I;
       return 1;
     }
-    case MATERIAL_STAHLBETON: {
-      int klasse = JobData.beton_klasse;
-      if (klasse < 0 || klasse >= kAnzBetonklassen) return 0;
+    case MATERIAL_STAHLBETON:
       if (!(JobData.r < JobData.h)) return 0;  // no effective depth
-      *EI = 1000.0 * Beam_Results.Ecm[klasse] * Rechteck_I(JobData.b, JobData.h);
+      *EI = 1000.0 * E * Rechteck_I(JobData.b, JobData.h);
       return 1;
-    }
     default: return 0;
   }
 }

@@ -27,8 +27,14 @@ int Find_Span_Number(double x);
 // class outside 0..8, another material).
 int Get_Beam_Biegesteifigkeit(double* EI);
 
+// Modulus of elasticity in N/mm² of that stiffness: E_0,mean of the timber class, 210000 for
+// steel, E_cm of the concrete class (state I of the gross section); -1.0 where it cannot be
+// determined (as Get_Beam_Biegesteifigkeit, the profile aside).
+double Get_Beam_E_Modul();
+
 // Position on the beam (m) of point-load row j (0-based) as the analysis applies it: 1 with
 // *x set, 0 for a row the analysis leaves out (no such row, its span is not one of the
-// job's spans, or its distance lies outside its own span: Point_Load_Position). The system sketch and the results pane draw and
-// name the point loads through it, so they show what the analysis computed.
+// job's spans, or its distance lies outside its own span: Point_Load_Position). The system sketch
+// and the results pane draw and name the point loads through it, so they show what the analysis
+// computed.
 int Get_Einzellast_Position(int j, double* x);

@@ -54,13 +54,21 @@ int Punkt_Flags(int flags) {
   return punkt;
 }
 
+// The point flag of compression bars in the upper (oben) or lower layer from the flags of
+// one design call.
+int Druck_Flag(int flags, bool oben) {
+  if (oben) return flags & STAB_BEM_DRUCK_OBEN ? BEM_DRUCK_OBEN : 0;
+  return flags & STAB_BEM_DRUCK_UNTEN ? BEM_DRUCK_UNTEN : 0;
+}
+
 }  // namespace
 
 void Check_Stahl() {
   Beam_Results_Struct& r = Beam_Results;
   const int n = Start_Ausnutzung();
 
-  Set_Stahl_Check_Options(JobData.stahl_methode, JobData.stahl_ct, 1, 1, 1, 1, 1, 1, 1, 1, 1.0);
+  Set_Stahl_Check_Options(JobData.stahl_methode, JobData.stahl_ct, 1, 1, 1, 1, 1, 1, 1, 1,
+                          kGammaM0_Stahl);
   Set_Stahl_Profile(JobData.stahl_guete, JobData.profil);
   const bool plastisch = JobData.stahl_methode == 1;
   for (int i = 0; i < n; ++i) {
@@ -84,6 +92,7 @@ void Check_Stahl() {
         }
         r.stahl_elastisch_statt_plastisch = 1;
       }
+      if (d.class3_by_stress) r.stahl_klasse3_spannung = 1;
       // The combination that sets the point's utilisation says what governs it.
       if (uk > u) ct = d.ct_governs;
       u = Max(u, uk);
@@ -110,6 +119,7 @@ void Check_Stahlbeton() {
   r.bem_as_min = r.bem_asw_min = 0.0;
   r.bem_as_oben_max = r.bem_as_unten_max = r.bem_asw_max = r.bem_grad_max = 0.0;
   r.schub_fehler = r.grad_fehler = r.bem_flags_alle = 0;
+  r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
 
   Stab_BemPunkt pt{};
   pt.beton_klasse = JobData.beton_klasse;
@@ -141,13 +151,22 @@ void Check_Stahlbeton() {
     Kombinationen_Rand(i, V_rand);
     double oben = 0.0, unten = 0.0, schub = 0.0, grad = 0.0;
     double mindest = -1.0, mindest_schub = -1.0;
-    int flags = 0;
+    int flags = 0, druck = 0;
     for (int k = 0; k < kAnzKombinationen; ++k) {
       pt.M = M[k];
       pt.V = V[k];
       pt.V_rand = V_rand[k];
       Calc_Stab_Bemessung(&pt);
       flags |= Punkt_Flags(pt.flags);
+      // A layer's bars are compression bars where the combination that sets its area puts
+      // them on the compressed side.
+      if (pt.as_oben > oben) druck = (druck & ~BEM_DRUCK_OBEN) | Druck_Flag(pt.flags, true);
+      if (pt.as_unten > unten) druck = (druck & ~BEM_DRUCK_UNTEN) | Druck_Flag(pt.flags, false);
+      if (pt.gamma_c > 0.0 && !(r.bem_gamma_c > 0.0)) {
+        r.bem_gamma_c = pt.gamma_c;
+        r.bem_gamma_s = pt.gamma_s;
+        r.bem_xd_grenze = pt.xd_grenze;
+      }
       oben = Max(oben, pt.as_oben);
       unten = Max(unten, pt.as_unten);
       schub = Max(schub, pt.asw);
@@ -160,19 +179,22 @@ void Check_Stahlbeton() {
       }
     }
     // A combination that could not be designed leaves the point's reinforcement unknown.
-    if (flags & kBemLaengsOffen) oben = unten = grad = -1.0;
+    if (flags & kBemLaengsOffen) {
+      oben = unten = grad = -1.0;
+      druck = 0;
+    }
     if (flags & kBemSchubOffen) schub = -1.0;
     r.bem_as_oben[i] = oben;
     r.bem_as_unten[i] = unten;
     r.bem_asw[i] = schub;
-    r.bem_flags[i] = flags;
+    r.bem_flags[i] = flags | druck;
     r.bem_as_oben_max = Max(r.bem_as_oben_max, oben);
     r.bem_as_unten_max = Max(r.bem_as_unten_max, unten);
     r.bem_asw_max = Max(r.bem_asw_max, schub);
     r.bem_grad_max = Max(r.bem_grad_max, grad);
     if (flags & BEM_SCHUB) r.schub_fehler = 1;
     if (flags & BEM_GRAD) r.grad_fehler = 1;
-    r.bem_flags_alle |= flags;
+    r.bem_flags_alle |= flags | druck;
     // The minimum reinforcement belongs to the section, the same at every point that was
     // designed; a point without any force (the free end of a cantilever) is not designed and
     // gives none, so the largest value over the points is the section's.

@@ -67,6 +67,7 @@ int Start_Ausnutzung() {
   r.ausn_fehler = 0;
   r.stahl_elastisch_statt_plastisch = 0;
   r.stahl_plastisch_grund = 0;
+  r.stahl_klasse3_spannung = 0;
   return g.n;
 }
 
@@ -87,6 +88,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.ausn_fehler = 0;
   r.stahl_elastisch_statt_plastisch = 0;
   r.stahl_plastisch_grund = 0;
+  r.stahl_klasse3_spannung = 0;
   r.kh = -1.0;
 
   r.bem_n = 0;
@@ -98,6 +100,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.bem_as_unten.clear();
   r.bem_asw.clear();
   r.bem_s_max = 0.0;
+  r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
   r.schub_fehler = 0;
   r.grad_fehler = 0;
   r.bem_flags_alle = 0;

@@ -42,6 +42,11 @@ enum Bemessung_Flag {
   // ... and V_Ed is the unreduced shear at the support's face, where the stirrups are designed
   // for the shear held near the support.
   BEM_STREBE_RAND = 0x40,
+  // The layer's largest area at the point comes from a combination that bends the layer's
+  // side into compression: compression reinforcement of the bending design (top bars where
+  // the beam sags, bottom bars where it hogs).
+  BEM_DRUCK_OBEN = 0x80,
+  BEM_DRUCK_UNTEN = 0x100,
 };
 // Point flags after which the longitudinal or the shear reinforcement of a point is not known.
 constexpr int kBemLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
@@ -107,7 +112,9 @@ struct Beam_Results_Struct {
   std::vector<int> ausn_ct;    // steel: 1 where the c/t ratio and not the stresses set ausn
   int stahl_elastisch_statt_plastisch;  // steel: the plastic check was asked for, and the
                                         // elastic check gave the utilisation at some point
-  int stahl_plastisch_grund;  // steel: why the plastic check could not run (Stahl_Plastic_Reason)
+  int stahl_plastisch_grund;   // steel: why the plastic check could not run (Stahl_Plastic_Reason)
+  int stahl_klasse3_spannung;  // steel: 1 when at some point a plate beyond its class-3 limit
+                               // of EN 1993-1-1 Table 5.2 was held in class 3 by 5.5.2(9)
 
   // Reinforced-concrete design; -1.0 marks a value that could not be determined.
   int bem_n;                         // point count
@@ -124,6 +131,10 @@ struct Beam_Results_Struct {
   std::vector<double> bem_asw;       // cm²/m
   double bem_s_max;                  // cm, largest stirrup spacing along the beam (DIN EN
                                      // 1992-1-1/NA Table NA.9.1, or 0.75 d); 0: not known
+  // The design's material values as the designs took them: partial factors of concrete and
+  // reinforcement, and the limit of x/d that held the compression zone (0: none); -1.0 when
+  // no point was designed.
+  double bem_gamma_c, bem_gamma_s, bem_xd_grenze;
 
   // Model and the work arrays of the stiffness analysis.
   int n_knoten;

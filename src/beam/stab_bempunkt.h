@@ -14,6 +14,10 @@ enum Stab_Bem_Flag {
   STAB_BEM_STREBE = 0x40,
   // ... and it was the shear at the support's face (V_rand), not V itself.
   STAB_BEM_STREBE_RAND = 0x80,
+  // The bending design put reinforcement on the compressed side: the upper layer under a
+  // sagging moment, the lower layer under a hogging one.
+  STAB_BEM_DRUCK_OBEN = 0x100,
+  STAB_BEM_DRUCK_UNTEN = 0x200,
 };
 
 struct Stab_BemPunkt {
@@ -47,4 +51,7 @@ struct Stab_BemPunkt {
   double asw_min;   // cm²/m, minimum shear reinforcement
   double vrd_max;   // kN, V_Rd,max of the shear design (0 when none was made)
   double grad;      // reinforcement ratio, % of b x h
+  // The material values the design took: partial factors of concrete and reinforcement and
+  // the limit of x/d (0: none); -1.0 where no design was made.
+  double gamma_c, gamma_s, xd_grenze;
 };

@@ -44,6 +44,7 @@ struct Eingabe_Hash {
 struct Ausgabe {
   int flags;
   double as_oben, as_unten, asw, as_min, asw_min, grad, vrd_max;
+  double gamma_c, gamma_s, xd_grenze;
 };
 std::unordered_map<Eingabe, Ausgabe, Eingabe_Hash> cache;
 bool cache_an = true;
@@ -99,10 +100,26 @@ void Ausgabe_Setzen(Stab_BemPunkt& p, const Ausgabe& a) {
   p.asw_min = a.asw_min;
   p.grad = a.grad;
   p.vrd_max = a.vrd_max;
+  p.gamma_c = a.gamma_c;
+  p.gamma_s = a.gamma_s;
+  p.xd_grenze = a.xd_grenze;
 }
 
 // EN 1992-1-1 9.2.1.1 (3) with the German annex: the program flags a total ratio above 8 %.
 constexpr double kGradMax = 8.001;
+
+// cm²: an area of the design's layer totals that counts as reinforcement (the design core
+// takes a row as needing steel from this area on).
+constexpr double kFlaecheNull = 0.005;
+
+// Compression reinforcement of the bending design: area in the layer on the compressed side,
+// the upper layer under a sagging moment M (kNm), the lower one under a hogging moment; the
+// areas in cm². The flags STAB_BEM_DRUCK_OBEN and _UNTEN.
+int Druckbewehrung_Flags(double M, double as_oben, double as_unten) {
+  if (M > 0.0 && as_oben > kFlaecheNull) return STAB_BEM_DRUCK_OBEN;
+  if (M < 0.0 && as_unten > kFlaecheNull) return STAB_BEM_DRUCK_UNTEN;
+  return 0;
+}
 
 // The point's input without M and V: the key of everything that holds for a whole beam.
 Eingabe Schluessel_Ohne_Last(const Stab_BemPunkt& p) {
@@ -171,10 +188,17 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   lasten[0].v[2] = p.M;
   lasten[0].v[3] = Strebenquerkraft(p);
   Calc_Btn015_Bemessung(0, 41, 0, &auftrag, 1, lasten, &ergebnis);
+  // The material values the design took, from the driver's work record.
+  const Btn015_Struct& arbeit = Get_Btn015_Arbeitssatz();
+  p.gamma_c = arbeit.material.gamma_c;
+  p.gamma_s = arbeit.material.gamma_s;
+  p.xd_grenze = arbeit.material.xi_limit;
   bool biegung_offen = false;
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
     p.as_oben = ergebnis.asTop;
     p.as_unten = ergebnis.asBottom;
+    // A symmetric design (design mode 3) puts the same bars on both sides by its own rule.
+    if (arbeit.designMode != 3) p.flags |= Druckbewehrung_Flags(p.M, p.as_oben, p.as_unten);
   } else {
     p.as_oben = p.as_unten = -1.0;
     p.flags |= STAB_BEM_BIEGUNG;
@@ -292,6 +316,7 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   }
   p.flags = 0;
   p.as_oben = p.as_unten = p.asw = p.as_min = p.asw_min = p.grad = p.vrd_max = 0.0;
+  p.gamma_c = p.gamma_s = p.xd_grenze = -1.0;
   if (Check_Stab_BemPunkt(&p)) {
     p.flags = STAB_BEM_EINGABE;
     return;
@@ -312,8 +337,8 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   if (!cache_an) return;
   if (cache.size() >= kCacheMax) cache.clear();
   if (cache.empty()) cache.reserve(4096);  // a beam of six spans: about 1,500 designs
-  cache.emplace(
-      key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad, p.vrd_max});
+  cache.emplace(key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad,
+                             p.vrd_max, p.gamma_c, p.gamma_s, p.xd_grenze});
 }
 
 void Reset_Stab_Bemessung() {

@@ -86,22 +86,30 @@ void Write_Verworfene_Zone(std::FILE* list, double X0, double X1, double y1, dou
   std::fprintf(list, "61\n50 0 0 0\n60\n");
 }
 
-// The minimum text of a reinforcement diagram.
-std::string Mindesttext(const char* einheit, double wert) {
-  return "Mindestbewehrung: " + Zahl(wert, 1) + " " + einheit;
+// The minimum band of the longitudinal reinforcement: the crack check's minimum
+// reinforcement for restraint, the only minimum the design keeps apart (the robustness
+// minimum of 9.2.1.1 is contained in the required areas).
+constexpr const char* kRissMindest =
+    "Mindestbewehrung zur Rissbreitenbegrenzung (EN 1992-1-1 7.3.2)";
+
+// The minimum text of a reinforcement diagram: the minimum's name, its value and unit.
+std::string Mindesttext(const char* einheit, double wert, const char* name = "Mindestbewehrung") {
+  return std::string(name) + ": " + Zahl(wert, 1) + " " + einheit;
 }
 
 // The minimum text across the whole beam in the box from y1 to y2.
-void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einheit, double wert) {
+void Write_Mindesttext(std::FILE* list, double y1, double y2, const char* einheit, double wert,
+                       const char* name = "Mindestbewehrung") {
   std::fprintf(list, "20 0\n23 1 15\n51 228 255 248\n");
   std::fprintf(list, "9 %f %f %f %f %d " UXL_TEXT("%s") "\n", Druckliste_Options.links, y1,
-               kUxlBeamRight, y2, 210, Mindesttext(einheit, wert).c_str());
+               kUxlBeamRight, y2, 210, Mindesttext(einheit, wert, name).c_str());
 }
 
 // Where that text stands (in the text size 2 of the labels).
-Uxl_Text_Box Mindesttext_Box(double y1, double y2, const char* einheit, double wert) {
+Uxl_Text_Box Mindesttext_Box(double y1, double y2, const char* einheit, double wert,
+                             const char* name = "Mindestbewehrung") {
   return Uxl_Centred_Text_Box(Druckliste_Options.links, y1, kUxlBeamRight, y2, 2,
-                              Mindesttext(einheit, wert).c_str());
+                              Mindesttext(einheit, wert, name).c_str());
 }
 
 // The label of a utilisation with its baseline point at (x, y); where the c/t ratio and not
@@ -227,6 +235,41 @@ std::string Schub_Offen_Gruende(bool markup) {
   if (sonst || text.empty())
     text += std::string(text.empty() ? "" : "; ") + "Schubbemessung nicht möglich";
   return text;
+}
+
+// The runs of points whose bars of one layer are compression bars (the point flag), each
+// as "x = a bis b m" (or "x = a m" for one point).
+std::string Druckbewehrung_Bereiche(int flag) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = std::min(r.bem_n, static_cast<int>(r.bem_flags.size()));
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    if (!(r.bem_flags[i] & flag)) continue;
+    int k = i;
+    while (k + 1 < n && (r.bem_flags[k + 1] & flag)) ++k;
+    std::string bereich = "x = " + Zahl(r.bem_x[i], 2);
+    if (k > i) bereich += " bis " + Zahl(r.bem_x[k], 2);
+    text += (text.empty() ? "" : ", ") + Untrennbar(bereich + " m");
+    i = k;
+  }
+  return text;
+}
+
+// Where the bending design put bars on the compressed side (top bars in a span, bottom bars
+// over a support), a note says so after the diagram, with the limit of x/d that calls for
+// them.
+void Write_Druckbewehrung(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  if (!(r.bem_flags_alle & (BEM_DRUCK_OBEN | BEM_DRUCK_UNTEN))) return;
+  std::string grund = "Bewehrung auf der Druckseite";
+  if (r.bem_xd_grenze > 0.0) grund += ", x/d \xF3 " + Zahl(r.bem_xd_grenze, 2);
+  std::string lagen;
+  const std::string oben = Druckbewehrung_Bereiche(BEM_DRUCK_OBEN);
+  const std::string unten = Druckbewehrung_Bereiche(BEM_DRUCK_UNTEN);
+  if (!oben.empty()) lagen += "obere Lage im Feld bei " + oben;
+  if (!unten.empty())
+    lagen += (lagen.empty() ? "" : "; ") + ("untere Lage über Lagern bei " + unten);
+  Uxl_Note(list, "Druckbewehrung (%s): %s", grund.c_str(), lagen.c_str());
 }
 
 }  // namespace
@@ -426,16 +469,20 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
   std::fprintf(list, "50 0 0 0\n6 0.02\n");
   Uxl_Line(list, Druckliste_Options.links, H, kUxlBeamRight, H);
   Uxl_End_Grafic(list);
-  // Where the plates' c/t ratio and not the stresses sets the largest utilisation, the text
-  // says so too, so that the percentage is not read as a stress utilisation.
-  for (int i = 0; i < n; ++i) {
-    if (u[i] == umax && static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i]) {
-      Uxl_Note(list,
-               "Ausnutzung max. %s, ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert "
-               "grenz (c/t) nach EC3-1-1 Tabelle 5.2, nicht aus Spannungen)",
-               Untrennbar(Zahl(100.0 * umax, 0) + " %").c_str());
-      break;
-    }
+  // Where the plates' c/t ratio and not the stresses sets a printed utilisation, the text
+  // explains the label "maßgebend: c/t", so that the percentage is not read as a stress
+  // utilisation; with the largest utilisation when the c/t ratio sets that one.
+  bool ct_max = false, ct_marke = false;
+  for (int i = 0; i < n; ++i)
+    ct_max |= u[i] == umax && static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i];
+  for (const Marke& m : marken) ct_marke |= m.zeigen && m.ct;
+  if (ct_max || ct_marke) {
+    const std::string max =
+        ct_max ? "Ausnutzung max. " + Untrennbar(Zahl(100.0 * umax, 0) + " %") + ", " : "";
+    Uxl_Note(list,
+             "%sma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert grenz (c/t) nach EC3-1-1 "
+             "Tabelle 5.2, nicht aus Spannungen)",
+             max.c_str());
   }
 }
 
@@ -452,7 +499,7 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   const double Amin = std::isfinite(r.bem_as_min) ? r.bem_as_min : 0.0;
   if (std::fabs(A1max + A2max) < kBewehrungNull) {
     if (Amin > 0.0)
-      Uxl_Note(list, "%s: rechnerisch keine (Mindestbewehrung: %s)", titel,
+      Uxl_Note(list, "%s: rechnerisch keine (%s: %s)", titel, kRissMindest,
                Untrennbar(Zahl(Amin, 1) + " cm²").c_str());
     else
       Uxl_Note(list, "%s: rechnerisch keine", titel);
@@ -481,7 +528,7 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
                                       Uxl_Figure_Text_Box(17.0, y0 + 0.25, 2, "unten"),
                                       Uxl_Caption_Box(2.1, 4, "erforderliche"),
                                       Uxl_Caption_Box(2.45, 4, "Längsbewehrung")};
-  if (Amin > 0.0) belegt.push_back(Mindesttext_Box(y0 - 0.2, y0 + 0.2, "cm²", Amin));
+  if (Amin > 0.0) belegt.push_back(Mindesttext_Box(y0 - 0.2, y0 + 0.2, "cm²", Amin, kRissMindest));
   Bewehrung_Marken_Setzen(&marken, "cm²", belegt, a);
   std::vector<char> markiert(n, 0);
   for (const Bewehrung_Marke& m : marken) markiert[m.i] = 1;
@@ -522,7 +569,7 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
   }
   std::fprintf(list, "50 0 0 0\n");
   Uxl_Line(list, Druckliste_Options.links, y0, kUxlBeamRight, y0);
-  if (Amin > 0.0) Write_Mindesttext(list, y0 - 0.2, y0 + 0.2, "cm²", Amin);
+  if (Amin > 0.0) Write_Mindesttext(list, y0 - 0.2, y0 + 0.2, "cm²", Amin, kRissMindest);
   std::fprintf(list, "50 0 0 0\n51 255 255 255\n7 2\n");
   std::fprintf(list, "2 %f %f " UXL_TEXT("oben") "\n", 17.0, y0 - 0.1);
   std::fprintf(list, "2 %f %f " UXL_TEXT("unten") "\n", 17.0, y0 + 0.25);
@@ -538,6 +585,7 @@ void Write_Laengsbewehrung_to_UXL(std::FILE* list) {
              "Grenzwert (größter Wert %s)",
              zu_hoch, n, Untrennbar(Zahl(r.bem_grad_max, 2) + " %").c_str());
   }
+  Write_Druckbewehrung(list);
 }
 
 void Write_Schubbewehrung_to_UXL(std::FILE* list) {

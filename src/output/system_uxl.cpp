@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "app/jobdata.h"
+#include "beam/analysis.h"
+#include "beam/checks.h"
+#include "beam/envelopes.h"
+#include "beam/model.h"
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "material/holz.h"
@@ -15,6 +19,7 @@
 #include "output/zahlen.h"
 #include "steel/stahl_check.h"
 #include "ui/uxltext.h"
+#include "zelkextr/profil.h"
 
 namespace {
 
@@ -321,12 +326,14 @@ void Write_Material_Stahl(std::FILE* list) {
   UxlSetParaFormat(3);
   // The heading names the check that ran: where the plastic method could not run, the
   // elastic check stood in and says so; a section of class 3 is checked elastically by the
-  // code (EN 1993-1-1, 5.5.2, 6.2.1 (5)).
+  // code (EN 1993-1-1, 5.5.2, 6.2.1 (5)); one held in class 3 by its stresses only
+  // (5.5.2(9)) is not called class 3 here, a rule line below says how it was classified.
   const bool klasse3 = Beam_Results.stahl_plastisch_grund == kStahl_Plastic_Class3;
   if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch && klasse3) {
     UxlPrintf(list,
-              "Querschnittsklasse 3: elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
-              "(plastischer Nachweis nur f\x81r Klasse 1 und 2)");
+              "%selastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
+              "(plastischer Nachweis nur f\x81r Klasse 1 und 2)",
+              Beam_Results.stahl_klasse3_spannung ? "" : "Querschnittsklasse 3: ");
   } else if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
     const char* grund = Get_Stahl_Plastic_Reason_Text(Beam_Results.stahl_plastisch_grund);
     if (!grund || !*grund)
@@ -405,6 +412,168 @@ std::string Bemessungsgrundlage(int material) {
 
 namespace {
 
+// Letters and signs of the list font (code page 850 with its Greek letters from 0xBA on).
+constexpr const char* kGamma = "\xC0";
+constexpr const char* kEpsilon = "\xBE";
+constexpr const char* kSigma = "\xCC";
+constexpr const char* kDelta = "\xA3";
+constexpr const char* kKleinerGleich = "\xF3";
+
+// The name with a subscript index: "γ_G", "E_cm".
+std::string Index(const std::string& name, const char* index) {
+  return name + "\xCE\\" + index + "\xCEr";
+}
+
+// "name = value unit" (or "name = value") on one line of running text.
+std::string Gleich(const std::string& name, double wert, int stellen, const char* einheit = "") {
+  if (*einheit) return Groesse(name + " = ", Zahl(wert, stellen), einheit);
+  return Untrennbar(name + " = " + Zahl(wert, stellen));
+}
+
+// The combination of the factored envelopes (beam/envelopes.h) and the pattern of the live
+// loads: every span's live load is taken where it raises the value.
+void Write_Regel_Kombination(std::FILE* list) {
+  UxlPrintf(list, "Kombination EN 1990 (6.10): %s (günstig %s), %s, Nutzlast feldweise ungünstig\n",
+            Gleich(Index(kGamma, "G"), kGammaG_sup, 2).c_str(), Zahl(kGammaG_inf, 2).c_str(),
+            Gleich(Index(kGamma, "Q"), kGammaQ, 2).c_str());
+}
+
+// The self-weight the automatic adds to g, with the unit weight it takes.
+void Write_Regel_Eigengewicht(std::FILE* list) {
+  const double sw = Get_Eigengewicht();
+  if (!JobData.eigengewicht_auto || sw == 0.0) return;
+  const std::string wichte = Untrennbar("Wichte " + Zahl(Get_Wichte(), 1) + " kN/m³");
+  std::string flaeche = "b · h";
+  if (JobData.material == MATERIAL_STAHL) {
+    const ProfilData_Struct* profil = Find_Profil(JobData.profil);
+    if (!profil) return;
+    flaeche = "A, " + Gleich("A", profil->werte[kProfilA], 1, "cm²");
+  }
+  UxlPrintf(list, "g enthält das Eigengewicht %s (%s · %s)\n",
+            Untrennbar(Zahl(sw, 2) + " kN/m").c_str(), wichte.c_str(), flaeche.c_str());
+}
+
+// Timber: the factors of the strengths as the check takes them.
+void Write_Regeln_Holz(std::FILE* list) {
+  const JobData_Struct& j = JobData;
+  Holz_Beiwerte k;
+  if ((!j.holz_biegung && !j.holz_schub) || !Get_Holz_Beiwerte(&k)) return;
+  UxlPrintf(list, "%s (%s) mit Nutzlast, %s (%s) für g allein (EN 1995-1-1 Tabelle 3.1)\n",
+            Gleich(Index("k", "mod"), k.kmod_q, 2).c_str(), Lastdauer_Namen[j.kled],
+            Zahl(k.kmod_g, 2).c_str(), Lastdauer_Namen[0]);
+  UxlPrintf(list, "%s (EN 1995-1-1 2.4.1, Wert des deutschen NA)\n",
+            Gleich(Index(kGamma, "M"), k.gamma_M, 2).c_str());
+  if (j.holz_biegung)
+    UxlPrintf(list, "%s (EN 1995-1-1 %s) auf %s\n", Gleich(Index("k", "h"), k.kh, 2).c_str(),
+              j.holz_gruppe == HOLZ_BSH ? "3.3(3)" : "3.2(3)", Index("f", "m,k").c_str());
+  if (j.holz_schub)
+    UxlPrintf(list, "%s (EN 1995-1-1 6.1.7(2), Wert des deutschen NA): %s = %s · b\n",
+              Gleich(Index("k", "cr"), k.kcr, 2).c_str(), Index("b", "ef").c_str(),
+              Index("k", "cr").c_str());
+}
+
+// Steel: the partial factor of the section check, what is not checked, and a section held in
+// class 3 by its stresses.
+void Write_Regeln_Stahl(std::FILE* list) {
+  UxlPrintf(list, "%s (EN 1993-1-1 6.1)\n", Gleich(Index(kGamma, "M0"), kGammaM0_Stahl, 2).c_str());
+  UxlPrintf(list,
+            "kein Biegedrillknicknachweis (EN 1993-1-1 6.3.2): Druckgurt als seitlich gehalten "
+            "angenommen\n");
+  if (Beam_Results.stahl_klasse3_spannung) {
+    const std::string eps = kEpsilon;
+    UxlPrintf(list,
+              "Querschnitt jenseits Klasse 3 mit %s, als Klasse 3 mit %s = %s · (%s/%s)%s (EC3-1-1 "
+              "5.5.2(9))\n",
+              eps.c_str(), (eps + "'").c_str(), eps.c_str(), Index("f", "yd").c_str(),
+              Index(kSigma, "com,Ed").c_str(), "\xCE/0.5\xCEr");
+  }
+}
+
+// The letters of the interior supports as one text: "B", "B und C", "B bis E".
+std::string Innenlager(int felder) {
+  const auto buchstabe = [](int k) { return std::string(1, static_cast<char>('A' + k)); };
+  if (felder == 2) return buchstabe(1);
+  if (felder == 3) return buchstabe(1) + " und " + buchstabe(2);
+  return buchstabe(1) + " bis " + buchstabe(felder - 1);
+}
+
+// Concrete: partial factors, the rounding of the support moments, the shear force near the
+// supports, the limit of x/d and the minimum reinforcement the design contains.
+void Write_Regeln_Stahlbeton(std::FILE* list) {
+  const JobData_Struct& j = JobData;
+  const Beam_Results_Struct& r = Beam_Results;
+  if (r.bem_gamma_c > 0.0 && r.bem_gamma_s > 0.0)
+    UxlPrintf(list, "%s, %s (EN 1992-1-1 2.4.2.4), Betonstahl B500A\n",
+              Gleich(Index(kGamma, "c"), r.bem_gamma_c, 2).c_str(),
+              Gleich(Index(kGamma, "s"), r.bem_gamma_s, 2).c_str());
+  // Every span end between two spans is an interior support, a cantilever's too.
+  if (Momente_Ausgerundet())
+    UxlPrintf(
+        list, "Momente an %s ausgerundet (EN 1992-1-1 5.3.2.2(4)): %s, beide Momentenlinien\n",
+        Innenlager(Anz_Felder(j)).c_str(), Untrennbar(std::string(kDelta) + "M = F · a/8").c_str());
+  if (j.schubbemessung) {
+    const std::string V = Index("V", "Ed"), V_max = Index("V", "Rd,max");
+    if (Querkraft_Abgemindert()) {
+      UxlPrintf(list,
+                "Bügel für %s im Abstand %s von der Achse jedes Lagers (EN 1992-1-1 6.2.1(8))\n",
+                V.c_str(), Gleich("a/2 + d", 100.0 * Querkraft_Schnittabstand(), 1, "cm").c_str());
+      UxlPrintf(
+          list,
+          "%s nachgewiesen mit %s am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))\n",
+          V_max.c_str(), V.c_str());
+    } else {
+      UxlPrintf(list, "Bügel und %s für %s bis zur Lagerachse (ohne Querkraftabminderung)\n",
+                V_max.c_str(), V.c_str());
+    }
+  }
+  if (r.bem_xd_grenze > 0.0)
+    UxlPrintf(
+        list,
+        "x/d %s %s (statisch unbestimmt, DIN EN 1992-1-1/NA 5.4 (NA.5)), darüber Druckbewehrung\n",
+        kKleinerGleich, Zahl(r.bem_xd_grenze, 2).c_str());
+  // The robustness minimum is designed into the required areas (the cracking-moment rows of
+  // the German rules, the (9.1N) rule of the recommended ones).
+  const std::string A = Index("A", "s,min");
+  if (Get_NAD_EC2()->annex_code != 0)
+    UxlPrintf(list,
+              "Längsbewehrung mindestens %s = %s / (%s · z) (Robustheit, DIN EN 1992-1-1/NA "
+              "9.2.1.1(1))\n",
+              A.c_str(), Index("M", "cr").c_str(), Index("f", "yk").c_str());
+  else
+    UxlPrintf(list, "Längsbewehrung mindestens %s nach EN 1992-1-1 9.2.1.1(1) (9.1N)\n", A.c_str());
+}
+
+// The deflections: elastic values of the characteristic loads, no limit checked.
+void Write_Regel_Verformungen(std::FILE* list) {
+  const double E = Get_Beam_E_Modul();
+  if (!(E > 0.0)) return;
+  std::string modul;
+  switch (JobData.material) {
+    case MATERIAL_HOLZ:
+      modul = Gleich(Index("E", "0,mean"), E, 0, "N/mm²") + ", ohne Kriechen";
+      break;
+    case MATERIAL_STAHL: modul = Gleich("E", E, 0, "N/mm²"); break;
+    default:
+      modul = "Zustand I, " + Gleich(Index("E", "cm"), E, 0, "N/mm²") + ", ohne Kriechen";
+      break;
+  }
+  UxlPrintf(list, "Verformungen elastisch (%s); kein Grenzwertnachweis\n", modul.c_str());
+}
+
+// One line for every rule behind a printed number that plain statics or the textbook
+// formula would not give.
+void Write_Regeln(std::FILE* list) {
+  Write_Regel_Kombination(list);
+  Write_Regel_Eigengewicht(list);
+  switch (JobData.material) {
+    case MATERIAL_HOLZ: Write_Regeln_Holz(list); break;
+    case MATERIAL_STAHL: Write_Regeln_Stahl(list); break;
+    case MATERIAL_STAHLBETON: Write_Regeln_Stahlbeton(list); break;
+    default: break;
+  }
+  Write_Regel_Verformungen(list);
+}
+
 void Write_Material(std::FILE* list) {
   UxlAddVSpace(0.1);
   UxlSetIndent(0.0);
@@ -419,6 +588,7 @@ void Write_Material(std::FILE* list) {
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
   UxlPrintf(list, "%s\n", Bemessungsgrundlage(JobData.material).c_str());
+  Write_Regeln(list);
 }
 
 // Every number of the job that the section prints or draws is a finite number.

@@ -66,12 +66,16 @@ enum Stahl_Plastic_Reason {
 
 // How one utilisation was found, for the output list.
 struct Stahl_Utilization_Info {
-  int status;           // status word of the check; 0 when the section could not be described
-  int plastic_asked;    // 1 when the plastic method was asked for
-  int plastic;          // 1 when the plastic method gave the utilisation
-  int reason;           // Stahl_Plastic_Reason: why the plastic method asked for did not
-  int ct_governs;       // 1 when the plates' c/t ratio is larger than the stress utilisation
-  int required_class;   // cross-section class the c/t ratios refer to (1-3), 0 not classified
+  int status;          // status word of the check; 0 when the section could not be described
+  int plastic_asked;   // 1 when the plastic method was asked for
+  int plastic;         // 1 when the plastic method gave the utilisation
+  int reason;          // Stahl_Plastic_Reason: why the plastic method asked for did not
+  int ct_governs;      // 1 when the plates' c/t ratio is larger than the stress utilisation
+  int required_class;  // cross-section class the c/t ratios refer to (1-3), 0 not classified
+  // 1 when class 3 was required and a plate lies beyond its class-3 limit of EN 1993-1-1
+  // Table 5.2 with eps: the c/t ratio then takes eps' = eps sqrt(f_yd / sigma_com,Ed) of
+  // 5.5.2(9), which holds the section in class 3 while ct stays within 1
+  int class3_by_stress;
   double utilisation;   // as Get_Stahl_Utilization
   double stress;        // utilisation of the method that ran
   double ct;            // larger c/t ratio to the limit of the required class (0 without c/t)

@@ -140,16 +140,26 @@ int Calc_Plate_Class(const Plate_Input* in, Plate_Result* out) {
   const double psi = out->psi;
   if (!(in->flags & kClass_Keep_Alpha)) out->alpha = psi < 0.0 ? 1.0 / (1.0 - psi) : 1.0;
   out->k_sigma = K_Sigma(kind, psi);
-  if (code == 0) {
-    if (kind == kPlate_Free_First ||
-        (kind == kPlate_Free_Last && !(in->flags & kClass_Keep_Alpha))) {
-      out->alpha = 1.0;
-    }
-    Limits_DIN(kind, *out, out->limit);
-  } else if (alu) {
-    Limits_EC9(kind, in->flags, *out, out->limit);
-  } else {
-    Limits_EC3(kind, *out, out->limit);
+  if (code == 0 && (kind == kPlate_Free_First ||
+                    (kind == kPlate_Free_Last && !(in->flags & kClass_Keep_Alpha)))) {
+    out->alpha = 1.0;
+  }
+  const auto grenzen = [&](const Plate_Result& p, double lim[3]) {
+    if (code == 0)
+      Limits_DIN(kind, p, lim);
+    else if (alu)
+      Limits_EC9(kind, in->flags, p, lim);
+    else
+      Limits_EC3(kind, p, lim);
+  };
+  grenzen(*out, out->limit);
+  out->limit_3_eps = out->limit[2];
+  if (out->eps_3 != out->eps) {
+    Plate_Result ohne = *out;
+    ohne.eps_3 = ohne.eps;
+    double lim[3];
+    grenzen(ohne, lim);
+    out->limit_3_eps = lim[2];
   }
   return 1;
 }
@@ -170,6 +180,7 @@ int Check_Plate_Classes(const Plate_Class_Input* in, Plate_Class_Result* out) {
                     : plate.kind == kPlate_Tube || plate.kind == kPlate_Internal ? out->internal
                                                                                  : nullptr;
     if (!group) continue;
+    if (r.limit_3_eps > 0.0) out->overall_3_eps = std::max(out->overall_3_eps, ct / r.limit_3_eps);
     for (int j = 0; j < 3; ++j) {
       if (!(r.limit[j] > 0.0)) continue;
       const double ratio = ct / r.limit[j];

@@ -40,6 +40,8 @@ struct Plate_Result {
   double psi = 1.0;               // stress ratio
   double k_sigma = 0.0;
   double limit[3] = {0.0, 0.0, 0.0};  // c/t limits of classes 1, 2, 3
+  // The class-3 limit with eps itself: limit[2] without the eps' of EN 1993-1-1 5.5.2(9).
+  double limit_3_eps = 0.0;
 };
 
 struct Plate_Class_Result {
@@ -48,6 +50,10 @@ struct Plate_Class_Result {
   double overall[3];
   double further[3];  // [2]: the largest square of a class-3 ratio beyond its eps-form
   double eps[3];      // eps of the plate that set the overall ratio (eps' for class 3)
+  // Largest c/t over the class-3 limit with eps itself, of every plate: above 1 where a plate
+  // lies beyond the class-3 limit of Table 5.2 and only the eps' of EN 1993-1-1 5.5.2(9)
+  // (compression below f_yd) keeps it in class 3.
+  double overall_3_eps;
 };
 
 // The ratios of the section for the class demand V (0, 1, 2: required class 3 - V; V + 1000

@@ -636,6 +636,7 @@ void Check_Classification(const Check_Context& c, Check_State& s, const Plate_Cl
     c.record->class_ratio[0] = ri;
     c.record->class_ratio[1] = ro;
     c.record->class_ratio_max = std::max(ri, ro);
+    if (j == 2) c.record->class_ratio_3_eps = r.overall_3_eps;
   }
   Report_Classes(c.code, s.V, eps, ri, ro);
 }

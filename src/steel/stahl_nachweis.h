@@ -70,6 +70,10 @@ struct Stahl_Check_Result {
   // Class the plastic methods found (EN 1993-1-1, 5.5.2): 0 not classified, 2 class 1 or 2,
   // 3 class 3 or beyond, checked elastically in their place.
   int32_t plastic_class;
+  // Where class 3 was demanded: the largest c/t over the class-3 limit with eps itself,
+  // without the eps' of EN 1993-1-1 5.5.2(9) that class_ratio takes (above 1: a plate beyond
+  // the class-3 limit of Table 5.2, held in class 3 by its stresses below f_yd); else 0.
+  double class_ratio_3_eps;
 };
 
 // The check with one partial factor for the section and the buckling check. Forces: N, Vy,

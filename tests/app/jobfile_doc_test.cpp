@@ -122,8 +122,8 @@ std::vector<Feld> Felder() {
        Real(d.last[0].G), 1},
       {"7..", "last[k].P", "point load: live", "kN", Upto("-", kMaxPointLoad), Real(d.last[0].P),
        1},
-      {"C", "beton_klasse", "concrete class", "-", Range(0, kAnzBetonklassenJob - 1) + ", " + index,
-       Int(d.beton_klasse), 2},
+      {"C", "beton_klasse", "concrete class; the reinforcing steel is always B500A", "-",
+       Range(0, kAnzBetonklassenJob - 1) + ", " + index, Int(d.beton_klasse), 2},
       {"C", "schubbemessung", "concrete: shear design", "-", "0/1", Int(d.schubbemessung), 2},
       {"C", "rissnachweis",
        Format("concrete: crack check; its minimum reinforcement for restraint takes f_ct,eff = "
@@ -138,8 +138,13 @@ std::vector<Feld> Felder() {
       {"C", "wk", "concrete: crack width", "mm", Upto("0", kMaxCrackWidth), Real(d.wk), 2},
       {"C", "schubreduktion", "concrete: reduce the shear force at the supports", "-", "0/1",
        Int(d.schubreduktion), 3},
-      {"C", "auflagerbreite", "concrete: width of the interior supports", "cm",
-       Upto("0", kMaxSupportWidth), Real(d.auflagerbreite), 3},
+      {"C", "auflagerbreite",
+       "concrete: support width a, of every support. Over the interior supports (a "
+       "cantilever's support too) the moments are rounded by F a / 8, F the support force "
+       "(EN 1992-1-1 5.3.2.2 (4)); with the shear reduction every support, the end supports "
+       "too, holds the shear force at a/2 + d from its axis, and the struts take the shear "
+       "force at its face, a/2 (6.2.1 (8))",
+       "cm", Upto("0", kMaxSupportWidth), Real(d.auflagerbreite), 3},
       {"C", "plattenstreifen", "concrete: design as a slab strip", "-", "0/1",
        Int(d.plattenstreifen), 4},
       {"C", "strebenwinkel_min", "concrete: strut angle minimised", "-", "0/1",

@@ -71,7 +71,8 @@ TEST_F(RissBatchTest, CrackMinimumReachesTheList) {
   std::string err;
   ASSERT_EQ(Run_Varbx({"RISS", "x", "1", "x", "-refresh"}, &err), 0) << err;
   const std::string list = Read_File("RISS_01.UXL");
-  EXPECT_NE(list.find("Mindestbewehrung: 2.2 cm\xFD"), std::string::npos);
+  EXPECT_NE(list.find("Mindestbewehrung zur Rissbreitenbegrenzung (EN 1992-1-1 7.3.2): 2.2 cm\xFD"),
+            std::string::npos);
   EXPECT_EQ(list.find("nicht bestimmbar"), std::string::npos);
 }
 

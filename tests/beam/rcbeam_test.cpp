@@ -254,7 +254,8 @@ TEST_F(StahlbetonTraeger, CompressionZoneLimitOfTheContinuousBeam) {
     EXPECT_NEAR(At(k, r.bem_as_unten, f.x_stuetze), f.unten, 2e-3);
     const int i = Point_At(k, f.x_stuetze);
     ASSERT_GE(i, 0);
-    EXPECT_EQ(r.bem_flags[i], 0);
+    // The bottom bars over the support are compression bars, and the point says so.
+    EXPECT_EQ(r.bem_flags[i], BEM_DRUCK_UNTEN);
   }
 }
 

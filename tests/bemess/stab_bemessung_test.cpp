@@ -168,7 +168,8 @@ TEST_F(PunktTest, CompressionZoneOfAnIndeterminateBeam) {
     SCOPED_TRACE(f.unbestimmt);
     p_.statisch_unbestimmt = f.unbestimmt;
     Calc_Stab_Bemessung(&p_);
-    EXPECT_EQ(p_.flags, 0);
+    // The bottom layer under the hogging moment is the compression reinforcement.
+    EXPECT_EQ(p_.flags, STAB_BEM_DRUCK_UNTEN);
     EXPECT_NEAR(p_.as_oben, f.oben, 2e-3);
     EXPECT_NEAR(p_.as_unten, f.unten, 2e-3);
     const double areas[2] = {p_.as_oben * 1e-4, p_.as_unten * 1e-4}, depths[2] = {0.05, 0.40};

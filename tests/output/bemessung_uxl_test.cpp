@@ -139,11 +139,39 @@ TEST_F(DesignList, LongitudinalReinforcementDiagram) {
                        "2 9.100000 2.500000 \xAE"
                        "4.6 cm\xFD\xAF"));
   EXPECT_TRUE(Has_Line(s,
-                       "9 2.300000 0.375000 16.500000 0.775000 210 \xAEMindestbewehrung: 1.0 "
-                       "cm\xFD\xAF"));
+                       "9 2.300000 0.375000 16.500000 0.775000 210 \xAEMindestbewehrung zur "
+                       "Rissbreitenbegrenzung (EN 1992-1-1 7.3.2): 1.0 cm\xFD\xAF"));
   EXPECT_TRUE(Has_Line(s, "1 2.300000 0.575000 16.500000 0.575000"));
   EXPECT_EQ(Count_Line(s, "50 228 255 248"), 2 * 4);  // both halves of four segments
   EXPECT_FALSE(Contains(s, "Achtung"));
+}
+
+// Bars on the compressed side (top bars where the beam sags, bottom bars where it hogs) are
+// named after the diagram with their runs of points and the limit of x/d that calls for them.
+TEST_F(DesignList, CompressionBarsAreNamedWithTheirPlaces) {
+  Beam_Results_Struct& r = Beam_Results;
+  EXPECT_FALSE(Contains(Capture(Write_Laengsbewehrung_to_UXL), "Druckbewehrung"));
+  r.bem_flags[1] |= BEM_DRUCK_OBEN;
+  r.bem_flags[2] |= BEM_DRUCK_OBEN;
+  r.bem_flags[4] |= BEM_DRUCK_UNTEN;
+  r.bem_flags_alle |= BEM_DRUCK_OBEN | BEM_DRUCK_UNTEN;
+  r.bem_xd_grenze = 0.45;
+  std::string s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_TRUE(Contains(s, "#SHOWGRAFIC"));
+  EXPECT_TRUE(Has_Line(s,
+                       " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.45): obere "
+                       "Lage im Feld bei " +
+                           Fest("x = 1.00 bis 2.00 m") + "; untere Lage über Lagern bei " +
+                           Fest("x = 4.00 m")))
+      << s;
+  // Without a limit of x/d (a determinate beam) the note names none.
+  r.bem_flags[4] &= ~BEM_DRUCK_UNTEN;
+  r.bem_flags_alle &= ~BEM_DRUCK_UNTEN;
+  r.bem_xd_grenze = 0.0;
+  s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_TRUE(
+      Has_Line(s, " Druckbewehrung (Bewehrung auf der Druckseite): obere Lage im Feld bei " +
+                      Fest("x = 1.00 bis 2.00 m")));
 }
 
 TEST_F(DesignList, ExcessiveReinforcementRatioIsReported) {
@@ -488,7 +516,9 @@ TEST_F(DesignLabels, LongitudinalLabelClearOfTheMinimumText) {
   const std::string s = Capture(Write_Laengsbewehrung_to_UXL);
   EXPECT_EQ(Count_Text(s, "0.1 cm\xFD"), 1);
   EXPECT_EQ(Count_Text(s, "4.6 cm\xFD"), 1);
-  EXPECT_EQ(Count_Text(s, "Mindestbewehrung: 1.0 cm\xFD"), 1);
+  EXPECT_EQ(
+      Count_Text(s, "Mindestbewehrung zur Rissbreitenbegrenzung (EN 1992-1-1 7.3.2): 1.0 cm\xFD"),
+      1);
   Expect_Apart(s);
 }
 
@@ -535,6 +565,34 @@ TEST_F(DesignLabels, CtNoteFollowsItsPercentageAboveTheCurve) {
     const double uu = u[k] + (u[k + 1] - u[k]) * (xm - 0.1 * k) / 0.1;
     EXPECT_LE(unten, 2.0 - 4.0 * uu + 1e-9) << "X " << X;
   }
+}
+
+// The label "maßgebend: c/t" explains itself wherever it is printed: on 13 points a third of
+// a metre apart a peak of 30 % set by the c/t ratio at 2/3 m, the largest 50 % at 10/3 m set
+// by the stresses (both labelled: nothing larger within five points before or four after);
+// then the largest one by the c/t ratio as well.
+TEST_F(DesignLabels, CtLabelIsExplainedWhereverItStands) {
+  const std::string erklaerung =
+      "ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert grenz (c/t) nach EC3-1-1 Tabelle 5.2, "
+      "nicht aus Spannungen)";
+  std::vector<double> x;
+  for (int k = 0; k <= 12; ++k) x.push_back(k / 3.0);
+  Points(x);
+  Utilisation({0.1, 0.2, 0.3, 0.2, 0.1, 0.1, 0.1, 0.1, 0.2, 0.4, 0.5, 0.4, 0.1});
+  JobData.material = MATERIAL_STAHL;
+  Beam_Results.ausn_ct.assign(13, 0);
+  std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "30 %"), 1);
+  EXPECT_FALSE(Contains(s, "c/t"));
+  Beam_Results.ausn_ct[2] = 1;
+  s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "ma\xE1gebend: c/t"), 1);
+  EXPECT_TRUE(Has_Line(s, " " + erklaerung)) << s;
+  EXPECT_FALSE(Contains(s, "Ausnutzung max."));
+  Beam_Results.ausn_ct[10] = 1;
+  s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_EQ(Count_Text(s, "ma\xE1gebend: c/t"), 2);
+  EXPECT_TRUE(Has_Line(s, " Ausnutzung max. " + Fest("50 %") + ", " + erklaerung));
 }
 
 TEST_F(DesignList, TimberWithoutChecksHasNoUtilisationSection) {

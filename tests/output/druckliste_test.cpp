@@ -228,43 +228,42 @@ TEST_P(DrucklisteMaterial, WritesTheSectionsOfItsMaterial) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, DrucklisteMaterial,
-    ::testing::Values(Material_Case{"timber",
-                                    MATERIAL_HOLZ,
-                                    1,
-                                    1,
-                                    {"\xAE"
-                                     "Ausnutzungen\xAF"},
-                                    {"Bewehrung"}},
-                      Material_Case{
-                          "timber without checks", MATERIAL_HOLZ, 0, 1, {}, {"Ausnutzungen"}},
-                      // A host application that does not design concrete (50): every
-                      // point reads "cannot be determined".
-                      Material_Case{"concrete, host without design",
-                                    MATERIAL_STAHLBETON,
-                                    1,
-                                    1,
-                                    {"erforderliche L\x84ngsbewehrung: nicht bestimmbar",
-                                     "erforderliche Schubbewehrung: nicht bestimmbar",
-                                     "gew\x84hlt:", "obere Lage:", "nicht bestimmbar",
-                                     "B\x81gel (zweischnittig):"},
-                                    {"Ausnutzungen"},
-                                    "50"},
-                      Material_Case{"concrete without shear design",
-                                    MATERIAL_STAHLBETON,
-                                    1,
-                                    0,
-                                    {"L\x84ngsbewehrung", "Mindestbewehrung:", "gew\x84hlt:"},
-                                    {"Schubbewehrung", "Ausnutzungen", "B\x81gel",
-                                     "nicht bestimmbar"}},
-                      // The default host designs the stirrups and, with the crack check on,
-                      // draws the crack minimum reinforcement as a band.
-                      Material_Case{"concrete",
-                                    MATERIAL_STAHLBETON,
-                                    1,
-                                    1,
-                                    {"L\x84ngsbewehrung", "Mindestbewehrung:", "Schub-",
-                                     "B\x81gel (zweischnittig):"},
-                                    {"nicht bestimmbar", "Ausnutzungen"}}),
+    ::testing::Values(
+        Material_Case{"timber",
+                      MATERIAL_HOLZ,
+                      1,
+                      1,
+                      {"\xAE"
+                       "Ausnutzungen\xAF"},
+                      {"Bewehrung"}},
+        Material_Case{"timber without checks", MATERIAL_HOLZ, 0, 1, {}, {"Ausnutzungen"}},
+        // A host application that does not design concrete (50): every
+        // point reads "cannot be determined".
+        Material_Case{"concrete, host without design",
+                      MATERIAL_STAHLBETON,
+                      1,
+                      1,
+                      {"erforderliche L\x84ngsbewehrung: nicht bestimmbar",
+                       "erforderliche Schubbewehrung: nicht bestimmbar", "gew\x84hlt:",
+                       "obere Lage:", "nicht bestimmbar", "B\x81gel (zweischnittig):"},
+                      {"Ausnutzungen"},
+                      "50"},
+        Material_Case{
+            "concrete without shear design",
+            MATERIAL_STAHLBETON,
+            1,
+            0,
+            {"L\x84ngsbewehrung", "Rissbreitenbegrenzung (EN 1992-1-1 7.3.2):", "gew\x84hlt:"},
+            {"Schubbewehrung", "Ausnutzungen", "B\x81gel", "nicht bestimmbar"}},
+        // The default host designs the stirrups and, with the crack check on,
+        // draws the crack minimum reinforcement as a band.
+        Material_Case{"concrete",
+                      MATERIAL_STAHLBETON,
+                      1,
+                      1,
+                      {"L\x84ngsbewehrung", "Rissbreitenbegrenzung (EN 1992-1-1 7.3.2):",
+                       "Mindestbewehrung:", "Schub-", "B\x81gel (zweischnittig):"},
+                      {"nicht bestimmbar", "Ausnutzungen"}}),
     Case_Name<Material_Case>);
 
 TEST_F(DrucklisteTest, SteelBeamListIsComplete) {

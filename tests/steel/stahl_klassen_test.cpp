@@ -67,9 +67,19 @@ TEST(PlateClass, OutstandsAndTubesOfTable52) {
   EXPECT_NEAR(r.limit[0], 50.0 * 235.0 / 355.0, 1e-9);
   EXPECT_NEAR(r.limit[2], 90.0 * 235.0 / 355.0, 1e-9);
   // Below f_yd the class-3 limit grows with eps sqrt(f_yd / sigma) (EN 1993-1-1, 5.5.2(9)).
+  // sigma = 235 / 4: eps' = 2 eps, 42 eps' = 84; the class-3 limit with eps itself stays 42.
   r = Plate(kPlate_Internal, -58.75, -58.75, 1, kClass_Stress_Dependent);
   EXPECT_NEAR(r.limit[2], 84.0, 1e-9);
+  EXPECT_NEAR(r.limit_3_eps, 42.0, 1e-9);
   EXPECT_NEAR(r.limit[0], 33.0, 1e-9);
+  // A tube of S460 at 230 N/mm² (half f_yd): 90 eps'² = 90 (235 / 460) 2 = 91.96, with eps
+  // itself 90 (235 / 460) = 45.98.
+  r = Plate(kPlate_Tube, -230.0, -230.0, 1, kClass_Stress_Dependent, 460.0);
+  EXPECT_NEAR(r.limit[2], 180.0 * 235.0 / 460.0, 1e-9);
+  EXPECT_NEAR(r.limit_3_eps, 90.0 * 235.0 / 460.0, 1e-9);
+  // Without the stress-dependent limit both are the same.
+  r = Plate(kPlate_Tube, -230.0, -230.0, 1, 0, 460.0);
+  EXPECT_NEAR(r.limit_3_eps, r.limit[2], 1e-12);
 }
 
 TEST(PlateClass, AluminiumOfTable62) {

@@ -1,0 +1,298 @@
+// The rules behind the printed numbers: the lines of the list's opening block that name the
+// combination, the self-weight and the rules of each material with the values the checks
+// took, every expected value derived by hand from the clause or the published table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "beam/checks.h"
+#include "list_support.h"
+#include "output/bemessung_uxl.h"
+#include "output/system_uxl.h"
+
+namespace {
+
+// The Greek gamma of the list font and a subscript: "γ_G".
+std::string Gamma(const char* index) { return std::string("\xC0\xCE\\") + index + "\xCEr"; }
+std::string Index(const char* name, const char* index) {
+  return std::string(name) + "\xCE\\" + index + "\xCEr";
+}
+
+// EN 1990 (6.10) with Table A1.2(B): gamma_G,sup 1.35, gamma_G,inf 1.00, gamma_Q 1.50.
+const std::string kKombination = " Kombination EN 1990 (6.10): " + Fest(Gamma("G") + " = 1.35") +
+                                 " (günstig 1.00), " + Fest(Gamma("Q") + " = 1.50") +
+                                 ", Nutzlast feldweise ungünstig";
+
+class RulesList : public ListTest {
+ protected:
+  void SetUp() override {
+    ListTest::SetUp();
+    JobData.eigengewicht_auto = 1;
+  }
+  // The section "System" of the analysed job.
+  static std::string System() {
+    EXPECT_EQ(Calc_Durchlauftraeger(), 1);
+    return Capture(Write_System_to_UXL);
+  }
+  // The self-weight line: value (kN/m), unit weight (kN/m³) and the area it multiplies.
+  static std::string Eigengewicht(const char* sw, const char* wichte, const std::string& flaeche) {
+    return " g enthält das Eigengewicht " + Fest(std::string(sw) + " kN/m") + " (" +
+           Fest(std::string("Wichte ") + wichte + " kN/m³") + " · " + flaeche + ")";
+  }
+};
+
+// Timber, three classes (EN 338 and EN 14080 values of the program's tables):
+//   C24, service class 2, medium-term: k_mod 0.80, permanent 0.60 (EN 1995-1-1 Table 3.1);
+//     h = 260 mm >= 150: k_h = 1.00 (3.2(3)); k_cr = 2.0 / f_v,k = 2.0 / 4.0 = 0.50 (NA to
+//     6.1.7(2)); E_0,mean 11000; self-weight 0.26 · 0.18 · 4.8 = 0.2246 kN/m.
+//   GL24h, service class 1, short-term: k_mod 0.90, 0.60; h = 360 mm < 600: k_h =
+//     (600 / 360)^0.1 = 1.0524 (3.3(3)); k_cr = 2.5 / f_v,k = 2.5 / 3.5 = 0.714;
+//     E_0,mean 11500; 0.36 · 0.14 · 4.2 = 0.2117 kN/m.
+//   D30, service class 3, long-term: k_mod 0.55, permanent 0.50; rho_k 530 <= 700 and
+//     h = 100 mm < 150: k_h = min((150 / 100)^0.2, 1.3) = 1.0845; k_cr of hardwood 0.67;
+//     E_0,mean 11000; 0.10 · 0.10 · 7.0 = 0.07 kN/m.
+// gamma_M = 1.30 for every timber (German annex, Table NA.2).
+TEST_F(RulesList, TimberNamesItsFactors) {
+  struct Fall {
+    const char* name;
+    int gruppe, klasse, nkl, kled;
+    double h, b;
+    const char *kmod, *dauer, *kmod_g, *kh, *kh_regel, *kcr, *E, *sw, *wichte;
+  } faelle[] = {
+      {"C24", HOLZ_NADEL, 5, 1, 2, 26.0, 18.0, "0.80", "mittel", "0.60", "1.00", "3.2(3)", "0.50",
+       "11000", "0.22", "4.8"},
+      {"GL24h", HOLZ_BSH, 2, 0, 3, 36.0, 14.0, "0.90", "kurz", "0.60", "1.05", "3.3(3)", "0.71",
+       "11500", "0.21", "4.2"},
+      {"D30", HOLZ_LAUB, 2, 2, 1, 10.0, 10.0, "0.55", "lange", "0.50", "1.08", "3.2(3)", "0.67",
+       "11000", "0.07", "7.0"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    JobData.holz_gruppe = f.gruppe;
+    JobData.holz_klasse = f.klasse;
+    JobData.nutzungsklasse = f.nkl;
+    JobData.kled = f.kled;
+    JobData.h = f.h;
+    JobData.b = f.b;
+    const std::string s = System();
+    EXPECT_TRUE(Has_Line(s, kKombination)) << s;
+    EXPECT_TRUE(Has_Line(s, Eigengewicht(f.sw, f.wichte, "b · h")));
+    EXPECT_TRUE(Has_Line(s, " " + Fest(Index("k", "mod") + " = " + f.kmod) + " (" + f.dauer +
+                                ") mit Nutzlast, " + f.kmod_g +
+                                " (ständig) für g allein (EN 1995-1-1 Tabelle 3.1)"));
+    EXPECT_TRUE(Has_Line(
+        s, " " + Fest(Gamma("M") + " = 1.30") + " (EN 1995-1-1 2.4.1, Wert des deutschen NA)"));
+    EXPECT_TRUE(Has_Line(s, " " + Fest(Index("k", "h") + " = " + f.kh) + " (EN 1995-1-1 " +
+                                f.kh_regel + ") auf " + Index("f", "m,k")));
+    EXPECT_TRUE(Has_Line(s, " " + Fest(Index("k", "cr") + " = " + f.kcr) +
+                                " (EN 1995-1-1 6.1.7(2), Wert des deutschen NA): " +
+                                Index("b", "ef") + " = " + Index("k", "cr") + " · b"));
+    EXPECT_TRUE(Has_Line(s, " Verformungen elastisch (" +
+                                Fest(Index("E", "0,mean") + " = " + f.E + " N/mm²") +
+                                ", ohne Kriechen); kein Grenzwertnachweis"));
+  }
+  // The size factor belongs to bending, the crack factor to shear: a check that is off
+  // leaves its factor out; no check, no factor at all.
+  JobData.holz_biegung = 0;
+  std::string s = System();
+  EXPECT_FALSE(Contains(s, Index("k", "h")));
+  EXPECT_TRUE(Contains(s, Index("k", "cr")));
+  JobData.holz_schub = 0;
+  s = System();
+  EXPECT_FALSE(Contains(s, Index("k", "mod")));
+  EXPECT_TRUE(Has_Line(s, kKombination));
+  // Without the automatic g is the load as entered: no self-weight line.
+  JobData.eigengewicht_auto = 0;
+  EXPECT_FALSE(Contains(System(), "Eigengewicht"));
+}
+
+// Steel, IPE 300 of S235 (EN 10365: A = 2 · 150 · 10.7 + (300 - 2 · 10.7) · 7.1 + (4 - pi)
+// 15² = 5381 mm²): self-weight 53.81 cm² · 78.5 kN/m³ = 0.4224 kN/m; gamma_M0 = 1.00
+// (EN 1993-1-1 6.1, Note 2B with the German annex); E = 210000 N/mm² (3.2.6).
+TEST_F(RulesList, SteelNamesItsFactorsAndWhatItDoesNotCheck) {
+  JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "IPE300");
+  JobData.stahl_guete = 0;
+  const std::string s = System();
+  EXPECT_TRUE(Has_Line(s, kKombination));
+  EXPECT_TRUE(Has_Line(s, Eigengewicht("0.42", "78.5", "A, " + Fest("A = 53.8 cm²"))));
+  EXPECT_TRUE(Has_Line(s, " " + Fest(Gamma("M0") + " = 1.00") + " (EN 1993-1-1 6.1)"));
+  EXPECT_TRUE(Has_Line(s,
+                       " kein Biegedrillknicknachweis (EN 1993-1-1 6.3.2): Druckgurt als "
+                       "seitlich gehalten angenommen"));
+  EXPECT_TRUE(Has_Line(
+      s, " Verformungen elastisch (" + Fest("E = 210000 N/mm²") + "); kein Grenzwertnachweis"));
+  EXPECT_FALSE(Contains(s, "5.5.2(9)"));
+}
+
+// Round hollow sections of S460 (eps² = 235 / 460 = 0.511) in bending: class-2 limit
+// 70 eps² = 35.76, class-3 limit 90 eps² = 45.98 (EN 1993-1-1 Table 5.2).
+//   RO 508 x 10, d/t = 50.8: beyond class 3 with eps; below f_yd 5.5.2(9) takes eps'² =
+//     eps² f_yd / sigma_com,Ed, which holds it in class 3 while sigma <= 460 · 45.98 / 50.8
+//     = 416 N/mm². A single span of 8 m under g 30 and p 20 kN/m: M_Ed = (1.35 · 30 + 1.5 ·
+//     20) 8² / 8 = 564 kNm, W_el = pi (50.8⁴ - 48.8⁴) / (32 · 50.8) = 1910 cm³, sigma = 295
+//     N/mm²: class 3 by 5.5.2(9) along the whole beam, checked elastically.
+//   RO 457 x 10, d/t = 45.7: class 3 with eps itself, and named so.
+TEST_F(RulesList, SteelSectionHeldInClass3ByItsStresses) {
+  JobData.material = MATERIAL_STAHL;
+  JobData.stahl_guete = 7;  // S460 N/NL
+  JobData.stahl_ct = 1;
+  JobData.eigengewicht_auto = 0;
+  Spans({8.0});
+  JobData.g = 30.0;
+  JobData.p = 20.0;
+  const std::string regel = " Querschnitt jenseits Klasse 3 mit \xBE, als Klasse 3 mit " +
+                            Fest("\xBE'") + " = \xBE · (" + Index("f", "yd") + "/" +
+                            Index("\xCC", "com,Ed") + ")\xCE/0.5\xCEr (EC3-1-1 5.5.2(9))";
+  const std::string elastisch =
+      "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) (plastischer Nachweis nur f\x81r "
+      "Klasse 1 und 2)";
+  for (int methode : {1, 2}) {
+    SCOPED_TRACE(methode);
+    JobData.stahl_methode = methode;
+    std::snprintf(JobData.profil, sizeof JobData.profil, "RO508X10");
+    std::string s = System();
+    EXPECT_EQ(Beam_Results.stahl_klasse3_spannung, 1);
+    EXPECT_TRUE(Has_Line(s, regel)) << s;
+    EXPECT_FALSE(Contains(s, "Querschnittsklasse 3"));
+    if (methode == 1) {
+      EXPECT_TRUE(Contains(s, " " + elastisch + ",  Grenzwerte grenz (c/t)"));
+    }
+    std::snprintf(JobData.profil, sizeof JobData.profil, "RO457X10");
+    s = System();
+    EXPECT_EQ(Beam_Results.stahl_klasse3_spannung, 0);
+    EXPECT_FALSE(Contains(s, "5.5.2(9)"));
+    EXPECT_EQ(Contains(s, "Querschnittsklasse 3: " + elastisch), methode == 1);
+  }
+}
+
+// The beam of 30/65 C30/37 with a cantilever of 2.5 m at the left and spans of 7.5 and 6 m,
+// g 25 and p 20 kN/m, self-weight on:
+//   self-weight 0.30 · 0.65 · 25 = 4.875 kN/m, g printed 25 + 4.875 = 29.88 kN/m;
+//   gamma_c 1.50, gamma_s 1.15 (DIN EN 1992-1-1/NA Table 2.1DE, persistent situation);
+//   interior supports B (the cantilever's) and C, rounded by F a / 8 (5.3.2.2(4));
+//   stirrups for V_Ed at a/2 + d = 12 + (65 - 5) = 72.0 cm from every support's axis;
+//   one degree of indeterminacy (two interior supports and a pinned end less two): x/d <=
+//   0.45 up to C50/60 (NCI 5.4 (NA.5));
+//   E_cm = 22000 ((30 + 8) / 10)^0.3 = 32837 N/mm² (Table 3.1).
+TEST_F(RulesList, ConcreteNamesItsRules) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.beton_klasse = 4;  // C30/37
+  JobData.h = 65.0;
+  JobData.b = 30.0;
+  JobData.r = 5.0;
+  JobData.auflagerbreite = 24.0;
+  JobData.g = 25.0;
+  JobData.p = 20.0;
+  JobData.schubbemessung = 1;
+  JobData.schubreduktion = 1;
+  Spans({2.5, 7.5, 6.0});
+  JobData.lager_links = LAGER_KRAGARM;
+  JobData.lager_rechts = LAGER_GELAGERT;
+  const std::string s = System();
+  EXPECT_TRUE(Contains(s, Fest("g/p = 29.88 / 20.00 kN/m")));
+  EXPECT_TRUE(Has_Line(s, kKombination));
+  EXPECT_TRUE(Has_Line(s, Eigengewicht("4.88", "25.0", "b · h")));
+  EXPECT_TRUE(Has_Line(s, " " + Fest(Gamma("c") + " = 1.50") + ", " + Fest(Gamma("s") + " = 1.15") +
+                              " (EN 1992-1-1 2.4.2.4), Betonstahl B500A"));
+  EXPECT_TRUE(Has_Line(s, " Momente an B und C ausgerundet (EN 1992-1-1 5.3.2.2(4)): " +
+                              Fest("\xA3M = F · a/8") + ", beide Momentenlinien"));
+  const std::string V = Index("V", "Ed");
+  EXPECT_TRUE(Has_Line(s, " Bügel für " + V + " im Abstand " + Fest("a/2 + d = 72.0 cm") +
+                              " von der Achse jedes Lagers (EN 1992-1-1 6.2.1(8))"));
+  EXPECT_TRUE(Has_Line(s, " " + Index("V", "Rd,max") + " nachgewiesen mit " + V +
+                              " am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))"));
+  EXPECT_TRUE(Has_Line(s,
+                       " x/d \xF3 0.45 (statisch unbestimmt, DIN EN 1992-1-1/NA 5.4 (NA.5)), "
+                       "darüber Druckbewehrung"));
+  EXPECT_TRUE(Has_Line(s, " Längsbewehrung mindestens " + Index("A", "s,min") + " = " +
+                              Index("M", "cr") + " / (" + Index("f", "yk") +
+                              " · z) (Robustheit, DIN EN 1992-1-1/NA 9.2.1.1(1))"));
+  EXPECT_TRUE(Has_Line(s, " Verformungen elastisch (Zustand I, " +
+                              Fest(Index("E", "cm") + " = 32837 N/mm²") +
+                              ", ohne Kriechen); kein Grenzwertnachweis"));
+
+  // The rounding the line names, by statics: over B the permanent column's moment is the
+  // cantilever's -g L² / 2 = -29.875 · 2.5² / 2 = -93.36 kNm less F a / 8 with the column's
+  // support force F (upward, negative in the model): M = -93.36 + |F| · 0.24 / 8.
+  const Beam_Results_Struct& r = Beam_Results;
+  const Beam_Node* B = nullptr;
+  for (const Beam_Node& k : r.knoten)
+    if (std::fabs(k.x - 2.5) < 1e-9) B = &k;
+  ASSERT_NE(B, nullptr);
+  const double F = B->lagerkraft[0];
+  ASSERT_LT(F, -100.0);
+  const Beam_Curve_Set& g = r.kurven[0];
+  int an_B = 0;
+  for (int i = 0; i < g.n; ++i) {
+    // The joint's two points (moved 0.1 mm apart by the shear held near the support).
+    if (std::fabs(g.x[i] - 2.5) > 2e-4) continue;
+    EXPECT_NEAR(g.M[i], -29.875 * 2.5 * 2.5 / 2.0 - F * 0.24 / 8.0, 1e-6);
+    ++an_B;
+  }
+  EXPECT_EQ(an_B, 2);  // both sides of the joint
+
+  // Without the shear reduction the stirrups and the struts take the shear force up to the
+  // supports' axes; a single span rounds nothing and is determinate.
+  JobData.schubreduktion = 0;
+  Spans({6.0});
+  JobData.lager_links = LAGER_GELAGERT;
+  const std::string e = System();
+  EXPECT_TRUE(Has_Line(e, " Bügel und " + Index("V", "Rd,max") + " für " + V +
+                              " bis zur Lagerachse (ohne Querkraftabminderung)"));
+  EXPECT_FALSE(Contains(e, "ausgerundet"));
+  EXPECT_FALSE(Contains(e, "x/d"));
+}
+
+// The supports the rounding names: every span end between two spans.
+TEST_F(RulesList, RoundingNamesTheInteriorSupports) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.eigengewicht_auto = 0;
+  struct Fall {
+    std::vector<double> spans;
+    const char* lager;
+  } faelle[] = {{{4.0, 4.0}, "B"}, {{4.0, 4.0, 4.0}, "B und C"}, {{4, 4, 4, 4, 4, 4}, "B bis F"}};
+  for (const Fall& f : faelle) {
+    JobData.n_felder_m1 = static_cast<int>(f.spans.size()) - 1;
+    for (size_t k = 0; k < f.spans.size(); ++k) JobData.L[k] = f.spans[k];
+    EXPECT_TRUE(Contains(System(), std::string(" Momente an ") + f.lager + " ausgerundet"))
+        << f.lager;
+  }
+  JobData.auflagerbreite = 0.0;
+  EXPECT_FALSE(Contains(System(), "ausgerundet"));
+}
+
+// The bars the x/d limit brings, from the design of two spans of 5 m, 45/25 C20/25 under
+// g 30 and p 20 kN/m (the beam of the design's compression-zone test): over B the factored
+// minimum -220.31 kNm takes 5.657 cm² of compression bars in the bottom layer, and the
+// longitudinal diagram's note says so with the limit; the cantilever and span (determinate)
+// put compression bars over B without a limit of x/d.
+TEST_F(RulesList, CompressionBarsOfTheDesignAreMarked) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.eigengewicht_auto = 0;
+  JobData.beton_klasse = 2;  // C20/25
+  JobData.h = 45.0;
+  JobData.b = 25.0;
+  JobData.g = 30.0;
+  JobData.p = 20.0;
+  Spans({5.0, 5.0});
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  std::string s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_TRUE(Contains(s, " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.45): "));
+  EXPECT_TRUE(Contains(s, "untere Lage über Lagern bei " + Fest("x = ")));
+  EXPECT_NE(Beam_Results.bem_flags_alle & BEM_DRUCK_UNTEN, 0);
+  EXPECT_DOUBLE_EQ(Beam_Results.bem_xd_grenze, 0.45);
+
+  JobData.lager_links = LAGER_KRAGARM;
+  Spans({2.5, 5.0});
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  EXPECT_DOUBLE_EQ(Beam_Results.bem_xd_grenze, 0.0);
+  s = Capture(Write_Laengsbewehrung_to_UXL);
+  EXPECT_TRUE(Contains(s, " Druckbewehrung (Bewehrung auf der Druckseite): "));
+  EXPECT_TRUE(Contains(s, "untere Lage über Lagern bei"));
+}
+
+}  // namespace
