@@ -58,6 +58,9 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
       if (line == sub_block) (*boundaries)[at + 1] = line;
     start = next;
   }
+  // Numbers are separated by blanks, tabs and line ends; nothing else of the file is a
+  // control byte.
+  layout.control = Find_Control_Byte(text, kBlankControlBytes);
   return layout;
 }
 
@@ -143,6 +146,10 @@ std::string Failure_Text(const Read_Check& check, long failing_body) {
   }
   const std::string name = Token_Text(check, t.target, t.name);
   const std::string holds = version.empty() ? "" : " (" + version + " holds it)";
+  // A NUL byte would cut the number where it stands ("1." NUL "5" read as 1).
+  if (check.failure_word.find('\0') != std::string::npos)
+    return name + " \"" + word +
+           "\": " + Find_Control_Byte(check.failure_word, kControlBytesButNul).what;
   if (!check.failure_line.empty())
     return name + " expected" + holds + ", found the line \"" + Shown_Bytes(check.failure_line) +
            "\"";
@@ -252,6 +259,12 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
   if (check.failed && check.failure.offset < fault_at) {
     fault_at = check.failure.offset;
     fault = Failure_Text(check, Section_Body_Before(check, check.failure.offset - 1));
+  }
+  // A control byte where no number was refused for it (in the name, between numbers, on a
+  // keyword line); one that begins a word is told with the word.
+  if (layout.control && static_cast<long>(layout.control.at) < fault_at) {
+    fault_at = static_cast<long>(layout.control.at);
+    fault = layout.control.what;
   }
   Find_Extra_Content(file, check, layout, &fault_at, &fault);
   for (const Read_Check::Token& t : check.tokens) {
