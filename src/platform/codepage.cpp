@@ -168,17 +168,20 @@ std::string Shown_Bytes(std::string_view bytes) {
   return out;
 }
 
-Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed) {
+namespace {
+
+// Find_Control_Byte and Find_Control_Byte_In_Line: lines, the text holds line ends.
+Control_Byte First_Control_Byte(std::string_view text, std::string_view allowed, bool lines) {
   Control_Byte found;
   int line = 1;
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b == '\n' || (b == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
-      ++line;
+    if (lines && (b == '\n' || b == '\r')) {
+      // CRLF ends one line, at its LF.
+      if (b == '\n' || i + 1 >= text.size() || text[i + 1] != '\n') ++line;
       continue;
     }
-    if ((b >= 0x20 && b != 0x7F) || b == '\r' || (b != 0 && allowed.find(text[i]) != allowed.npos))
-      continue;
+    if ((b >= 0x20 && b != 0x7F) || (b != 0 && allowed.find(text[i]) != allowed.npos)) continue;
     found.at = i;
     found.line = line;
     found.what = b == 0 ? "a NUL byte is not text"
@@ -186,6 +189,16 @@ Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed) 
     return found;
   }
   return found;
+}
+
+}  // namespace
+
+Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed) {
+  return First_Control_Byte(text, allowed, true);
+}
+
+Control_Byte Find_Control_Byte_In_Line(std::string_view line, std::string_view allowed) {
+  return First_Control_Byte(line, allowed, false);
 }
 
 namespace {

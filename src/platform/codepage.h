@@ -59,6 +59,11 @@ struct Control_Byte {
 // The first byte of text that is no text, as above; none (at npos) when every byte is text.
 Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed = {});
 
+// The same for one line a reader has taken from its file without the line end: a line feed
+// or carriage return inside it is no text either (a carriage return typed as a key, or
+// standing inside a profile name).
+Control_Byte Find_Control_Byte_In_Line(std::string_view line, std::string_view allowed = {});
+
 // The blanks of a blank-separated format besides the space: tab, vertical tab, form feed.
 inline constexpr std::string_view kBlankControlBytes = "\t\v\f";
 // Every control byte but NUL: for a reader whose fields refuse each other control byte by

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,6 +86,46 @@ TEST_F(StartupTest, TitleInUtf8IsReadAsUtf8) {
   Write_File("T_01.TXT", lang + "\n");
   Read_Position_Title();
   EXPECT_EQ(std::string(Job_Files.position_title), std::string(97, '\x84'));
+}
+
+// The title is text: a first line that holds a NUL byte (which cut it before: "Decke" NUL
+// "über EG" gave the title "Decke") or another control byte (an escape sequence, a tab) gives
+// no title and one line naming the file, the line and the byte; the run goes on. Later lines
+// are not read.
+TEST_F(StartupTest, TitleWithANulOrControlByteIsNoTitle) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string content;
+    std::string title;
+    std::string says;
+  } const cases[] = {
+      {"Decke\0\x81"
+       "ber EG\n"s,
+       "",
+       "varbx: title file T_01.TXT line 1: a NUL byte is not text; the position has no title\n"},
+      {"Decke \x1B]0;x\a EG\r\n", "",
+       "varbx: title file T_01.TXT line 1: the control byte \\x1B is not text; the position has "
+       "no title\n"},
+      {"Decke\tEG\n", "",
+       "varbx: title file T_01.TXT line 1: the control byte \\x09 is not text; the position has "
+       "no title\n"},
+      {"Decke EG\nzweite\0Zeile\n"s, "Decke EG", ""},
+  };
+  ASSERT_EQ(Set_Job_Files("T", 1), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Write_File("T_01.TXT", c.content);
+    const int status = Run_In_Child([] {
+      std::freopen("stderr.txt", "w", stderr);
+      std::strcpy(Job_Files.position_title, "old");
+      Read_Position_Title();
+      Write_File("title.txt", Job_Files.position_title);
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read_File("stderr.txt"), c.says);
+    EXPECT_EQ(Read_File("title.txt"), c.title);
+  }
 }
 
 // Four arguments run the interactive mode, which needs EXEC, DRAM and TEMP; a fifth must
