@@ -82,25 +82,13 @@ struct Param_Reader {
     if (Is_Control(c) && !Is_White(c)) Refuse(c, std::ftell(file));
     return false;
   }
-  // Notes the control byte c at the offset with its line (LF, CRLF or CR end a line).
+  // Notes the control byte c at the offset with its line.
   void Refuse(int c, long at) {
     if (!error) return;
     const char byte = static_cast<char>(c);
     const std::string what = Find_Control_Byte(std::string_view(&byte, 1)).what;
-    const long here = std::ftell(file);
-    if (at < 0 || here < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-      *error = what;
-      return;
-    }
-    int line = 1;
-    for (long i = 0, previous = 0; i < at; ++i) {
-      const int b = std::fgetc(file);
-      if (b == EOF) break;
-      line += b == '\r' || (b == '\n' && previous != '\r');
-      previous = b;
-    }
-    std::fseek(file, here, SEEK_SET);
-    *error = "line " + std::to_string(line) + ": " + what;
+    const int line = at >= 0 ? Line_Of_Offset(file, at) : 0;
+    *error = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "nad/nadfile.h"
 #include "nad/nadfile_intern.h"
 #include "platform/codepage.h"
+#include "ui/textfile.h"
 
 using namespace nadfile;
 
@@ -62,20 +63,6 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
   // control byte.
   layout.control = Find_Control_Byte(text, kBlankControlBytes);
   return layout;
-}
-
-// The line of a file offset: 1 and the line ends (LF, CRLF or CR) before it.
-int Line_Of(std::FILE* file, long offset) {
-  std::rewind(file);
-  int line = 1;
-  int previous = 0;
-  for (long i = 0; i < offset; ++i) {
-    int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
-    previous = c;
-  }
-  return line;
 }
 
 std::string Number_Text(double value) {
@@ -296,7 +283,7 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
   if (!fault.empty()) {
     *error = fault_at == LONG_MAX
                  ? fault
-                 : "line " + std::to_string(Line_Of(file, fault_at)) + ": " + fault;
+                 : "line " + std::to_string(Line_Of_Offset(file, fault_at)) + ": " + fault;
     return -1;
   }
   *annex = read;

@@ -373,14 +373,23 @@ int Quit_Message_() {
   return 1;
 }
 
-bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text) {
+bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text,
+                     std::string* refused) {
+  if (refused) refused->clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;
   bool inside = false, found = false;
   text->clear();
-  while (std::getline(in, line)) {
+  for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The file is text: a NUL byte or another control byte (a tab aside) would be drawn
+    // into the help panel as it stands.
+    if (const Control_Byte control = Find_Control_Byte_In_Line(line, "\t")) {
+      if (refused) *refused = "line " + std::to_string(number) + ": " + control.what;
+      text->clear();
+      return false;
+    }
     if (!line.empty() && line[0] == ';') continue;  // a comment
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       inside = strcasecmp(line.substr(1, line.size() - 2).c_str(), topic.c_str()) == 0;
@@ -399,9 +408,12 @@ int Helpview_(const char* topic) {
   if (!Host_Is_Windowed() || !Screen_Is_Open()) return 1;
   std::string file = *Help_File_Name() ? Help_File_Name() : "ZadoZara.HLP";
   std::string path = Find_Host_Data_File(file.c_str());
-  std::string text;
-  if (path.empty() || !Read_Help_Topic(path, name, &text))
+  std::string text, refused;
+  if (path.empty() || !Read_Help_Topic(path, name, &text, &refused))
     text = "Zu diesem Thema (" + name + ") gibt es keinen Hilfetext.";
+  if (!refused.empty())
+    std::fprintf(stderr, "varbx: help file %s %s; its help texts are not shown\n", path.c_str(),
+                 refused.c_str());
   Show_Help_Panel(name, text);
   return 1;
 }

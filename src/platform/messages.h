@@ -50,8 +50,11 @@ int Quit_Message_();
 
 // Shows the help text of the topic; 1 (also when the topic or file is missing).
 int Helpview_(const char* topic);
-// The text of a topic of a help file (lines joined by line feeds); false when missing.
-bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text);
+// The text of a topic of a help file (lines joined by line feeds); false when missing, and
+// when a line of the file holds a NUL byte or a control byte but the tab: *refused, when
+// given, then says which ("line 7: a NUL byte is not text"; empty otherwise).
+bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text,
+                     std::string* refused = nullptr);
 
 // Messages shown so far (title and lines joined by " | ", CP850 as given).
 const std::vector<std::string>& Recorded_Messages();
