@@ -57,9 +57,20 @@ std::string Joined(const Message& m) {
   return text;
 }
 
-void Record(const std::string& text) {
-  g_recorded.push_back(text);
-  if (!Host_Is_Windowed()) std::fprintf(stderr, "varbx: %s\n", Cp850_To_Utf8(text).c_str());
+// Records the message (the answer of a question behind it); headless it goes to stderr, its
+// title and each line on a line of their own, as the box shows them: a line of the box is one
+// language (a German text, an English reason that names a file), and so is a line of stderr.
+void Record(const Message& m, const char* answer = "") {
+  g_recorded.push_back(Joined(m) + answer);
+  if (Host_Is_Windowed()) return;
+  std::vector<std::string> lines;
+  if (!m.title.empty()) lines.push_back(m.title);
+  for (const std::string& line : m.lines)
+    if (!line.empty()) lines.push_back(line);
+  if (lines.empty()) lines.emplace_back();
+  lines.back() += answer;
+  for (const std::string& line : lines)
+    std::fprintf(stderr, "varbx: %s\n", Cp850_To_Utf8(line).c_str());
 }
 
 int Line_Width(int font, const std::string& s) {
@@ -314,7 +325,7 @@ int Fill_Message_(const char* line) {
 int Draw_Message_() {
   Message m = g_pending;
   Clear_Pending();
-  Record(Joined(m));
+  Record(m);
   if (Host_Is_Windowed() && Screen_Is_Open()) Run_Box(Layout(m, 1, false), m);
   return 1;
 }
@@ -324,7 +335,7 @@ int Answer_is_Yes_() {
   Clear_Pending();
   int yes = 1;
   if (Host_Is_Windowed() && Screen_Is_Open()) yes = Run_Box(Layout(m, 2, false), m) == 0;
-  Record(Joined(m) + (yes ? " -> Ja" : " -> Nein"));
+  Record(m, yes ? " -> Ja" : " -> Nein");
   return yes;
 }
 
@@ -350,7 +361,7 @@ int Show_Message_() {
   Quit_Message_();
   Message m = g_pending;
   Clear_Pending();
-  Record(Joined(m));
+  Record(m);
   if (Screen_Is_Open()) {
     Box b = Layout(m, 0, true);
     g_shown_under = Screen_Save_Block(b.x1, b.y1, b.x2, b.y2);

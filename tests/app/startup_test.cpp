@@ -184,9 +184,13 @@ TEST_F(StartupTest, UnwritableListIsAFailure) {
   std::filesystem::create_directory("L_01.UXL");
   std::string err;
   EXPECT_EQ(Run_Varbx({"L", "x", "1", "x", "-refresh"}, &err), 1);
-  EXPECT_NE(err.find("Drucklistendatei"), std::string::npos) << err;
-  EXPECT_NE(err.find("L_01.UXL"), std::string::npos) << err;        // the file
-  EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;  // and the reason
+  // The box's German text and the English reason that names the file, each a line of its
+  // own (before, both stood on one line).
+  EXPECT_NE(err.find("varbx: Die Drucklistendatei kann nicht ge\xC3\xB6"
+                     "ffnet werden\n"
+                     "varbx: L_01.UXL: it is a folder, not a file; the old list is kept\n"),
+            std::string::npos)
+      << err;
   // The list is written before the job file: without its list the job is not written.
   EXPECT_NE(err.find("the job file is left unchanged"), std::string::npos) << err;
   EXPECT_FALSE(File_Exists("L_01.INP"));

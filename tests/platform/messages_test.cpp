@@ -21,9 +21,13 @@ TEST_F(MessagesTest, BoxesGoToStderrInUtf8AndAreRecordedWithoutAWindow) {
   Fill_Message_("Soll die Temperaturermittlung abgebrochen werden?");
   EXPECT_NE(Answer_is_Yes_(), 0);  // the default answer
   std::string err = testing::internal::GetCapturedStderr();
+  // The title and each line on a line of their own: one language a line.
   EXPECT_EQ(err,
-            "varbx: Sorry | Das gew\xC3\xA4hlte Zielprogramm ist | nicht unter KRV installiert.\n"
-            "varbx: Abbruch | Soll die Temperaturermittlung abgebrochen werden? -> Ja\n");
+            "varbx: Sorry\n"
+            "varbx: Das gew\xC3\xA4hlte Zielprogramm ist\n"
+            "varbx: nicht unter KRV installiert.\n"
+            "varbx: Abbruch\n"
+            "varbx: Soll die Temperaturermittlung abgebrochen werden? -> Ja\n");
   ASSERT_EQ(Recorded_Messages().size(), 2u);
   EXPECT_EQ(Recorded_Messages()[0],
             "Sorry | Das gew\x84hlte Zielprogramm ist | nicht unter KRV installiert.");
