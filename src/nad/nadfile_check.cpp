@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nad/nadfile.h"
@@ -18,6 +19,14 @@ using namespace nadfile;
 namespace {
 
 const char* const kSectionKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// Bytes of the file quoted in a message, their control bytes escaped ("\"#EC6 x\"").
+std::string Quoted(std::string_view bytes) {
+  std::string text = "\"";
+  text += Shown_Bytes(bytes);
+  text += '"';
+  return text;
+}
 
 // Scans the whole file for its layout; *boundaries gets the first word of every keyword
 // line and of every sub-block line of the EC3 section, with the line.
@@ -41,8 +50,8 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
       if (line.compare(0, std::strlen(keyword), keyword) != 0) continue;
       std::string fault;
       if (line != keyword) {
-        fault = "\"" + Shown_Bytes(line.substr(0, 40)) + "\" is not a section keyword line (\"" +
-                keyword + "\" stands alone on its line)";
+        fault = Quoted(line.substr(0, 40)) + " is not a section keyword line (\"" + keyword +
+                "\" stands alone on its line)";
       } else if (const Annex_Layout::Section* first = layout.Find(keyword)) {
         fault = std::string("a second section \"") + keyword + "\" (the first begins on line " +
                 std::to_string(first->line) + ")";
@@ -89,7 +98,11 @@ const NAD_Field* Field_At(const NAD_Data* annex, const void* target, int* index)
 
 std::string Field_Name(const NAD_Field& f, int index) {
   std::string name = std::string(f.section) + " " + f.name;
-  if (f.count > 1) name += "[" + std::to_string(index) + "]";
+  if (f.count > 1) {
+    name += '[';
+    name += std::to_string(index);
+    name += ']';
+  }
   return name;
 }
 
@@ -187,8 +200,7 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
       First_Word(file, check.header_end, layout.End_Of(check.header_end), &at, &word) &&
       at < *fault_at) {
     *fault_at = at;
-    *fault = "\"" + Shown_Bytes(word) +
-             "\" after the header's annex code; expected a section keyword line";
+    *fault = Quoted(word) + " after the header's annex code; expected a section keyword line";
   }
   for (const Read_Check::Section_Read& s : check.sections) {
     if (!s.complete || !First_Word(file, s.end, layout.End_Of(s.body), &at, &word) ||
@@ -200,7 +212,7 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
     const std::string version = Version_Text(check, s.body, s.end);
     *fault_at = at;
     *fault =
-        "\"" + Shown_Bytes(word) + "\" after " +
+        Quoted(word) + " after " +
         (last ? Token_Text(check, last->target, last->name) + ", the last number of " +
                     (version.empty() ? std::string("the section \"") + s.keyword + "\"" : version)
               : std::string("the section keyword line \"") + s.keyword + "\"") +

@@ -140,11 +140,19 @@ std::mt19937_64& Temp_Names() {
   return random;
 }
 
+// The first part of the names of the temporary files beside path: ".<name>.".
+std::string Temp_Prefix(const std::string& path) {
+  std::string prefix = ".";
+  prefix += Name_Of(path);
+  prefix += '.';
+  return prefix;
+}
+
 // Creates a new temporary file beside the target under a name of its own; never follows
 // a link planted at that name (O_EXCL fails on any existing name).
 int Create_Temp(const std::string& path, std::string* temp_path, std::string* error) {
   std::mt19937_64& random = Temp_Names();
-  const std::string base = Folder_Of(path) + "/." + Name_Of(path) + ".";
+  const std::string base = Folder_Of(path) + "/" + Temp_Prefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "%012llx~",
@@ -272,7 +280,7 @@ void Abandon_Replace_File(Replace_File* rf) {
 }
 
 int Remove_Stale_Temp_Files(const std::string& path) {
-  const std::string folder = Folder_Of(path), prefix = "." + Name_Of(path) + ".";
+  const std::string folder = Folder_Of(path), prefix = Temp_Prefix(path);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return 0;
   int removed = 0;

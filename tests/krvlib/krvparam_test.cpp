@@ -44,7 +44,11 @@ KRVParam Block(int ni, int nd, int ns) {
   EXPECT_EQ(Realloc_KRVParam(&p, ni, nd, ns), 1);
   for (int i = 0; i < ni; ++i) p.ints[i] = i + 1;
   for (int i = 0; i < nd; ++i) p.dbls[i] = 0.5 * (i + 1);
-  for (int i = 0; i < ns; ++i) p.strs[i] = strdup(("t" + std::to_string(i)).c_str());
+  for (int i = 0; i < ns; ++i) {
+    std::string text = "t";
+    text += std::to_string(i);
+    p.strs[i] = strdup(text.c_str());
+  }
   return p;
 }
 
