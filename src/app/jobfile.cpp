@@ -85,8 +85,9 @@ std::string Job_Changed_Since_Read() {
 // Empty error: the text; otherwise why not, with its line.
 std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
   raw = Without_Utf8_Bom(raw);
-  // A NUL byte would cut the field it stands in; the fields refuse every other control byte
-  // themselves, by their names.
+  // A NUL byte would cut the field it stands in. Any other control byte is refused by the
+  // field it stands in, by its name (a number, the profile name), or stays the comment's
+  // text, as the window's editor took it.
   if (const Control_Byte nul = Find_Control_Byte(raw, kControlBytesButNul)) {
     *error = "line " + std::to_string(nul.line) + ": " + nul.what;
     return std::string();

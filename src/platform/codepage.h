@@ -66,6 +66,6 @@ Control_Byte Find_Control_Byte_In_Line(std::string_view line, std::string_view a
 
 // The blanks of a blank-separated format besides the space: tab, vertical tab, form feed.
 inline constexpr std::string_view kBlankControlBytes = "\t\v\f";
-// Every control byte but NUL: for a reader whose fields refuse each other control byte by
-// the field's own name.
+// Every control byte but NUL: for a reader whose fields judge each other control byte
+// themselves (the job file's numbers and profile name refuse it by the field's name).
 extern const std::string_view kControlBytesButNul;
