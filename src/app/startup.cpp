@@ -155,8 +155,10 @@ int Run_Interactive() {
   Init_Host_Stdio();
   const char kDataSuffix[] = "\\Q7-VARBX\\DATA";
   if (!Get_Folder("EXEC", Host_Folders.program_folder, sizeof kDataSuffix - 1)) return 1;
-  std::snprintf(Host_Folders.data_folder, kFolderSize, "%s%s", Host_Folders.program_folder,
-                kDataSuffix);
+  // Get_Folder kept room for the suffix; a data folder cut short would be another folder.
+  const int length = std::snprintf(Host_Folders.data_folder, kFolderSize, "%s%s",
+                                   Host_Folders.program_folder, kDataSuffix);
+  if (length < 0 || length >= kFolderSize) return 1;
   if (!Get_Folder("DRAM", Host_Folders.root_folder, 0)) return 1;
   if (!Get_Folder("TEMP", Host_Folders.temp_folder, 0)) return 1;
 
