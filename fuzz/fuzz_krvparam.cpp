@@ -1,6 +1,6 @@
 // Fuzz target of the host export records: the input read as a parameter block by its own
 // counts and as a point-on-beam record. What is read must write and read back to the same
-// text.
+// text, and its texts hold no control byte.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "krvlib/krvexport.h"
 #include "krvlib/krvparam.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   KRVParam p;
   if (Read(input, &p)) {
+    // A text read holds no control byte: no NUL cut it, no escape byte stands in it.
+    for (int i = 0; i < p.nStr; ++i)
+      if (p.strs[i] && Find_Control_Byte_In_Line(p.strs[i])) std::abort();
     const std::string once = Text_Of(p);
     KRVParam q;
     if (!Read(once, &q) || Text_Of(q) != once) std::abort();

@@ -2,7 +2,9 @@
 // checked, and as an old annex store. What is read from an annex file must write and read
 // back stably: once its sections have been written in the current versions, reading and
 // writing again gives the same text. The checked read either accepts the annex or refuses
-// it with one line that names where and holds no control byte of the file.
+// it with one line that names where and holds no control byte of the file; an annex it
+// accepts holds no NUL byte and no control byte but the blanks and line ends of its format
+// (a NUL byte would have cut a number or the name where it stands).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "nad/nad.h"
 #include "nad/nadconv.h"
 #include "nad/nadfile.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -65,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int result = Read_NAD_Checked(file, &checked, &error);
   std::fclose(file);
   if (result == -1) {
-    if (error.empty()) std::abort();
-    for (char c : error)
-      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') std::abort();
-  } else if (result != 0 && result != 1) {
+    if (error.empty() || Find_Control_Byte(error)) std::abort();
+  } else if (result == 1) {
+    if (Find_Control_Byte(input, kBlankControlBytes)) std::abort();
+  } else if (result != 0) {
     std::abort();
   }
 

@@ -85,6 +85,13 @@ std::string Job_Changed_Since_Read() {
 // Empty error: the text; otherwise why not, with its line.
 std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
   raw = Without_Utf8_Bom(raw);
+  // A NUL byte would cut the field it stands in. Any other control byte is refused by the
+  // field it stands in, by its name (a number, the profile name), or stays the comment's
+  // text, as the window's editor took it.
+  if (const Control_Byte nul = Find_Control_Byte(raw, kControlBytesButNul)) {
+    *error = "line " + std::to_string(nul.line) + ": " + nul.what;
+    return std::string();
+  }
   std::string lf;
   lf.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
@@ -92,11 +99,6 @@ std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
     if (c == '\r') {
       if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
       c = '\n';
-    }
-    if (c == '\0') {
-      *error = "line " + std::to_string(std::count(lf.begin(), lf.end(), '\n') + 1) +
-               ": a NUL byte is not text";
-      return std::string();
     }
     lf.push_back(c);
   }

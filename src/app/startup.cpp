@@ -74,12 +74,18 @@ void Read_Position_Title() {
                  Job_Files.title_file_name, error.c_str());
     return;
   }
-  // The first line (up to a line feed, a carriage return or a NUL byte). An editor may
-  // have saved it as UTF-8, with or without a byte-order mark: then it is converted to the
-  // program's code page 850 (a character the code page lacks becomes "?"); otherwise it is
-  // code page 850 already.
+  // The first line (up to a line feed or a carriage return). It is text: a NUL byte would
+  // cut it, a control byte would stand in the list's head. An editor may have saved it as
+  // UTF-8, with or without a byte-order mark: then it is converted to the program's code
+  // page 850 (a character the code page lacks becomes "?"); otherwise it is code page 850
+  // already.
   std::string line(Without_Utf8_Bom(bytes));
-  line.resize(std::min(line.find_first_of(std::string("\n\r\0", 3)), line.size()));
+  line.resize(std::min(line.find_first_of("\n\r"), line.size()));
+  if (const Control_Byte control = Find_Control_Byte_In_Line(line)) {
+    std::fprintf(stderr, "varbx: title file %s line 1: %s; the position has no title\n",
+                 Job_Files.title_file_name, control.what.c_str());
+    return;
+  }
   if (Is_Utf8_Text(line)) line = Utf8_To_Cp850(line);
   // As far as the title holds it.
   line.resize(std::min(line.size(), sizeof Job_Files.position_title - 1));
@@ -149,8 +155,10 @@ int Run_Interactive() {
   Init_Host_Stdio();
   const char kDataSuffix[] = "\\Q7-VARBX\\DATA";
   if (!Get_Folder("EXEC", Host_Folders.program_folder, sizeof kDataSuffix - 1)) return 1;
-  std::snprintf(Host_Folders.data_folder, kFolderSize, "%s%s", Host_Folders.program_folder,
-                kDataSuffix);
+  // Get_Folder kept room for the suffix; a data folder cut short would be another folder.
+  const int length = std::snprintf(Host_Folders.data_folder, kFolderSize, "%s%s",
+                                   Host_Folders.program_folder, kDataSuffix);
+  if (length < 0 || length >= kFolderSize) return 1;
   if (!Get_Folder("DRAM", Host_Folders.root_folder, 0)) return 1;
   if (!Get_Folder("TEMP", Host_Folders.temp_folder, 0)) return 1;
 

@@ -90,6 +90,13 @@ void Lies_BOP_Datei() {
     std::fprintf(stderr, "varbx: %s: %s; the built-in partial factors are used\n", path,
                  refused.c_str());
   if (found <= 0) return;
+  // Numbers separated by blanks and line ends: a NUL byte would cut a factor ("1." NUL "5"
+  // read as 1), a control byte is no part of the file.
+  if (const Control_Byte control = Find_Control_Byte(text, kBlankControlBytes)) {
+    std::fprintf(stderr, "varbx: %s line %d: %s; the built-in partial factors are used\n", path,
+                 control.line, control.what.c_str());
+    return;
+  }
   const std::vector<Wort> w = Woerter(text);
   int version = 0;
   if (w.empty() || w[0].text.size() < 2 || w[0].text[0] != 'V' ||

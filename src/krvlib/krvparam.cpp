@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "platform/codepage.h"
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
 
@@ -38,17 +41,56 @@ long Rest_Bytes(std::FILE* file) {
   return end < here ? -1 : end - here;
 }
 
-// One quoted text of at most kKRVParamTextMax characters into buffer; the rest of a longer
-// text is skipped up to its closing byte. -1 when no text starts here.
-int Read_Text(std::FILE* file, char* buffer) {
-  buffer[0] = '\0';
-  if (Skip_Blanks(file) != kQuoteOpen) return -1;
-  int n = 0, c;
-  while ((c = std::fgetc(file)) != EOF && c != kQuoteClose)
-    if (n < kKRVParamTextMax) buffer[n++] = static_cast<char>(c);
-  buffer[n] = '\0';
-  return c == kQuoteClose ? n : -1;
-}
+bool Is_White(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool Is_Control(int c) { return c != EOF && (c < 0x20 || c == 0x7F); }
+
+// Reads the values of a block one by one, as " %d", " %lf" and quoted texts, but as text: a
+// control byte where a value, its end or a text's character belongs (a NUL byte that would
+// cut the number 12 NUL 3 to 12 or a text where it stands, an escape byte in a text) refuses
+// the block; *error, when given, then names its line and the byte.
+struct Param_Reader {
+  std::FILE* file;
+  std::string* error = nullptr;
+
+  bool Int(int* value) { return Value(std::fscanf(file, "%d", value) == 1); }
+  bool Real(double* value) { return Value(std::fscanf(file, "%lf", value) == 1); }
+  // One quoted text of at most kKRVParamTextMax characters into buffer; the rest of a longer
+  // text is skipped up to its closing byte. -1 when no text starts here.
+  int Text(char* buffer) {
+    buffer[0] = '\0';
+    if (Skip_Blanks(file) != kQuoteOpen) return -1;
+    int n = 0, c;
+    while ((c = std::fgetc(file)) != EOF && c != kQuoteClose) {
+      if (Is_Control(c)) {
+        Refuse(c, std::ftell(file) - 1);
+        return -1;
+      }
+      if (n < kKRVParamTextMax) buffer[n++] = static_cast<char>(c);
+    }
+    buffer[n] = '\0';
+    return c == kQuoteClose ? n : -1;
+  }
+
+ private:
+  // A value is read when it scanned and ends at white space or the end of the file; a
+  // control byte where it did not scan or where it ends is named.
+  bool Value(bool scanned) {
+    const int c = std::fgetc(file);
+    if (c == EOF) return scanned;
+    std::ungetc(c, file);
+    if (scanned && Is_White(c)) return true;
+    if (Is_Control(c) && !Is_White(c)) Refuse(c, std::ftell(file));
+    return false;
+  }
+  // Notes the control byte c at the offset with its line.
+  void Refuse(int c, long at) {
+    if (!error) return;
+    const char byte = static_cast<char>(c);
+    const std::string what = Find_Control_Byte(std::string_view(&byte, 1)).what;
+    const int line = at >= 0 ? Line_Of_Offset(file, at) : 0;
+    *error = line > 0 ? "line " + std::to_string(line) + ": " + what : what;
+  }
+};
 
 }  // namespace
 
@@ -120,20 +162,22 @@ int Write_KRVParam(std::FILE* file, const KRVParam* param) {
   return 1;
 }
 
-int _Read_Double(std::FILE* file, double* dbls, int count, int size) {
+namespace {
+
+int Read_Doubles(Param_Reader& in, double* dbls, int count, int size) {
   int n = 0;
   for (; n < count; ++n) {
     double v;
-    if (std::fscanf(file, " %lf", &v) != 1) break;
+    if (!in.Real(&v)) break;
     if (n < size) dbls[n] = v;
   }
   return n;
 }
 
-int _Read_String(std::FILE* file, char** strs, int count, int size) {
+int Read_Strings(Param_Reader& in, char** strs, int count, int size) {
   char buffer[kKRVParamTextMax + 1];
   for (int n = 0; n < count; ++n) {
-    if (Read_Text(file, buffer) < 0) return n;
+    if (in.Text(buffer) < 0) return n;
     if (n < size) {
       strs[n] = Dbg_Strdup(kModul, __LINE__, "_Read_String", buffer);
       if (!strs[n]) return n;
@@ -142,13 +186,28 @@ int _Read_String(std::FILE* file, char** strs, int count, int size) {
   return count;
 }
 
-int Read_KRVParam(std::FILE* file, int nInt, int nDbl, int nStr, KRVParam* param, int flags) {
+}  // namespace
+
+int _Read_Double(std::FILE* file, double* dbls, int count, int size) {
+  Param_Reader in{file};
+  return Read_Doubles(in, dbls, count, size);
+}
+
+int _Read_String(std::FILE* file, char** strs, int count, int size) {
+  Param_Reader in{file};
+  return Read_Strings(in, strs, count, size);
+}
+
+int Read_KRVParam(std::FILE* file, int nInt, int nDbl, int nStr, KRVParam* param, int flags,
+                  std::string* error) {
+  if (error) error->clear();
   if (!Clear_KRVParam(param) || !file) return 0;
+  Param_Reader in{file, error};
   const int expected[3] = {nInt, nDbl, nStr};
   int counts[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
     if (expected[k] < 0) continue;
-    if (std::fscanf(file, " %d", &counts[k]) != 1 || counts[k] < 0) return 0;
+    if (!in.Int(&counts[k]) || counts[k] < 0) return 0;
   }
   // Every value takes at least two bytes (a separator and a digit, or the two guillemets):
   // a count the rest of the file cannot hold is refused before anything is allocated.
@@ -161,10 +220,10 @@ int Read_KRVParam(std::FILE* file, int nInt, int nDbl, int nStr, KRVParam* param
   if (!Realloc_KRVParam(param, sizes[0], sizes[1], sizes[2])) return 0;
   for (int i = 0; i < counts[0]; ++i) {
     int v;
-    if (std::fscanf(file, " %d", &v) != 1) return 0;
+    if (!in.Int(&v)) return 0;
     if (i < param->nInt) param->ints[i] = v;
   }
-  if (_Read_Double(file, param->dbls, counts[1], param->nDbl) < counts[1]) return 0;
-  if (_Read_String(file, param->strs, counts[2], param->nStr) < counts[2]) return 0;
+  if (Read_Doubles(in, param->dbls, counts[1], param->nDbl) < counts[1]) return 0;
+  if (Read_Strings(in, param->strs, counts[2], param->nStr) < counts[2]) return 0;
   return 1;
 }

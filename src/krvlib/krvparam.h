@@ -6,10 +6,12 @@
 // Text format: "%d %d %d" and a line feed with nInt, nDbl, nStr (0 for a missing array);
 // when present the integers (" %d" each) and a line feed, the doubles (" %.6e" each) and a
 // line feed, the texts between the bytes 0xAE and 0xAF each followed by a line feed (a null
-// text as an empty pair). A text keeps at most 99 characters when read.
+// text as an empty pair). A text keeps at most 99 characters when read and holds no control
+// byte.
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct KRVParam {
   int nInt;
@@ -36,13 +38,18 @@ int Write_KRVParam(std::FILE* file, const KRVParam* param);
 // is read from the file (a negative expected count takes 0 for that array without reading).
 // With flags bit 0 the counts of the file are the sizes, else the expected counts; values
 // beyond the size are read and dropped. A count the rest of the file cannot hold is refused
-// before anything is allocated. 1 only when every announced value was read; after a failure
-// the param may hold arrays: destroy it.
-int Read_KRVParam(std::FILE* file, int nInt, int nDbl, int nStr, KRVParam* param, int flags);
+// before anything is allocated. The block is text: a value ends at white space or the end of
+// the file, and a NUL or another control byte where a value, its end or a text's character
+// belongs refuses the block (*error, when given, then says "line 3: a NUL byte is not text";
+// empty otherwise). 1 only when every announced value was read; after a failure the param may
+// hold arrays: destroy it.
+int Read_KRVParam(std::FILE* file, int nInt, int nDbl, int nStr, KRVParam* param, int flags,
+                  std::string* error = nullptr);
 // Reads up to count doubles " %lf", keeps the first size; stops at the first value that cannot
-// be read; the number read.
+// be read (or does not end at white space or the end of the file); the number read.
 int _Read_Double(std::FILE* file, double* dbls, int count, int size);
 // Reads count texts between 0xAE and 0xAF (99 characters kept; the rest of a longer text is
-// skipped up to its closing byte, so the next text is read from its start), keeps copies of
-// the first size; the number read, or the index of the text whose copy failed.
+// skipped up to its closing byte, so the next text is read from its start; a control byte in
+// a text ends the reading), keeps copies of the first size; the number read, or the index of
+// the text whose copy failed.
 int _Read_String(std::FILE* file, char** strs, int count, int size);

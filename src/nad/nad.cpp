@@ -87,9 +87,11 @@ int Load_Annex(const char* name, NAD_Data* annex, std::string* why,
   const int read = Read_NAD_Checked(file, annex, &fault);
   if (read <= 0) {
     std::fclose(file);
-    *why =
-        read == 0 ? "not loaded: " + path + " has no \"NAD/Version\" header" : path + " " + fault;
-    if (why_terminal) *why_terminal = read == 0 ? *why : path + " " + Cp850_To_Utf8(fault);
+    // "PATH line 179: what" as the other messages name a place in a file; "PATH: what" for a
+    // fault of no line (a section missing).
+    const std::string where = path + (fault.rfind("line ", 0) == 0 ? " " : ": ");
+    *why = read == 0 ? "not loaded: " + path + " has no \"NAD/Version\" header" : where + fault;
+    if (why_terminal) *why_terminal = read == 0 ? *why : where + Cp850_To_Utf8(fault);
     return read;
   }
   annex->ec2.annex_code = annex->annex_code;

@@ -5,6 +5,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadfile.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/host_env.h"
 #include "platform/path.h"
@@ -76,6 +77,18 @@ void Safeguard_Proper_Version() {
     std::fprintf(stderr, "varbx: old annex store %s: %s; it is not converted\n", store_path.c_str(),
                  refused.c_str());
   if (!store) return;  // nothing to convert; the empty folder marks the installation done
+  // The store is text: a NUL byte would cut a number or a name where it stands and hand it
+  // on to the annex file written from it.
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, store)) > 0;) text.append(buffer, n);
+  std::rewind(store);
+  if (const Control_Byte control = Find_Control_Byte(text, kBlankControlBytes)) {
+    std::fclose(store);
+    std::fprintf(stderr, "varbx: old annex store %s line %d: %s; it is not converted\n",
+                 store_path.c_str(), control.line, control.what.c_str());
+    return;
+  }
   bool more = false;
   const int converted = Convert_NAD_Store(store, &more);
   std::fclose(store);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,19 +26,22 @@ namespace {
 
 // --- tokens ------------------------------------------------------------------------------
 
-// Reads one white-space separated word; the white space behind it stays in the file, so a
-// following line search starts on the rest of the current line.
-Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start, bool* cut) {
+// Reads one white-space separated word (*length bytes); the white space behind it stays in
+// the file, so a following line search starts on the rest of the current line. A word that
+// holds a NUL byte does not scan: the byte would cut the number where it stands.
+Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start, bool* cut, int* length) {
   int c;
   do {
     c = std::fgetc(file);
   } while (c != EOF && Is_Space(c));
   *start = std::ftell(file) - (c == EOF ? 0 : 1);
   word[0] = '\0';
+  *length = 0;
   if (c == EOF) return Scan::kEnd;
   int n = 0;
-  bool too_long = false;
+  bool too_long = false, nul = false;
   while (c != EOF && !Is_Space(c)) {
+    nul = nul || c == '\0';
     if (n < kWordMax)
       word[n++] = static_cast<char>(c);
     else
@@ -48,7 +52,8 @@ Scan Read_Word(std::FILE* file, char (&word)[kWordMax + 1], long* start, bool* c
   // Every writer ends its lines: a word that ends with the file may have been cut.
   *cut = c == EOF;
   word[n] = '\0';
-  return too_long ? Scan::kBad : Scan::kOk;
+  *length = n;
+  return too_long || nul ? Scan::kBad : Scan::kOk;
 }
 
 bool Parse_Int(const char* word, int* value) {
@@ -72,9 +77,10 @@ struct Scanner {
             const Token_Name* name = nullptr) {
     if (Failed()) return false;
     bool cut = false;
-    state = Read_Word(file, word, &start, &cut);
+    int length = 0;
+    state = Read_Word(file, word, &start, &cut, &length);
     if (Failed()) {
-      Note_Failure(target, name, word);
+      Note_Failure(target, name, std::string_view(word, static_cast<size_t>(length)));
     } else if (g_check && g_check->boundaries.count(start)) {
       // A keyword line stands where the section's next number belongs: the section ends
       // early.
@@ -103,12 +109,12 @@ struct Scanner {
 
  private:
   // Notes the first failure of a checked read; true when this one is it.
-  bool Note_Failure(const void* target, const Token_Name* name, const char* word) const {
+  bool Note_Failure(const void* target, const Token_Name* name, std::string_view word) const {
     if (!g_check || g_check->failed) return false;
     g_check->failed = true;
     g_check->failure = {target, name, start, 0.0};
     g_check->failure_state = state;
-    g_check->failure_word = word;
+    g_check->failure_word.assign(word);
     return true;
   }
 

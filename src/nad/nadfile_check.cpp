@@ -6,17 +6,27 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nad/nadfile.h"
 #include "nad/nadfile_intern.h"
 #include "platform/codepage.h"
+#include "ui/textfile.h"
 
 using namespace nadfile;
 
 namespace {
 
 const char* const kSectionKeywords[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// Bytes of the file quoted in a message, their control bytes escaped ("\"#EC6 x\"").
+std::string Quoted(std::string_view bytes) {
+  std::string text = "\"";
+  text += Shown_Bytes(bytes);
+  text += '"';
+  return text;
+}
 
 // Scans the whole file for its layout; *boundaries gets the first word of every keyword
 // line and of every sub-block line of the EC3 section, with the line.
@@ -40,8 +50,8 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
       if (line.compare(0, std::strlen(keyword), keyword) != 0) continue;
       std::string fault;
       if (line != keyword) {
-        fault = "\"" + Shown_Bytes(line.substr(0, 40)) + "\" is not a section keyword line (\"" +
-                keyword + "\" stands alone on its line)";
+        fault = Quoted(line.substr(0, 40)) + " is not a section keyword line (\"" + keyword +
+                "\" stands alone on its line)";
       } else if (const Annex_Layout::Section* first = layout.Find(keyword)) {
         fault = std::string("a second section \"") + keyword + "\" (the first begins on line " +
                 std::to_string(first->line) + ")";
@@ -58,21 +68,10 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
       if (line == sub_block) (*boundaries)[at + 1] = line;
     start = next;
   }
+  // Numbers are separated by blanks, tabs and line ends; nothing else of the file is a
+  // control byte.
+  layout.control = Find_Control_Byte(text, kBlankControlBytes);
   return layout;
-}
-
-// The line of a file offset: 1 and the line ends (LF, CRLF or CR) before it.
-int Line_Of(std::FILE* file, long offset) {
-  std::rewind(file);
-  int line = 1;
-  int previous = 0;
-  for (long i = 0; i < offset; ++i) {
-    int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
-    previous = c;
-  }
-  return line;
 }
 
 std::string Number_Text(double value) {
@@ -99,7 +98,11 @@ const NAD_Field* Field_At(const NAD_Data* annex, const void* target, int* index)
 
 std::string Field_Name(const NAD_Field& f, int index) {
   std::string name = std::string(f.section) + " " + f.name;
-  if (f.count > 1) name += "[" + std::to_string(index) + "]";
+  if (f.count > 1) {
+    name += '[';
+    name += std::to_string(index);
+    name += ']';
+  }
   return name;
 }
 
@@ -143,6 +146,10 @@ std::string Failure_Text(const Read_Check& check, long failing_body) {
   }
   const std::string name = Token_Text(check, t.target, t.name);
   const std::string holds = version.empty() ? "" : " (" + version + " holds it)";
+  // A NUL byte would cut the number where it stands ("1." NUL "5" read as 1).
+  if (check.failure_word.find('\0') != std::string::npos)
+    return name + " \"" + word +
+           "\": " + Find_Control_Byte(check.failure_word, kControlBytesButNul).what;
   if (!check.failure_line.empty())
     return name + " expected" + holds + ", found the line \"" + Shown_Bytes(check.failure_line) +
            "\"";
@@ -193,8 +200,7 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
       First_Word(file, check.header_end, layout.End_Of(check.header_end), &at, &word) &&
       at < *fault_at) {
     *fault_at = at;
-    *fault = "\"" + Shown_Bytes(word) +
-             "\" after the header's annex code; expected a section keyword line";
+    *fault = Quoted(word) + " after the header's annex code; expected a section keyword line";
   }
   for (const Read_Check::Section_Read& s : check.sections) {
     if (!s.complete || !First_Word(file, s.end, layout.End_Of(s.body), &at, &word) ||
@@ -206,7 +212,7 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
     const std::string version = Version_Text(check, s.body, s.end);
     *fault_at = at;
     *fault =
-        "\"" + Shown_Bytes(word) + "\" after " +
+        Quoted(word) + " after " +
         (last ? Token_Text(check, last->target, last->name) + ", the last number of " +
                     (version.empty() ? std::string("the section \"") + s.keyword + "\"" : version)
               : std::string("the section keyword line \"") + s.keyword + "\"") +
@@ -253,6 +259,12 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
     fault_at = check.failure.offset;
     fault = Failure_Text(check, Section_Body_Before(check, check.failure.offset - 1));
   }
+  // A control byte where no number was refused for it (in the name, between numbers, on a
+  // keyword line); one that begins a word is told with the word.
+  if (layout.control && static_cast<long>(layout.control.at) < fault_at) {
+    fault_at = static_cast<long>(layout.control.at);
+    fault = layout.control.what;
+  }
   Find_Extra_Content(file, check, layout, &fault_at, &fault);
   for (const Read_Check::Token& t : check.tokens) {
     if (t.offset >= fault_at) continue;
@@ -283,7 +295,7 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
   if (!fault.empty()) {
     *error = fault_at == LONG_MAX
                  ? fault
-                 : "line " + std::to_string(Line_Of(file, fault_at)) + ": " + fault;
+                 : "line " + std::to_string(Line_Of_Offset(file, fault_at)) + ": " + fault;
     return -1;
   }
   *annex = read;

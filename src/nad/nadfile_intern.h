@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nad/nadfile.h"
+#include "platform/codepage.h"
 
 namespace nadfile {
 
@@ -92,6 +93,7 @@ struct Annex_Layout {
   long size = 0;
   long fault_at = LONG_MAX;
   std::string fault;
+  Control_Byte control;  // the first control byte the format does not allow
 
   const Section* Find(const char* keyword) const {
     for (const Section& s : sections)

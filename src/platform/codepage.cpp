@@ -168,6 +168,47 @@ std::string Shown_Bytes(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// Find_Control_Byte and Find_Control_Byte_In_Line: lines, the text holds line ends.
+Control_Byte First_Control_Byte(std::string_view text, std::string_view allowed, bool lines) {
+  Control_Byte found;
+  int line = 1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (lines && (b == '\n' || b == '\r')) {
+      // CRLF ends one line, at its LF.
+      if (b == '\n' || i + 1 >= text.size() || text[i + 1] != '\n') ++line;
+      continue;
+    }
+    if ((b >= 0x20 && b != 0x7F) || (b != 0 && allowed.find(text[i]) != allowed.npos)) continue;
+    found.at = i;
+    found.line = line;
+    found.what = b == 0 ? "a NUL byte is not text"
+                        : "the control byte " + Shown_Bytes(text.substr(i, 1)) + " is not text";
+    return found;
+  }
+  return found;
+}
+
+}  // namespace
+
+Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed) {
+  return First_Control_Byte(text, allowed, true);
+}
+
+Control_Byte Find_Control_Byte_In_Line(std::string_view line, std::string_view allowed) {
+  return First_Control_Byte(line, allowed, false);
+}
+
+namespace {
+constexpr char kAllButNul[] =
+    "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14\x15"
+    "\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F\x7F";
+}  // namespace
+
+const std::string_view kControlBytesButNul = kAllButNul;
+
 char32_t Utf8_Code_Point(std::string_view utf8, size_t at) {
   int length = 0;
   return at < utf8.size() ? Decode_Utf8(utf8, at, &length) : 0;

@@ -41,3 +41,31 @@ void Append_Utf8(std::string& out, char32_t cp);
 // sequence that sets the terminal title, a carriage return that overwrites the line). The
 // other bytes stay as they are (code page 850; Cp850_To_Utf8 for the terminal).
 std::string Shown_Bytes(std::string_view bytes);
+
+// A byte of a text file that is no text: a NUL byte, or a control byte (0x01-0x1F, 0x7F)
+// that is neither a line end (LF, CR) nor one of the control bytes the file's format allows
+// (allowed: the tab of a blank-separated format, for instance). Every reader of a text file
+// from outside the program refuses the file (or the line) that holds one: a NUL byte cuts
+// a C string where it stands (the number "1." NUL "5" reads as 1, a name "Deu" NUL
+// "tschland" as "Deu"), and another control byte would reach the terminal, the list or the
+// screen as a command.
+struct Control_Byte {
+  size_t at = std::string_view::npos;  // its offset in the text; npos when there is none
+  int line = 0;                        // its line: 1 and the line ends (LF, CRLF, CR) before it
+  std::string what;  // "a NUL byte is not text", "the control byte \x1B is not text"
+  explicit operator bool() const { return at != std::string_view::npos; }
+};
+
+// The first byte of text that is no text, as above; none (at npos) when every byte is text.
+Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed = {});
+
+// The same for one line a reader has taken from its file without the line end: a line feed
+// or carriage return inside it is no text either (a carriage return typed as a key, or
+// standing inside a profile name).
+Control_Byte Find_Control_Byte_In_Line(std::string_view line, std::string_view allowed = {});
+
+// The blanks of a blank-separated format besides the space: tab, vertical tab, form feed.
+inline constexpr std::string_view kBlankControlBytes = "\t\v\f";
+// Every control byte but NUL: for a reader whose fields judge each other control byte
+// themselves (the job file's numbers and profile name refuse it by the field's name).
+extern const std::string_view kControlBytesButNul;

@@ -130,6 +130,12 @@ bool Read_Script_Event(Host_Event* ev) {
   while (std::getline(g_script, line)) {
     ++g_script_line;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A line is text: a NUL byte would cut what it types, another control byte would be
+    // typed as a key.
+    if (const Control_Byte control = Find_Control_Byte_In_Line(line, "\t")) {
+      Script_Warning((control.what + ", the line is skipped:").c_str(), line);
+      continue;
+    }
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     line = line.substr(start);

@@ -89,12 +89,14 @@ bool Folder_Owner(const std::string& path, uid_t* uid, gid_t* gid) {
 }
 
 // Why the target cannot be replaced, or empty when it can. *mode receives the permission
-// bits the new file takes: those of the old regular file, or -1 for the default; *uid and
-// *gid the owner the new file takes: that of the old regular file, or of the folder for a new
-// file and one in place of a link, which holds no content of anyone's (-1 when it cannot be
-// told).
-std::string Refuse_Target(const std::string& path, int* mode, int* uid, int* gid) {
-  *mode = *uid = *gid = -1;
+// bits the new file takes: those of the old regular file, or -1 for the default; *limit the
+// bits a file in place of a link may hold at most: the default's owner bits and no group or
+// other bit that the file behind the link lacks (-1 no limit), so that what was read through
+// a link never becomes readable by more people than could read it; *uid and *gid the owner
+// the new file takes: that of the old regular file, or of the folder for a new file and one
+// in place of a link (-1 when it cannot be told).
+std::string Refuse_Target(const std::string& path, int* mode, int* limit, int* uid, int* gid) {
+  *mode = *limit = *uid = *gid = -1;
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return Errno_Text(errno);
@@ -102,6 +104,9 @@ std::string Refuse_Target(const std::string& path, int* mode, int* uid, int* gid
     uid_t u;
     gid_t g;
     if (Folder_Owner(path, &u, &g)) *uid = static_cast<int>(u), *gid = static_cast<int>(g);
+    struct stat behind;
+    if (exists && stat(path.c_str(), &behind) == 0)
+      *limit = static_cast<int>((behind.st_mode & 0077) | 0700);
     return std::string();
   }
   *uid = static_cast<int>(st.st_uid);
@@ -135,11 +140,19 @@ std::mt19937_64& Temp_Names() {
   return random;
 }
 
+// The first part of the names of the temporary files beside path: ".<name>.".
+std::string Temp_Prefix(const std::string& path) {
+  std::string prefix = ".";
+  prefix += Name_Of(path);
+  prefix += '.';
+  return prefix;
+}
+
 // Creates a new temporary file beside the target under a name of its own; never follows
 // a link planted at that name (O_EXCL fails on any existing name).
 int Create_Temp(const std::string& path, std::string* temp_path, std::string* error) {
   std::mt19937_64& random = Temp_Names();
-  const std::string base = Folder_Of(path) + "/." + Name_Of(path) + ".";
+  const std::string base = Folder_Of(path) + "/" + Temp_Prefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "%012llx~",
@@ -182,11 +195,14 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->error.clear();
   rf->file = nullptr;
   rf->written = File_Stand();
-  int mode = -1, uid = -1, gid = -1;
-  rf->error = Refuse_Target(path, &mode, &uid, &gid);
+  int mode = -1, limit = -1, uid = -1, gid = -1;
+  rf->error = Refuse_Target(path, &mode, &limit, &uid, &gid);
   if (!rf->error.empty()) return 0;
   int fd = Create_Temp(path, &rf->temp_path, &rf->error);
   if (fd < 0) return 0;
+  struct stat made;
+  if (mode < 0 && limit >= 0 && fstat(fd, &made) == 0)
+    mode = static_cast<int>(made.st_mode & 0777 & static_cast<mode_t>(limit));
   if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
   // Only root makes files in another user's folder that the user then could not replace.
   const bool root = geteuid() == 0;
@@ -264,7 +280,7 @@ void Abandon_Replace_File(Replace_File* rf) {
 }
 
 int Remove_Stale_Temp_Files(const std::string& path) {
-  const std::string folder = Folder_Of(path), prefix = "." + Name_Of(path) + ".";
+  const std::string folder = Folder_Of(path), prefix = Temp_Prefix(path);
   DIR* dir = opendir(folder.c_str());
   if (!dir) return 0;
   int removed = 0;
@@ -298,13 +314,10 @@ int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::str
 namespace {
 
 // Why a symbolic link at a member's input name is not followed, or empty when it may be: it
-// belongs to the user running the program or to the owner of its folder.
-std::string Refuse_Foreign_Link(const std::string& path, const struct stat& link) {
+// belongs to the user running the program. A link of anyone else, the folder's owner
+// included, would hand what the runner can read to a file its owner can read.
+std::string Refuse_Foreign_Link(const struct stat& link) {
   if (link.st_uid == geteuid()) return std::string();
-  uid_t folder_uid;
-  gid_t folder_gid;
-  if (Folder_Owner(path, &folder_uid, &folder_gid) && link.st_uid == folder_uid)
-    return std::string();
   return "it is a symbolic link of another user (uid " + std::to_string(link.st_uid) +
          "), not followed";
 }
@@ -323,7 +336,7 @@ int Open_Regular(const std::string& path, std::string* error, size_t max_size, s
   }
   const bool link = S_ISLNK(named.st_mode);
   if (member && link) {
-    *error = Refuse_Foreign_Link(path, named);
+    *error = Refuse_Foreign_Link(named);
     if (!error->empty()) return -1;
   }
   // O_NONBLOCK: opening a FIFO without a writer must not wait; the type check follows.
@@ -444,6 +457,76 @@ struct Held_Lock {
   int count;
 };
 std::map<std::string, Held_Lock> g_held;  // lock files this process holds
+
+// Opens the lock file read-only (flock needs no more). A lock file this run makes is made
+// exclusively, and only such a file is given to the folder's owner when root runs in another
+// user's folder. One that is there already is taken only as a plain file with one name, of
+// the user running the program or of the folder's owner: any other file of the disk
+// hard-linked or symbolically linked at the lock's name is never opened for another user's
+// lock, let alone handed over. The descriptor, or -1 with *error naming the lock file.
+int Open_Lock_File(const std::string& lock_path, std::string* error) {
+  const std::string named = "the lock file " + lock_path;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int fd = open(lock_path.c_str(),
+                  O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    uid_t folder_uid = 0;
+    gid_t folder_gid = 0;
+    const bool folder_known = Folder_Owner(lock_path, &folder_uid, &folder_gid);
+    if (fd >= 0) {
+      // Root running in another user's folder leaves the lock file it made to the folder's
+      // owner, who can then run the member and delete the lock.
+      struct stat st;
+      if (geteuid() == 0 && folder_known && fstat(fd, &st) == 0 && st.st_uid != folder_uid)
+        (void)!fchown(fd, folder_uid, folder_gid);
+      return fd;
+    }
+    if (errno != EEXIST) {
+      *error = named + " cannot be made: " + Errno_Text(errno);
+      return -1;
+    }
+    struct stat seen;
+    if (lstat(lock_path.c_str(), &seen) != 0) {
+      if (errno == ENOENT) continue;  // removed meanwhile: make it anew
+      *error = named + " cannot be opened: " + Errno_Text(errno);
+      return -1;
+    }
+    if (S_ISLNK(seen.st_mode)) {
+      *error = named + " is a symbolic link, not a lock file";
+      return -1;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+      *error = named + " is not a regular file";
+      return -1;
+    }
+    if (seen.st_nlink != 1) {
+      *error = named + " is a hard link: the file has " + std::to_string(seen.st_nlink) +
+               " names, a lock file one";
+      return -1;
+    }
+    if (seen.st_uid != geteuid() && !(folder_known && seen.st_uid == folder_uid)) {
+      *error = named + " belongs to another user (uid " + std::to_string(seen.st_uid) +
+               "), neither to the runner nor to the folder's owner";
+      return -1;
+    }
+    fd = open(lock_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) continue;
+      *error = named + " cannot be opened: " + Errno_Text(errno);
+      return -1;
+    }
+    // Still the file looked at: not swapped for another between the look and the open.
+    struct stat opened;
+    if (fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+        opened.st_nlink == 1 && opened.st_uid == seen.st_uid)
+      return fd;
+    close(fd);
+    *error = named + " changed while it was opened";
+    return -1;
+  }
+  *error = named + " keeps vanishing while it is opened";
+  return -1;
+}
+
 }  // namespace
 
 int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* error) {
@@ -455,19 +538,8 @@ int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* e
     path_ = lock_path;
     return 1;
   }
-  // Read-only: flock needs no more, and a lock file made by another user (0644) still locks.
-  int fd = open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    *error = "the lock file " + lock_path + " cannot be made: " + Errno_Text(errno);
-    return 0;
-  }
-  // Root running in another user's folder leaves the lock file to the folder's owner.
-  struct stat st;
-  uid_t folder_uid;
-  gid_t folder_gid;
-  if (geteuid() == 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      Folder_Owner(lock_path, &folder_uid, &folder_gid) && st.st_uid != folder_uid)
-    (void)!fchown(fd, folder_uid, folder_gid);
+  int fd = Open_Lock_File(lock_path, error);
+  if (fd < 0) return 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {

@@ -6,7 +6,8 @@
 // written. A crash, a full disk, a planted link or a second run never leaves half a file.
 //
 // The target may be missing, a regular file that has a write permission bit, or a symbolic
-// link (the link itself is replaced; its destination stays untouched). A program running as
+// link (the link itself is replaced; its destination stays untouched; the new file takes no
+// permission bit for group or others that the destination lacks). A program running as
 // root in another user's folder gives the new file the owner of the file it replaces, a file
 // made new or in place of a link the folder's owner: the member stays its owner's to run,
 // edit and delete. Anything else (a
@@ -93,11 +94,11 @@ int Read_Regular_File(const std::string& path, std::string* bytes, std::string* 
 
 // Reads one of the member's own input files (the title file, the job file) as
 // Read_Regular_File does, following a symbolic link at the name only where the link belongs
-// to the user running the program or to the folder's owner (the rule the kernel applies to
-// links in shared sticky folders): a link another user planted in a folder they can write
-// is refused, never followed, and so is a name that changes from or to a link while it is
-// opened. stand, when given, receives the stand of the file read (exists false when there
-// was none). Results as Read_Regular_File.
+// to the user running the program: a link of another user, the folder's owner included, is
+// refused, never followed (it would copy what the runner can read into files its owner can
+// read), and so is a name that changes from or to a link while it is opened. stand, when given,
+// receives the stand of the file read (exists false when there was none). Results as
+// Read_Regular_File.
 int Read_Member_File(const std::string& path, std::string* bytes, std::string* error,
                      size_t max_size, File_Stand* stand = nullptr);
 
@@ -119,8 +120,12 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error,
 // with every replacement, so a lock on the job file itself would not keep a second run
 // out). Acquire waits up to wait_ms for a run that holds the lock; a lock the process
 // already holds is taken again (the count goes up). The lock file is opened for reading
-// only (a lock needs no more), so a lock file another user made still locks; a program
-// running as root gives it the folder's owner, never leaving a member its owner cannot run.
+// only (a lock needs no more). A lock file the run makes is made exclusively (O_EXCL), and
+// a program running as root gives that one, and only that one, the folder's owner, never
+// leaving a member its owner cannot run. A lock file found at the name is taken only when it
+// is a plain file with one name that belongs to the user running the program or to the
+// folder's owner; a symbolic link, a hard link, a file of a third user or anything but a
+// regular file is refused with its name.
 class File_Lock {
  public:
   File_Lock() = default;
@@ -128,8 +133,8 @@ class File_Lock {
   File_Lock& operator=(const File_Lock&) = delete;
   ~File_Lock() { Release(); }
 
-  // 1 held; 0 when the lock file cannot be made or another run keeps the lock beyond the
-  // wait (error says which).
+  // 1 held; 0 when the lock file cannot be made or is refused, or another run keeps the
+  // lock beyond the wait (error says which).
   int Acquire(const std::string& lock_path, int wait_ms, std::string* error);
   void Release();
   bool Held() const { return fd_ >= 0; }

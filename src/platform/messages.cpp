@@ -57,9 +57,20 @@ std::string Joined(const Message& m) {
   return text;
 }
 
-void Record(const std::string& text) {
-  g_recorded.push_back(text);
-  if (!Host_Is_Windowed()) std::fprintf(stderr, "varbx: %s\n", Cp850_To_Utf8(text).c_str());
+// Records the message (the answer of a question behind it); headless it goes to stderr, its
+// title and each line on a line of their own, as the box shows them: a line of the box is one
+// language (a German text, an English reason that names a file), and so is a line of stderr.
+void Record(const Message& m, const char* answer = "") {
+  g_recorded.push_back(Joined(m) + answer);
+  if (Host_Is_Windowed()) return;
+  std::vector<std::string> lines;
+  if (!m.title.empty()) lines.push_back(m.title);
+  for (const std::string& line : m.lines)
+    if (!line.empty()) lines.push_back(line);
+  if (lines.empty()) lines.emplace_back();
+  lines.back() += answer;
+  for (const std::string& line : lines)
+    std::fprintf(stderr, "varbx: %s\n", Cp850_To_Utf8(line).c_str());
 }
 
 int Line_Width(int font, const std::string& s) {
@@ -314,7 +325,7 @@ int Fill_Message_(const char* line) {
 int Draw_Message_() {
   Message m = g_pending;
   Clear_Pending();
-  Record(Joined(m));
+  Record(m);
   if (Host_Is_Windowed() && Screen_Is_Open()) Run_Box(Layout(m, 1, false), m);
   return 1;
 }
@@ -324,7 +335,7 @@ int Answer_is_Yes_() {
   Clear_Pending();
   int yes = 1;
   if (Host_Is_Windowed() && Screen_Is_Open()) yes = Run_Box(Layout(m, 2, false), m) == 0;
-  Record(Joined(m) + (yes ? " -> Ja" : " -> Nein"));
+  Record(m, yes ? " -> Ja" : " -> Nein");
   return yes;
 }
 
@@ -350,7 +361,7 @@ int Show_Message_() {
   Quit_Message_();
   Message m = g_pending;
   Clear_Pending();
-  Record(Joined(m));
+  Record(m);
   if (Screen_Is_Open()) {
     Box b = Layout(m, 0, true);
     g_shown_under = Screen_Save_Block(b.x1, b.y1, b.x2, b.y2);
@@ -373,14 +384,23 @@ int Quit_Message_() {
   return 1;
 }
 
-bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text) {
+bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text,
+                     std::string* refused) {
+  if (refused) refused->clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;
   bool inside = false, found = false;
   text->clear();
-  while (std::getline(in, line)) {
+  for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The file is text: a NUL byte or another control byte (a tab aside) would be drawn
+    // into the help panel as it stands.
+    if (const Control_Byte control = Find_Control_Byte_In_Line(line, "\t")) {
+      if (refused) *refused = "line " + std::to_string(number) + ": " + control.what;
+      text->clear();
+      return false;
+    }
     if (!line.empty() && line[0] == ';') continue;  // a comment
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       inside = strcasecmp(line.substr(1, line.size() - 2).c_str(), topic.c_str()) == 0;
@@ -399,9 +419,12 @@ int Helpview_(const char* topic) {
   if (!Host_Is_Windowed() || !Screen_Is_Open()) return 1;
   std::string file = *Help_File_Name() ? Help_File_Name() : "ZadoZara.HLP";
   std::string path = Find_Host_Data_File(file.c_str());
-  std::string text;
-  if (path.empty() || !Read_Help_Topic(path, name, &text))
+  std::string text, refused;
+  if (path.empty() || !Read_Help_Topic(path, name, &text, &refused))
     text = "Zu diesem Thema (" + name + ") gibt es keinen Hilfetext.";
+  if (!refused.empty())
+    std::fprintf(stderr, "varbx: help file %s %s; its help texts are not shown\n", path.c_str(),
+                 refused.c_str());
   Show_Help_Panel(name, text);
   return 1;
 }

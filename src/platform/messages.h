@@ -6,9 +6,11 @@
 //
 // Decisions:
 // - Headless (and in batch mode, before any window) a box or question is written to
-//   stderr in UTF-8 ("varbx: title | line | line", a question with " -> Ja"/" -> Nein"),
-//   takes its default answer at once and is recorded for the tests. The default answer of
-//   Answer_is_Yes_ is yes (the question follows the user's own request to stop).
+//   stderr in UTF-8, its title and each line on a stderr line of their own ("varbx: title",
+//   "varbx: line", a question's last line with " -> Ja"/" -> Nein"), so that a German box
+//   text and an English reason never share a line; it takes its default answer at once and
+//   is recorded for the tests ("title | line | line"). The default answer of Answer_is_Yes_
+//   is yes (the question follows the user's own request to stop).
 // - With a window the box is drawn in the middle of the screen (or at the message
 //   position) and waits: OK by click, Enter or Esc; a question has "Ja" (Enter) and
 //   "Nein" (Esc). The screen under it is restored afterwards.
@@ -50,8 +52,11 @@ int Quit_Message_();
 
 // Shows the help text of the topic; 1 (also when the topic or file is missing).
 int Helpview_(const char* topic);
-// The text of a topic of a help file (lines joined by line feeds); false when missing.
-bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text);
+// The text of a topic of a help file (lines joined by line feeds); false when missing, and
+// when a line of the file holds a NUL byte or a control byte but the tab: *refused, when
+// given, then says which ("line 7: a NUL byte is not text"; empty otherwise).
+bool Read_Help_Topic(const std::string& path, const std::string& topic, std::string* text,
+                     std::string* refused = nullptr);
 
 // Messages shown so far (title and lines joined by " | ", CP850 as given).
 const std::vector<std::string>& Recorded_Messages();

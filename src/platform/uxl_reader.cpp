@@ -228,7 +228,10 @@ bool Read_Command(std::string_view line, Line_Cursor& c, Uxl_Gcmd* cmd) {
       cmd->text = std::string(text);
     } else {
       std::string rest;
-      for (; k < tokens.size(); ++k) rest += (rest.empty() ? "" : " ") + std::string(tokens[k]);
+      for (; k < tokens.size(); ++k) {
+        if (!rest.empty()) rest += ' ';
+        rest += tokens[k];
+      }
       cmd->text = rest;
     }
   } else if (Has_Name_Operand(cmd->code)) {

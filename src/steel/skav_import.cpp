@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/codepage.h"
 #include "steel/profil_modul.h"
+#include "ui/textfile.h"
 #include "zelkextr/dwqb.h"
 #include "zelkextr/qimport.h"
 
@@ -38,6 +40,29 @@ bool Read_Line(std::FILE* f, std::string* line) {
   }
   return any;
 }
+
+// The lines of the file, each text: numbers separated by blanks and tabs, a title between
+// quotes. A line that holds a NUL byte (which would cut a number or the title where it
+// stands) or another control byte is not read: false, with a message naming its line.
+struct Lines {
+  std::FILE* f;
+  std::FILE* messages;
+
+  bool Next(std::string* line) {
+    const long start = std::ftell(f);
+    if (!Read_Line(f, line)) return false;
+    const Control_Byte control = Find_Control_Byte_In_Line(*line, "\t");
+    if (!control) return true;
+    const int number = start >= 0 ? Line_Of_Offset(f, start + static_cast<long>(control.at)) : 0;
+    const std::string byte = (*line)[control.at] == '\0'
+                                 ? std::string("ein NUL-Byte")
+                                 : "das Steuerzeichen " + Shown_Bytes(line->substr(control.at, 1));
+    const std::string text = "Das Q7-SKAV-Profil enth\x84lt in Zeile " + std::to_string(number) +
+                             " " + byte + " und wird nicht eingelesen.";
+    Print_Profil_Message(messages, 0, text.c_str());
+    return false;
+  }
+};
 
 // The numbers of a line in sequence, as scanf would convert them: the count converted before
 // the first item that is not a number of its kind, is out of range or not finite.
@@ -70,13 +95,13 @@ class Items {
 };
 
 // One count line: a single number from 0 to 100; the message when beyond.
-bool Count(std::FILE* f, std::FILE* messages, const char* too_many, int* n) {
+bool Count(Lines& in, const char* too_many, int* n) {
   std::string line;
-  if (!Read_Line(f, &line)) return false;
+  if (!in.Next(&line)) return false;
   Items items(line);
   if (!items.Int(n) || *n < 0) return false;
   if (*n > kMax_Items) {
-    Print_Profil_Message(messages, 0, too_many);
+    Print_Profil_Message(in.messages, 0, too_many);
     return false;
   }
   return true;
@@ -95,10 +120,11 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
   std::memset(C.name, 0, sizeof C.name);
   std::strcpy(C.name, " ?????");
   if (!f) return 1;
+  Lines in{f, messages};
   std::string line;
 
   // Head: the section kind and an optional extension flag.
-  if (!Read_Line(f, &line)) return 1;
+  if (!in.Next(&line)) return 1;
   int kind = 0, extension = 0;
   {
     Items items(line);
@@ -111,7 +137,7 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
   C.ident[1] = C.ident[2] = 0;
 
   // Title: between the first single quote and the next (or the end of the line).
-  if (!Read_Line(f, &line)) return 1;
+  if (!in.Next(&line)) return 1;
   const size_t open = line.find('\'');
   if (open != std::string::npos) {
     const size_t close = line.find('\'', open + 1);
@@ -124,9 +150,9 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
 
   // Nodes.
   int n = 0;
-  if (!Count(f, messages, "Es sind zuviele Knoten im Q7-SKAV-Profil vorhanden.", &n)) return 1;
+  if (!Count(in, "Es sind zuviele Knoten im Q7-SKAV-Profil vorhanden.", &n)) return 1;
   for (int i = 0; i < n; ++i) {
-    if (!Read_Line(f, &line)) return 1;
+    if (!in.Next(&line)) return 1;
     Items items(line);
     int id;
     double y, z;
@@ -138,10 +164,10 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
 
   // Edges, their nodes as indices of the node table.
   int m = 0;
-  if (!Count(f, messages, "Es sind zuviele Kanten im Q7-SKAV-Profil vorhanden.", &m)) return 1;
+  if (!Count(in, "Es sind zuviele Kanten im Q7-SKAV-Profil vorhanden.", &m)) return 1;
   for (int i = 0; i < m; ++i) {
     C.line_start[i] = C.line_end[i] = -1;
-    if (!Read_Line(f, &line)) return 1;
+    if (!in.Next(&line)) return 1;
     Items items(line);
     int id, from, to;
     double t;
@@ -165,13 +191,13 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
   // Extension: wall parameters of the elements.
   if (available && (line_kinds || walls)) {
     int c = 0;
-    if (!Read_Line(f, &line)) return 1;
+    if (!in.Next(&line)) return 1;
     {
       Items items(line);
       if (!items.Int(&c)) return 1;
     }
     for (int i = 0; i < std::min(c, m); ++i) {
-      if (!Read_Line(f, &line)) return 1;
+      if (!in.Next(&line)) return 1;
       Items items(line);
       int k[4];
       double v[kElement_Items - 4];
@@ -193,7 +219,7 @@ int Read_SKAV_Profile(std::FILE* f, std::FILE* messages, int* line_kinds, DWQB_W
 
   // Extension: given section values.
   if (available && flags) {
-    if (!Read_Line(f, &line)) return 1;
+    if (!in.Next(&line)) return 1;
     Items items(line);
     int word = 0;
     if (!items.Int(&word)) return 1;

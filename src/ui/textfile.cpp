@@ -51,6 +51,20 @@ int Write_Quoted_String(std::FILE* file, const char* text) {
   return std::ferror(file) ? 1 : 0;
 }
 
+int Line_Of_Offset(std::FILE* file, long offset) {
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  int line = 1;
+  for (long i = 0, previous = 0; i < offset; ++i) {
+    const int c = std::fgetc(file);
+    if (c == EOF) break;
+    line += c == '\r' || (c == '\n' && previous != '\r');
+    previous = c;
+  }
+  std::fseek(file, here, SEEK_SET);
+  return line;
+}
+
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* version) {
   std::rewind(file);
   char line[511];

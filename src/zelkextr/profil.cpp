@@ -246,6 +246,29 @@ int Rotate_Byte(int n, int byte) {
   return static_cast<int>(((b >> k) | (b << (8 - k))) & 0xff);
 }
 
+namespace {
+
+// Why the names of a "ProfilData.bin" record (its first 5 + 39 bytes) are no names; empty
+// when they are: their lengths exceed the name field, or a name holds a NUL byte (which
+// would cut it: "HE2" NUL "20B" would be found as "HE2") or another control byte.
+std::string Name_Damage(const unsigned char* rec) {
+  if (rec[1] + rec[2] > kProfilDataNamen)
+    return "its names of " + std::to_string(rec[1]) + " and " + std::to_string(rec[2]) +
+           " bytes exceed the name field of " + std::to_string(kProfilDataNamen) + " bytes";
+  std::string names;
+  for (int i = 0; i < rec[1] + rec[2]; ++i)
+    names.push_back(static_cast<char>(Rotate_Byte(rec[0] & 0x0f, rec[5 + i])));
+  const std::string_view name = std::string_view(names).substr(0, rec[1]);
+  const std::string_view alternative = std::string_view(names).substr(rec[1]);
+  if (const Control_Byte control = Find_Control_Byte_In_Line(name))
+    return "its name \"" + Shown_Bytes(name) + "\": " + control.what;
+  if (const Control_Byte control = Find_Control_Byte_In_Line(alternative))
+    return "its alternative name \"" + Shown_Bytes(alternative) + "\": " + control.what;
+  return std::string();
+}
+
+}  // namespace
+
 int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* p) {
   unsigned char rec[kProfilDataSatz];
   if (std::fread(rec, 1, 5 + kProfilDataNamen, file) != 5 + kProfilDataNamen) return 0;
@@ -257,7 +280,7 @@ int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* p) {
   p->wert_c = rec[4] >> 3 & 7;
   p->wert_d = rec[4] & 7;
   Free_Names(p);
-  if (rec[1] + rec[2] > kProfilDataNamen) return -1;
+  if (!Name_Damage(rec).empty()) return -1;
   unsigned char names[kProfilDataNamen];
   for (int i = 0; i < kProfilDataNamen; ++i)
     names[i] = static_cast<unsigned char>(Rotate_Byte(n, rec[5 + i]));
@@ -295,16 +318,16 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   if (!f) return nullptr;
   long size = File_Size(f);
   const long count = size > 0 ? size / kProfilDataSatz : 0;
-  // A file of whole records whose name lengths all fit their field; anything else is refused.
+  // A file of whole records whose names all fit their field and are text; anything else is
+  // refused.
   std::string damage = Whole_Records(size, kProfilDataSatz);
   for (long i = 0; damage.empty() && i < count; ++i) {
-    unsigned char head[3];
-    if (std::fseek(f, i * kProfilDataSatz, SEEK_SET) != 0 || std::fread(head, 1, 3, f) != 3)
+    unsigned char head[5 + kProfilDataNamen];
+    if (std::fseek(f, i * kProfilDataSatz, SEEK_SET) != 0 ||
+        std::fread(head, 1, sizeof head, f) != sizeof head)
       damage = "record " + std::to_string(i + 1) + " cannot be read";
-    else if (head[1] + head[2] > kProfilDataNamen)
-      damage = "record " + std::to_string(i + 1) + ": its names of " + std::to_string(head[1]) +
-               " and " + std::to_string(head[2]) + " bytes exceed the name field of " +
-               std::to_string(kProfilDataNamen) + " bytes";
+    else if (const std::string names = Name_Damage(head); !names.empty())
+      damage = "record " + std::to_string(i + 1) + ": " + names;
   }
   if (!damage.empty()) {
     std::fclose(f);

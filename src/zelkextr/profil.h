@@ -69,7 +69,8 @@ ProfilData_Struct* Read_ProfilData(const char* name);
 void Free_ProfilData(ProfilData_Struct* profil);
 
 // Reads the next record into profil (names of an earlier read are released): 1, 0 at the end
-// of the file, -1 for a record whose name lengths exceed the name field.
+// of the file, -1 for a record whose name lengths exceed the name field or whose names hold
+// a NUL byte or another control byte.
 int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* profil);
 
 // The byte rotated right by n bits (n = 0 leaves it).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bitmaps.h"
+#include "platform/codepage.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/host_env.h"
@@ -112,13 +113,21 @@ void Set_Profilmanager_Default(const char* text) {
 
 void Set_Profilmanager_Filter(const char* text) { Replace_Text(&g_filter, text); }
 
-int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size) {
+int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size, std::string* refused) {
+  if (refused) refused->clear();
   if (!file || !answer || size < 2) return 0;
+  answer[0] = '\0';
   char line[101];
   int n = 0, c = 0;
   while (n < 100 && (c = std::fgetc(file)) != EOF && c != '\n') line[n++] = static_cast<char>(c);
   // the line end goes (LF or CRLF); a last line without one keeps all its characters
   if (n > 0 && line[n - 1] == '\r') --n;
+  // A profile name is text: a NUL byte would cut it, a control byte would stand in the job
+  // file, whose reader refuses it.
+  if (const Control_Byte control = Find_Control_Byte_In_Line(std::string_view(line, n))) {
+    if (refused) *refused = "line 1: " + control.what;
+    return 0;
+  }
   line[n] = '\0';
   Copy_Trim_Text(line, answer, size, kTrimLeading | kTrimTrailing);
   return answer[0] != '\0' ? 1 : 0;
@@ -168,9 +177,15 @@ char* Call_Profilmanager(int) {
   if (Is_Profil_Table(path)) return nullptr;
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (!file) return nullptr;
-  int found = Read_Profilmanager_Answer(file, g_answer, sizeof g_answer);
+  std::string refused;
+  int found = Read_Profilmanager_Answer(file, g_answer, sizeof g_answer, &refused);
   std::fclose(file);
   std::remove(path.c_str());
+  if (!refused.empty()) {
+    const std::string line =
+        "answer of the profile manager " + path + " " + refused + "; the profile stays as it was";
+    Show_Message({line.c_str()});
+  }
   return found ? g_answer : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Enables the profile manager and sets the thin-walled solver's outline switch; 1.
 int Enable_Profilmanager();
@@ -27,7 +28,10 @@ char* Call_Profilmanager(int mode);
 
 // Reads the manager's answer: the first line (at most 100 characters) without its line end
 // and without blanks at both ends; 1 with a name in answer (size >= 101), 0 without one.
-int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size);
+// A line that holds a NUL or another control byte is no answer: 0, and *refused, when
+// given, says which ("line 1: a NUL byte is not text"; empty otherwise).
+int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size,
+                              std::string* refused = nullptr);
 
 // Back to the state at program start (tests).
 void Reset_Profilmanager();

@@ -44,6 +44,14 @@ int Leftovers() {
   return n;
 }
 
+// The line a run writes for a link of the user uid at the title's or the job's name.
+std::string Link_Refused(const std::string& name, unsigned uid) {
+  const std::string link =
+      ": it is a symbolic link of another user (uid " + std::to_string(uid) + "), not followed; ";
+  return name == kJobName ? "varbx: " + name + link + "the job file is left unchanged\n"
+                          : "varbx: title file " + name + link + "the position has no title\n";
+}
+
 class BatchNeighbourTest : public TempDirTest {
  protected:
   static int Run(std::string* err) { return Run_Varbx({"M", "x", "1", "x", "-refresh"}, err); }
@@ -64,11 +72,12 @@ class BatchNeighbourTest : public TempDirTest {
   }
 };
 
-// A neighbour with write access to the shared folder plants links at the member's title and
-// job names: to a file only root may read, to another member's 0600 job. Root's run follows
-// neither (before, the title's first line stood in the list and the other job was copied
-// into this member); a link of the folder's owner is the owner's own and is followed.
-TEST_F(BatchNeighbourTest, LinksANeighbourPlantsAreNotFollowed) {
+// Links planted at the member's title and job names in the owner's shared folder, to a file
+// only root may read and to another member's 0600 job, by a neighbour or by the folder's
+// owner. Root's run follows none of them: the title's first line would stand in the list,
+// the other job would be copied into a job file given to the folder's owner (before, the
+// owner's links were followed).
+TEST_F(BatchNeighbourTest, LinksOfOtherUsersAreNotFollowed) {
   if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
   Write_File("secret", "Geheim: nur root\n");
   ASSERT_EQ(chmod("secret", 0600), 0);
@@ -77,7 +86,6 @@ TEST_F(BatchNeighbourTest, LinksANeighbourPlantsAreNotFollowed) {
   ASSERT_EQ(chmod("other/OTHER_01.INP", 0600), 0);
   const std::string secret = dir_ + "/secret", other = dir_ + "/other/OTHER_01.INP";
   Owners_Folder("shared", 01777);
-  Owners_File("owners.INP", kJob, 0600);
   struct Case {
     const char* name;
     const char* link;         // the name the link is planted at
@@ -87,12 +95,13 @@ TEST_F(BatchNeighbourTest, LinksANeighbourPlantsAreNotFollowed) {
     std::string says;  // stderr, whole
   } cases[] = {
       {"title linked by a neighbour", "M_01.TXT", secret, kNeighbourUid, 0,
-       "varbx: title file M_01.TXT: it is a symbolic link of another user (uid 65534), not "
-       "followed; the position has no title\n"},
+       Link_Refused("M_01.TXT", 65534)},
       {"job linked by a neighbour", kJobName, other, kNeighbourUid, 1,
-       "varbx: M_01.INP: it is a symbolic link of another user (uid 65534), not followed; the "
-       "job file is left unchanged\n"},
-      {"job linked by the folder's owner", kJobName, "owners.INP", kOwnerUid, 0, ""},
+       Link_Refused(kJobName, 65534)},
+      {"title linked by the folder's owner", "M_01.TXT", secret, kOwnerUid, 0,
+       Link_Refused("M_01.TXT", 65533)},
+      {"job linked by the folder's owner", kJobName, other, kOwnerUid, 1,
+       Link_Refused(kJobName, 65533)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,11 +115,87 @@ TEST_F(BatchNeighbourTest, LinksANeighbourPlantsAreNotFollowed) {
     const std::string list = Read_File(kListName);
     EXPECT_EQ(list.find("Geheim"), std::string::npos);
     EXPECT_EQ(File_Exists(kListName), c.status == 0);
-    // A refused link stays as it was planted; the owner's link is replaced by the job.
-    EXPECT_EQ(Is_Link(c.link), c.uid == kNeighbourUid);
+    EXPECT_TRUE(Is_Link(c.link));  // a refused link stays as it was planted
   }
   EXPECT_EQ(Read_File(other), kJob);
   EXPECT_EQ(Read_File(secret), "Geheim: nur root\n");
+}
+
+// User V runs a member in A's shared 0777 folder, where A linked the title to V's 0600 note
+// and the job to V's 0600 job: V's run follows neither (before, V's note stood in the 0644
+// list and V's job was copied into a 0644 job file, both A's to read). In V's own folder V's
+// own links are followed, and the job file that replaces the link keeps the 0600 of the job
+// read.
+TEST_F(BatchNeighbourTest, SecondUserFollowsOnlyOwnLinks) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  const unsigned V = kNeighbourUid, A = kOwnerUid;
+  for (const char* folder : {"v_home", "a_shared"}) {
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chown(folder, folder[0] == 'v' ? V : A, folder[0] == 'v' ? V : A), 0);
+    ASSERT_EQ(chmod(folder, folder[0] == 'v' ? 0700 : 0777), 0);
+  }
+  const std::string note = dir_ + "/v_home/note.txt", job = dir_ + "/v_home/job.INP";
+  ASSERT_EQ(
+      Run_As_User(V,
+                  [&] {
+                    umask(022);
+                    Write_File(note, "V: Kontonummer\n");
+                    Write_File(job, kJob);
+                    return chmod(note.c_str(), 0600) == 0 && chmod(job.c_str(), 0600) == 0 ? 0 : 1;
+                  }),
+      0);
+  struct Case {
+    const char* name;
+    const char* folder;
+    unsigned planter;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"A's links in A's shared folder", "a_shared", A, 1,
+       Link_Refused("M_01.TXT", 65533) + Link_Refused(kJobName, 65533)},
+      {"V's own links in V's own folder", "v_home", V, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir_ + "/" + c.folder;
+    ASSERT_EQ(Run_As_User(c.planter,
+                          [&] {
+                            return chdir(folder.c_str()) == 0 &&
+                                           symlink(note.c_str(), "M_01.TXT") == 0 &&
+                                           symlink(job.c_str(), kJobName) == 0
+                                       ? 0
+                                       : 1;
+                          }),
+              0);
+    const int status = Run_As_User(V, [&] {
+      umask(022);
+      unsetenv("DRAM");  // the test's DRAM folder is root's
+      if (chdir(folder.c_str()) != 0) return 100;
+      std::string err;
+      const int ran = Run(&err);
+      Write_File("stderr.txt", err);
+      return ran;
+    });
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(Read_File("stderr.txt"), c.says);
+    EXPECT_EQ(File_Exists(kListName), c.status == 0);
+    struct stat st;
+    ASSERT_EQ(lstat(kJobName, &st), 0);
+    if (c.status == 0) {
+      // The job read through V's own link, written back in its place with the job's 0600.
+      EXPECT_TRUE(S_ISREG(st.st_mode));
+      EXPECT_EQ(st.st_mode & 0777, 0600u);
+      EXPECT_EQ(st.st_uid, V);
+      EXPECT_NE(Read_File(kListName).find("V: Kontonummer"), std::string::npos)
+          << "the title of V's own link";
+    } else {
+      EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  EXPECT_EQ(Read_File(job), kJob);
 }
 
 // Root runs a member in its owner's folder: the job, the list and the lock stay the owner's
@@ -145,6 +230,47 @@ TEST_F(BatchNeighbourTest, RootRunLeavesTheMemberToItsOwner) {
                           }),
               0);
   }
+}
+
+// A file another user shares (0666) hard-linked, or a link planted, at the member's lock
+// name in the owner's shared folder: root's batch run takes neither, says which in one line
+// and ends with 1; the shared file stays its owner's. Before, root gave the hard-linked file
+// to the folder's owner (who could then lock its owner out), and a link at the lock name
+// read "cannot be made: Permission denied".
+TEST_F(BatchNeighbourTest, LockNameHoldingAnotherFileIsRefused) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Owners_Folder("shared", 01777);
+  Owners_File(kJobName, kJob, 0644);
+  ASSERT_EQ(Run_As_User(kNeighbourUid,
+                        [] {
+                          Write_File("neighbours", "V shares this\n");
+                          return chmod("neighbours", 0666);
+                        }),
+            0);
+  struct Case {
+    const char* name;
+    std::function<int()> plant;  // run as the neighbour
+    const char* says;
+  } cases[] = {
+      {"hard link", [] { return link("neighbours", "M_01.INP.LCK"); },
+       "varbx: M_01.INP: the lock file M_01.INP.LCK is a hard link: the file has 2 names, a lock "
+       "file one; nothing was read or written\n"},
+      {"symbolic link", [] { return symlink("neighbours", "M_01.INP.LCK"); },
+       "varbx: M_01.INP: the lock file M_01.INP.LCK is a symbolic link, not a lock file; nothing "
+       "was read or written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove("M_01.INP.LCK");
+    ASSERT_EQ(Run_As_User(kNeighbourUid, c.plant), 0);
+    std::string err;
+    EXPECT_EQ(Run(&err), 1);
+    EXPECT_EQ(err, c.says);
+    EXPECT_FALSE(File_Exists(kListName));
+    EXPECT_EQ(Owner_Of("neighbours"), kNeighbourUid);
+    EXPECT_EQ(Owner_Of("M_01.INP.LCK"), kNeighbourUid);
+  }
+  EXPECT_EQ(Read_File(kJobName), kJob);
 }
 
 // An editor saves the job while a batch run of the member is at work (the hook stands for

@@ -233,7 +233,7 @@ TEST_F(JobFileExactTest, AcceptedChangedFilesAreWrittenBackAsRead) {
         case 0: job[at] = byte; break;
         case 1: job.erase(at, 1); break;
         case 2: job.insert(at, 1, byte); break;
-        default: job.insert(at, " " + std::to_string(random() % 10)); break;
+        default: job.insert(at, std::string(" ").append(std::to_string(random() % 10))); break;
       }
       if (Read_Quietly(job) != 1) continue;
       ++accepted;

@@ -43,7 +43,9 @@ inline std::string Timber_Scenario(std::vector<Scenario_Shot>* shots) {
   std::string s;
   int n = 0;
   auto shot = [&](bool sketch) {
-    std::string f = "a" + std::to_string(++n) + ".png";
+    std::string f = "a";
+    f += std::to_string(++n);
+    f += ".png";
     shots->push_back({f, sketch});
     s += "shot " + f + "\n";
   };

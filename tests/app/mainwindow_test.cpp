@@ -66,7 +66,7 @@ TEST_F(MainWindowProgramTest, TimberScenarioSavesEveryEditAndRedrawsAfterEach) {
   std::vector<Scenario_Shot> shots;
   std::string err;
   ASSERT_EQ(Run(Timber_Scenario(&shots), &err), 0) << err;
-  EXPECT_NE(err.find("Datenzustand | gesichert"), std::string::npos) << err;
+  EXPECT_NE(err.find("varbx: Datenzustand\nvarbx: gesichert\n"), std::string::npos) << err;
   EXPECT_TRUE(File_Exists("TRAE_01.UXL"));  // the list was rewritten with the job
 
   ASSERT_EQ(Set_Job_Files("TRAE", 1), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -87,6 +88,46 @@ TEST_F(StartupTest, TitleInUtf8IsReadAsUtf8) {
   EXPECT_EQ(std::string(Job_Files.position_title), std::string(97, '\x84'));
 }
 
+// The title is text: a first line that holds a NUL byte (which cut it before: "Decke" NUL
+// "über EG" gave the title "Decke") or another control byte (an escape sequence, a tab) gives
+// no title and one line naming the file, the line and the byte; the run goes on. Later lines
+// are not read.
+TEST_F(StartupTest, TitleWithANulOrControlByteIsNoTitle) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string content;
+    std::string title;
+    std::string says;
+  } const cases[] = {
+      {"Decke\0\x81"
+       "ber EG\n"s,
+       "",
+       "varbx: title file T_01.TXT line 1: a NUL byte is not text; the position has no title\n"},
+      {"Decke \x1B]0;x\a EG\r\n", "",
+       "varbx: title file T_01.TXT line 1: the control byte \\x1B is not text; the position has "
+       "no title\n"},
+      {"Decke\tEG\n", "",
+       "varbx: title file T_01.TXT line 1: the control byte \\x09 is not text; the position has "
+       "no title\n"},
+      {"Decke EG\nzweite\0Zeile\n"s, "Decke EG", ""},
+  };
+  ASSERT_EQ(Set_Job_Files("T", 1), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Write_File("T_01.TXT", c.content);
+    const int status = Run_In_Child([] {
+      std::freopen("stderr.txt", "w", stderr);
+      std::strcpy(Job_Files.position_title, "old");
+      Read_Position_Title();
+      Write_File("title.txt", Job_Files.position_title);
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read_File("stderr.txt"), c.says);
+    EXPECT_EQ(Read_File("title.txt"), c.title);
+  }
+}
+
 // Four arguments run the interactive mode, which needs EXEC, DRAM and TEMP; a fifth must
 // be the batch switch, and more are a usage error.
 TEST_F(StartupTest, ModesByArgumentCount) {
@@ -143,9 +184,13 @@ TEST_F(StartupTest, UnwritableListIsAFailure) {
   std::filesystem::create_directory("L_01.UXL");
   std::string err;
   EXPECT_EQ(Run_Varbx({"L", "x", "1", "x", "-refresh"}, &err), 1);
-  EXPECT_NE(err.find("Drucklistendatei"), std::string::npos) << err;
-  EXPECT_NE(err.find("L_01.UXL"), std::string::npos) << err;        // the file
-  EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;  // and the reason
+  // The box's German text and the English reason that names the file, each a line of its
+  // own (before, both stood on one line).
+  EXPECT_NE(err.find("varbx: Die Drucklistendatei kann nicht ge\xC3\xB6"
+                     "ffnet werden\n"
+                     "varbx: L_01.UXL: it is a folder, not a file; the old list is kept\n"),
+            std::string::npos)
+      << err;
   // The list is written before the job file: without its list the job is not written.
   EXPECT_NE(err.find("the job file is left unchanged"), std::string::npos) << err;
   EXPECT_FALSE(File_Exists("L_01.INP"));

@@ -155,6 +155,35 @@ TEST_F(BopTest, AFactorBelowOneIsRefusedWithOneMessage) {
   EXPECT_EQ(lines, 2u);  // one line per refused pair
 }
 
+// The factor file is text: a NUL byte (which cut gamma_c "1." NUL "6" to 1.0 before) or
+// another control byte refuses the whole file with its line; the built-in pairs apply.
+TEST_F(BopTest, ANulOrControlByteRefusesTheFile) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    const char* says;
+  } const cases[] = {
+      {"V1\n 1.4 1.1\n 1.\0"
+       "6 1.2\n"s,
+       "varbx: _BOP.EIN line 3: a NUL byte is not text; the built-in partial factors are used\n"},
+      {"V1\r\n 1.4 1.1\x1A\r\n"s,
+       "varbx: _BOP.EIN line 2: the control byte \\x1A is not text; the built-in partial "
+       "factors are used\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Reset_Aufgabe_Modul();
+    Write_File("_BOP.EIN", c.text);
+    testing::internal::CaptureStderr();
+    Paare(1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.says);
+  }
+  // Tabs and form feeds are blanks of the file.
+  Reset_Aufgabe_Modul();
+  Write_File("_BOP.EIN", "V1\n\t1.4\t1.1\f\n 1.2 1.05\n 1.6 1.2\n");
+  Paare(1.4, 1.1, 1.2, 1.05, 1.6, 1.2, 1.5, 1.15);
+}
+
 TEST_F(BopTest, FactorsOfTheOldCode) {
   BOP_Faktoren f;
   Lies_BOP_Faktoren(1, &f);

@@ -44,7 +44,11 @@ KRVParam Block(int ni, int nd, int ns) {
   EXPECT_EQ(Realloc_KRVParam(&p, ni, nd, ns), 1);
   for (int i = 0; i < ni; ++i) p.ints[i] = i + 1;
   for (int i = 0; i < nd; ++i) p.dbls[i] = 0.5 * (i + 1);
-  for (int i = 0; i < ns; ++i) p.strs[i] = strdup(("t" + std::to_string(i)).c_str());
+  for (int i = 0; i < ns; ++i) {
+    std::string text = "t";
+    text += std::to_string(i);
+    p.strs[i] = strdup(text.c_str());
+  }
   return p;
 }
 
@@ -164,6 +168,46 @@ TEST(KRVParamTest, FailedReadsAndCountsTheFileCannotHold) {
   EXPECT_EQ(Read_KRVParam(in.f, 0, 0, 0, &q, 1), 0);
   EXPECT_EQ(q.ints, nullptr);  // refused before anything was allocated
   EXPECT_EQ(Read_KRVParam(in.f, 0, 0, 0, nullptr, 1), 0);
+}
+
+// The block is text: a NUL byte that would cut a number (12 NUL 3 read as 12) or a text
+// where it stands, and any other control byte where a value, its end or a text's character
+// belongs, refuses the block with the line and the byte. Tabs are white space.
+TEST(KRVParamTest, ControlByteRefusesTheBlockWithItsLine) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    const char* says;
+  } const cases[] = {
+      {"1 0 0\n 12\0"
+       "3\n"s,
+       "line 2: a NUL byte is not text"},
+      {"0 0 1\n\xAE"
+       "ab\0cd\xAF\n"s,
+       "line 2: a NUL byte is not text"},
+      {"0 0 1\n\xAE"
+       "ab\x1B[2J\xAF\n",
+       "line 2: the control byte \\x1B is not text"},
+      {"0 1 0\r\n 1.5\x01\r\n", "line 2: the control byte \\x01 is not text"},
+      {"1 0 0\r\x7F 5\r", "line 2: the control byte \\x7F is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Input in(c.text);
+    KRVParam q;
+    std::string error;
+    EXPECT_EQ(Read_KRVParam(in.f, 0, 0, 0, &q, 1, &error), 0);
+    EXPECT_EQ(error, c.says);
+    Destroy_KRVParam(&q);
+  }
+  Input in("1\t0\t1\n\t5\n\xAEok\xAF\n");
+  KRVParam q;
+  std::string error = "old";
+  ASSERT_EQ(Read_KRVParam(in.f, 0, 0, 0, &q, 1, &error), 1);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(q.ints[0], 5);
+  EXPECT_STREQ(q.strs[0], "ok");
+  Destroy_KRVParam(&q);
 }
 
 TEST(PointOnBeamTest, RecordsWriteReadAndFail) {

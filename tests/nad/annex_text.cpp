@@ -19,6 +19,14 @@ namespace {
 constexpr int kAll = INT_MIN;
 constexpr int kMax = INT_MAX;
 
+// " n" and a line end, as the writer writes a section version or an annex code.
+std::string Number_Line(int n) {
+  std::string line = " ";
+  line += std::to_string(n);
+  line += '\n';
+  return line;
+}
+
 #define EC2_I(x, from)                                                                         \
   Item {                                                                                       \
 #x, [](void* p) { return Field{&static_cast<NAD_EC2_Data*>(p)->x, nullptr}; }, true, from, \
@@ -195,7 +203,7 @@ void Add_Lines(const std::vector<Line>& layout, const Options& o, Section* s) {
   int k = 0;
   for (const Line& line : layout) {
     if (line.is_version) {
-      s->text += " " + std::to_string(o.version) + "\n";
+      s->text += Number_Line(o.version);
       continue;
     }
     bool emitted = false;
@@ -213,7 +221,9 @@ void Add_Lines(const std::vector<Line>& layout, const Options& o, Section* s) {
         continue;
       }
       if (o.words_in_12 && o.version == 12 && item.word_in_12) {
-        s->text += With_Token(item.format, "w" + std::to_string(k));
+        std::string word = "w";
+        word += std::to_string(k);
+        s->text += With_Token(item.format, word);
         continue;
       }
       double value = name == "annex_code" ? o.annex_code : item.is_int ? k : k + 0.25;
@@ -247,7 +257,7 @@ Section EC2_Section(const Options& o) {
 
 Section EC5_Section(const Options& o) {
   Section s;
-  s.text = " " + std::to_string(o.version) + "\n " + std::to_string(o.annex_code) + "\n";
+  s.text = Number_Line(o.version) + Number_Line(o.annex_code);
   Add_Lines(EC5_Layout(), o, &s);
   return s;
 }
@@ -266,7 +276,7 @@ std::string EC0_Text(int version, int groups, double base) {
   };
   for (int i = 0; i < groups * 7; ++i) add(2);
   for (int i = 0; i < 12; ++i) add(3);
-  t += " " + std::to_string(version) + "\n";
+  t += Number_Line(version);
   for (int i = 0; i < 4 * (version >= 4 ? 15 : 14); ++i) add(2);
   for (int i = 0; i < 14 + 7 + 31 + 1; ++i) add(3);
   if (version >= 5) add(12);

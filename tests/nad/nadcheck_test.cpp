@@ -267,6 +267,16 @@ class AnnexBatchTest : public TempDirTest {
     std::filesystem::remove("BETN_01.UXL");
     return Run_Varbx({"BETN", "x", "1", "x", "-refresh"}, err);
   }
+  // The batch run refuses the annex: exit 1, one line on stderr that holds says, the job
+  // file as it was and no list.
+  void Expect_Refused(const std::string& annex, const std::string& says) {
+    std::string err;
+    EXPECT_EQ(Run_With(annex, &err), 1) << err;
+    EXPECT_NE(err.find(says), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
+    EXPECT_EQ(Read_File("BETN_01.INP"), job_);
+    EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+  }
   std::string job_;
 };
 
@@ -363,17 +373,59 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
     // The line of the damaged token: the first character that differs.
     size_t first = at;
     while (first < at + c.from.size() && annex[first] == shipped[first]) ++first;
-    std::string err;
-    EXPECT_EQ(Run_With(annex, &err), 1) << err;
     const int line =
         c.fault_at.empty() ? Line_At(annex, first) : Line_At(annex, annex.find(c.fault_at, at));
-    EXPECT_NE(err.find("Deutschland.NAD line " + std::to_string(line) + ": " + c.says),
-              std::string::npos)
-        << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
-    EXPECT_EQ(Read_File("BETN_01.INP"), job_);
-    EXPECT_FALSE(File_Exists("BETN_01.UXL"));
+    Expect_Refused(annex, "Deutschland.NAD line " + std::to_string(line) + ": " + c.says);
   }
+}
+
+// A NUL byte or another control byte in the annex text: refused with the line (and, inside a
+// number, the field), nothing designed. Before, the NUL cut gamma_c 1.500000 on line 179 to
+// "1." and the example's support steel fell from 15.1 to 14.1 cm² with exit 0 and no
+// message; a NUL in the name printed "mit NA Deu".
+TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
+  using namespace std::string_literals;
+  const std::string shipped = Shipped();
+  const size_t gamma_c = Find_In_Section(shipped, "#EC2", " 1.500000 1.150000 1.500000") + 1;
+  const size_t name = shipped.find("Deutschland");
+  struct Case {
+    const char* name;
+    size_t at;  // where the damage replaces one byte (the end: appended)
+    std::string by;
+    std::string says;
+  } const cases[] = {
+      {"NUL inside gamma_c", gamma_c + 2, "\0"s,
+       "line 179: EC2 gamma_c[0] \"1.\\x0000000\": a NUL byte is not text"},
+      {"NUL as the blank behind gamma_c", gamma_c + 8, "\0"s,
+       "line 179: EC2 gamma_c[0] \"1.500000\\x001.150000\": a NUL byte is not text"},
+      {"NUL inside the name", name + 3, "\0"s, "line 3: a NUL byte is not text"},
+      {"escape sequence inside the name", name + 3, "\x1B[2J",
+       "line 3: the control byte \\x1B is not text"},
+      {"Ctrl-Z at the end of the file", shipped.size(), "\x1A",
+       "line " + std::to_string(Line_At(shipped, shipped.size())) +
+           ": the control byte \\x1A is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string annex = shipped;
+    if (c.at < annex.size())
+      annex.replace(c.at, 1, c.by);
+    else
+      annex += c.by;
+    Expect_Refused(annex, "data/NAD/Deutschland.NAD " + c.says +
+                              "; the national annex is refused and nothing is computed\n");
+  }
+}
+
+// A fault of no line, the timber section missing, is named as the others: the file, a
+// colon, what (before, the colon was missing).
+TEST_F(AnnexBatchTest, MissingSectionIsNamedAfterAColon) {
+  std::string annex = Shipped();
+  const size_t ec5 = annex.find("\n\n\n#EC5\n");
+  annex.erase(ec5, annex.find("\n\n\n#EC6\n") - ec5);
+  Expect_Refused(annex, "varbx: " + dir_ +
+                            "/data/NAD/Deutschland.NAD: the section \"#EC5\" is missing; the "
+                            "national annex is refused and nothing is computed\n");
 }
 
 // The header's annex code 0 leaves the national rules off: the example is designed by the

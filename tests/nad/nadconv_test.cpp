@@ -184,6 +184,21 @@ TEST_F(StoreConversionTest, FailedAnnexFileLeavesTheConversionToTheNextRun) {
   EXPECT_EQ(Read_File(Dram() + "/NADs-EC2.DEF"), Three_Entry_Store());
 }
 
+// The store is text: a NUL byte in a name or a number (which cut it where it stands, and the
+// annex file written from it then held the cut value or name) refuses the whole store with
+// its line; nothing is converted.
+TEST_F(StoreConversionTest, StoreWithANulByteIsNotConverted) {
+  std::string store = Three_Entry_Store();
+  store.replace(store.find("Nordland") + 4, 1, 1, '\0');
+  Write_File(Dram() + "/NADs-EC2.DEF", store);
+  testing::internal::CaptureStderr();
+  Safeguard_Proper_Version();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varbx: old annex store " + Dram() +
+                "/NADs-EC2.DEF line 3: a NUL byte is not text; it is not converted\n");
+  EXPECT_TRUE(std::filesystem::is_empty(Dram() + "/NADS"));
+}
+
 TEST_F(StoreConversionTest, DamagedEntryIsWrittenWithWhatWasRead) {
   // The first entry breaks off in its concrete data; the second is read whole.
   std::string broken = EC2_Section({18}).text;

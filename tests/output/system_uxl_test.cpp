@@ -494,7 +494,7 @@ TEST_F(SystemList, ValuesStayWholeWhenTheTextWraps) {
       std::string zeile;
       for (const Uxl_Run& r : item.runs) zeile += r.utf8;
       for (size_t at; (at = zeile.find("\xC2\xA0")) != std::string::npos;)
-        zeile.replace(at, 2, " ");
+        zeile.replace(at, 2, 1, ' ');
       zeilen.push_back(zeile);
     }
   std::vector<std::string> werte = {"h/b = 55.0 / 30.0 cm", "r=4.5 cm", "a=25.0 cm",

@@ -126,6 +126,25 @@ TEST_F(EventsTest, ScriptLinesThatMeanNothingAreReportedAndSkipped) {
   EXPECT_EQ(_M_XPOS * 10 + _M_YPOS, 34);
 }
 
+// A script line is text: one that holds a NUL byte (which cut the typed text before) or
+// another control byte (which was typed as a key: ESC) is reported with its line and what
+// it holds, and skipped as a whole.
+TEST_F(EventsTest, ScriptLineWithANulOrControlByteIsSkipped) {
+  using namespace std::string_literals;
+  Script("type ab\0cd\ntype x\x1B[2J\nmove 3 4\n"s);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(GetKRVMessage_(0), KRV_MSG_MOVE);  // no key typed before it
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("events.txt line 1: a NUL byte is not text, the line is skipped: \"type "
+                     "ab\\x00cd\"\n"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("events.txt line 2: the control byte \\x1B is not text, the line is "
+                     "skipped: \"type x\\x1B[2J\"\n"),
+            std::string::npos)
+      << err;
+}
+
 TEST_F(EventsTest, ClipboardKeepsCodePage850TextAndItsLength) {
   EXPECT_EQ(KRVSetClipboardText_("Gr\x94\xE1"
                                  "e\r\nzwei"),

@@ -276,9 +276,9 @@ class SharedFolderTest : public FilesTest {
   }
 };
 
-// The member's input names: a link is followed when it is the running user's (root's here)
-// or the folder owner's, never when a neighbour planted it. Each link is made by a child
-// process as its user. The data files' reader still follows links (they are not the
+// The member's input names: a link is followed when it is the running user's (root's here),
+// never when another user planted it, the folder's owner included. Each link is made by a
+// child process as its user. The data files' reader still follows links (they are not the
 // member's names).
 TEST_F(SharedFolderTest, LinkOfAnotherUserAtAMembersNameIsNotFollowed) {
   Write_File("secret", "first line of a root-only file\n");
@@ -291,7 +291,8 @@ TEST_F(SharedFolderTest, LinkOfAnotherUserAtAMembersNameIsNotFollowed) {
     const char* says;
   } cases[] = {
       {"shared/BY_ROOT.TXT", 0, 1, ""},
-      {"shared/BY_OWNER.TXT", kOwnerUid, 1, ""},
+      {"shared/BY_OWNER.TXT", kOwnerUid, -1,
+       "it is a symbolic link of another user (uid 65533), not followed"},
       {"shared/BY_NEIGHBOUR.TXT", kNeighbourUid, -1,
        "it is a symbolic link of another user (uid 65534), not followed"},
   };
@@ -311,8 +312,8 @@ TEST_F(SharedFolderTest, LinkOfAnotherUserAtAMembersNameIsNotFollowed) {
 }
 
 // Root writing in another user's folder: the file it replaces keeps its owner (and mode),
-// a new file and a file in place of a link take the folder's owner; the lock file, made or
-// found, is the folder owner's, so the owner can take the lock and delete it afterwards.
+// a new file and a file in place of a link take the folder's owner; the lock file root
+// makes is the folder owner's, so the owner can take the lock and delete it afterwards.
 TEST_F(SharedFolderTest, RootKeepsTheOwnerOfWhatItReplaces) {
   ASSERT_EQ(chmod("shared", 0755), 0);
   ASSERT_EQ(chdir("shared"), 0);
@@ -341,42 +342,86 @@ TEST_F(SharedFolderTest, RootKeepsTheOwnerOfWhatItReplaces) {
   struct stat st;
   ASSERT_EQ(stat("M_01.INP", &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-  // A lock root made, and one a root run of an older version left behind as root's.
-  Write_File("OLD.LCK", "");
-  for (const char* lock_name : {"M_01.INP.LCK", "OLD.LCK"}) {
-    SCOPED_TRACE(lock_name);
-    {
-      File_Lock lock;
-      std::string error;
-      ASSERT_EQ(lock.Acquire(lock_name, 100, &error), 1) << error;
-    }
-    EXPECT_EQ(Owner_Of(lock_name), kOwnerUid);
-    EXPECT_EQ(Run_As_User(kOwnerUid,
-                          [&] {
-                            File_Lock lock;
-                            std::string error;
-                            if (!lock.Acquire(lock_name, 100, &error)) return 1;
-                            lock.Release();
-                            return unlink(lock_name) == 0 ? 0 : 2;
-                          }),
-              0);
+  // The lock root makes.
+  {
+    File_Lock lock;
+    std::string error;
+    ASSERT_EQ(lock.Acquire("M_01.INP.LCK", 100, &error), 1) << error;
   }
-}
-
-// A lock file the member's owner cannot write (made 0644 by someone else) still locks: a
-// lock needs the file open, not writable.
-TEST_F(SharedFolderTest, ReadOnlyLockFileStillLocks) {
-  ASSERT_EQ(chdir("shared"), 0);
-  Write_File("M.LCK", "");
-  ASSERT_EQ(chmod("M.LCK", 0644), 0);
-  ASSERT_EQ(chown("M.LCK", kNeighbourUid, kNeighbourUid), 0);
+  EXPECT_EQ(Owner_Of("M_01.INP.LCK"), kOwnerUid);
   EXPECT_EQ(Run_As_User(kOwnerUid,
-                        [] {
+                        [&] {
                           File_Lock lock;
                           std::string error;
-                          return lock.Acquire("M.LCK", 100, &error) ? 0 : 1;
+                          if (!lock.Acquire("M_01.INP.LCK", 100, &error)) return 1;
+                          lock.Release();
+                          return unlink("M_01.INP.LCK") == 0 ? 0 : 2;
                         }),
             0);
+}
+
+// A lock file found at the lock's name is taken only as a plain file with one name of the
+// runner or of the folder's owner, and is never given away: root runs in the owner's shared
+// folder (the owner's and the runner's files lock, read-only too: a lock needs the file
+// open, not writable). Anything else is refused with its name and stays as it was; before,
+// root gave whatever regular file stood there, a neighbour's file hard-linked at the name
+// included, to the folder's owner, who could then lock the neighbour out.
+TEST_F(SharedFolderTest, FoundLockFileIsTakenOnlyAsAPlainFileOfRunnerOrOwner) {
+  ASSERT_EQ(chdir("shared"), 0);
+  Write_File("neighbours", "shared with everyone\n");
+  ASSERT_EQ(chown("neighbours", kNeighbourUid, kNeighbourUid), 0);
+  ASSERT_EQ(chmod("neighbours", 0666), 0);
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    unsigned owner;    // of the file at the name before and after
+    const char* says;  // empty: the lock is taken
+  } cases[] = {
+      {"root's, left by an older run as root", [] { Write_File("M.LCK", ""); }, 0, ""},
+      {"the folder owner's, read-only",
+       [] {
+         Write_File("M.LCK", "");
+         ASSERT_EQ(chmod("M.LCK", 0444), 0);
+         ASSERT_EQ(chown("M.LCK", kOwnerUid, kOwnerUid), 0);
+       },
+       kOwnerUid, ""},
+      {"a neighbour's",
+       [] {
+         Write_File("M.LCK", "");
+         ASSERT_EQ(chown("M.LCK", kNeighbourUid, kNeighbourUid), 0);
+       },
+       kNeighbourUid,
+       "the lock file M.LCK belongs to another user (uid 65534), neither to the runner nor to "
+       "the folder's owner"},
+      {"a hard link of the neighbour's file", [] { ASSERT_EQ(link("neighbours", "M.LCK"), 0); },
+       kNeighbourUid, "the lock file M.LCK is a hard link: the file has 2 names, a lock file one"},
+      {"a hard link of the owner's second name",
+       [] {
+         Write_File("M.LCK", "");
+         ASSERT_EQ(chown("M.LCK", kOwnerUid, kOwnerUid), 0);
+         ASSERT_EQ(link("M.LCK", "second"), 0);
+       },
+       kOwnerUid, "the lock file M.LCK is a hard link: the file has 2 names, a lock file one"},
+      {"a symbolic link", [] { ASSERT_EQ(symlink("neighbours", "M.LCK"), 0); }, 0,
+       "the lock file M.LCK is a symbolic link, not a lock file"},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo("M.LCK", 0666), 0); }, 0,
+       "the lock file M.LCK is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove("M.LCK");
+    std::remove("second");
+    c.plant();
+    std::string error;
+    {
+      File_Lock lock;
+      EXPECT_EQ(lock.Acquire("M.LCK", 100, &error), *c.says ? 0 : 1);
+      EXPECT_EQ(error, c.says);
+    }
+    EXPECT_EQ(Owner_Of("M.LCK"), c.owner);
+  }
+  EXPECT_EQ(Owner_Of("neighbours"), kNeighbourUid);
+  EXPECT_EQ(Read_File("neighbours"), "shared with everyone\n");
 }
 
 // The stand of a file tells a file saved meanwhile from the one read: a new inode, another

@@ -21,9 +21,13 @@ TEST_F(MessagesTest, BoxesGoToStderrInUtf8AndAreRecordedWithoutAWindow) {
   Fill_Message_("Soll die Temperaturermittlung abgebrochen werden?");
   EXPECT_NE(Answer_is_Yes_(), 0);  // the default answer
   std::string err = testing::internal::GetCapturedStderr();
+  // The title and each line on a line of their own: one language a line.
   EXPECT_EQ(err,
-            "varbx: Sorry | Das gew\xC3\xA4hlte Zielprogramm ist | nicht unter KRV installiert.\n"
-            "varbx: Abbruch | Soll die Temperaturermittlung abgebrochen werden? -> Ja\n");
+            "varbx: Sorry\n"
+            "varbx: Das gew\xC3\xA4hlte Zielprogramm ist\n"
+            "varbx: nicht unter KRV installiert.\n"
+            "varbx: Abbruch\n"
+            "varbx: Soll die Temperaturermittlung abgebrochen werden? -> Ja\n");
   ASSERT_EQ(Recorded_Messages().size(), 2u);
   EXPECT_EQ(Recorded_Messages()[0],
             "Sorry | Das gew\x84hlte Zielprogramm ist | nicht unter KRV installiert.");
@@ -88,6 +92,30 @@ TEST_F(MessagesTest, HelpTopicsAreRecordedAndFoundInTheShippedHelpFile) {
   std::string text;
   EXPECT_FALSE(Read_Help_Topic(path, "NOTHING", &text));
   EXPECT_FALSE(Read_Help_Topic("missing.hlp", "Index", &text));
+}
+
+// The help file is text: a line with a NUL byte (which cut the paragraph before) or another
+// control byte refuses the file with its line; a tab is text.
+TEST_F(MessagesTest, HelpFileWithANulOrControlByteShowsNoText) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string file;
+    bool found;
+    const char* says;
+  } const cases[] = {
+      {"[Index]\r\nErste Zeile\r\nzweite\0Zeile\r\n"s, false, "line 3: a NUL byte is not text"},
+      {"[Index]\nText\n[EXPORT]\n\x1B]0;x\a\n", false,
+       "line 4: the control byte \\x1B is not text"},
+      {"[Index]\nSpalte\tSpalte\n", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Write_File("hilfe.hlp", c.file);
+    std::string text, refused = "old";
+    EXPECT_EQ(Read_Help_Topic("hilfe.hlp", "Index", &text, &refused), c.found);
+    EXPECT_EQ(refused, c.says);
+    EXPECT_EQ(text, c.found ? "Spalte\tSpalte" : "");
+  }
 }
 
 }  // namespace

@@ -29,6 +29,41 @@ TEST(Codepage, GermanTextAndListBytesBothWays) {
   }
 }
 
+// The one check every reader of an outside text file makes: the first byte that is no text,
+// its line (LF, CRLF and CR each end one) and what it is; the line ends and the control
+// bytes a format allows pass.
+TEST(Codepage, FirstControlByteOfATextWithItsLine) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::string_view allowed;
+    size_t at;
+    int line;
+    const char* what;
+  } const cases[] = {
+      {"plain text\r\nwith \xAE\x81mlauts\xAF\rand line ends\n", {}, std::string::npos, 0, ""},
+      {"1.\0"
+       "00000"s,
+       {},
+       2,
+       1,
+       "a NUL byte is not text"},
+      {"a\r\nb\rc\nd\x1B[2J", {}, 8, 4, "the control byte \\x1B is not text"},
+      {" 1\t2\v3\f4\x7F", kBlankControlBytes, 8, 1, "the control byte \\x7F is not text"},
+      {" 1\t2", {}, 2, 1, "the control byte \\x09 is not text"},
+      // A NUL byte is never allowed, not even where every other control byte is.
+      {"x\x01y\0"s, kControlBytesButNul, 3, 1, "a NUL byte is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Shown_Bytes(c.text));
+    const Control_Byte found = Find_Control_Byte(c.text, c.allowed);
+    EXPECT_EQ(static_cast<bool>(found), c.at != std::string::npos);
+    EXPECT_EQ(found.at, c.at);
+    EXPECT_EQ(found.line, c.line);
+    EXPECT_EQ(found.what, c.what);
+  }
+}
+
 class HostPathTest : public TempDirTest {};
 
 TEST_F(HostPathTest, WindowsFormJoinsWithSlashAndResolvesCase) {

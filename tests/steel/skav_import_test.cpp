@@ -125,6 +125,18 @@ TEST_F(SkavImportTest, FormatsAndFailures) {
       {"edge to an unknown node", " 3\n'T'\n2\n1 0 0\n2 1 0\n1\n1 1 3 1.0\n", 1, "", "T"},
       {"101 edges", " 3\n'T'\n0\n101\n", 1,
        " Es sind zuviele Kanten im Q7-SKAV-Profil vorhanden.\n", "T"},
+      // Lines are text: a NUL byte cut the node's y 1.5 to 1 before; a tab is a blank.
+      {"NUL inside a number",
+       std::string(" 3\n'T'\n1\n1 1\0"
+                   "5 0\n0\n",
+                   19),
+       1, " Das Q7-SKAV-Profil enth\x84lt in Zeile 4 ein NUL-Byte und wird nicht eingelesen.\n",
+       "T"},
+      {"escape byte in the title", " 3\n'T\x1B[2J'\n0\n0\n", 1,
+       " Das Q7-SKAV-Profil enth\x84lt in Zeile 2 das Steuerzeichen \\x1B und wird nicht "
+       "eingelesen.\n",
+       " ?????"},
+      {"tabs between numbers", " 3\n'T'\n1\n1\t2\t0\n0\n", 0, "", "T"},
   };
   for (const auto& c : kCases) {
     std::string messages;

@@ -157,7 +157,10 @@ class SmallDropDownTest : public ViewAreaTest {
     Open_Screen(380, 320);
     Init_Prop_Sheets_();
     Small s;
-    for (int k = 0; k < 40; ++k) s.names.push_back("E" + std::to_string(k));
+    for (int k = 0; k < 40; ++k) {
+      s.names.emplace_back("E");
+      s.names.back() += std::to_string(k);
+    }
     for (const std::string& n : s.names) s.entries.push_back({_BLACK_CI, n.c_str()});
     Define_Prop_Sheet_(0, 0, 379, 319, 1, 0, "Klein", 9, 1);
     Add_Escape_Area_to_PS_(6, 36, 373, 313, 1, 1);

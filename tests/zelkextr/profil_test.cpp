@@ -7,6 +7,7 @@
 
 #include "app/jobdata.h"
 #include "beam/model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "zelkextr/profil_test_support.h"
 
@@ -293,6 +294,35 @@ TEST_F(ProfilTest, DataFileWithOverlongNamesIsRefused) {
                                         "/ProfilData.bin: record 6: its names of 30 and 10 bytes "
                                         "exceed the name field of 39 bytes; its profiles are not "
                                         "used");
+}
+
+// A name of the profile data file is text: a NUL byte in it (which cut the name where it
+// stands, so that the profile was found by its first letters) or another control byte
+// refuses the table with the record, as a name too long for its field does.
+TEST_F(ProfilTest, DataFileWithANulOrControlByteInANameIsRefused) {
+  std::string data = Own_Data_Folder();
+  const std::string shipped = Read_File(data + "/ProfilData.bin");
+  struct Case {
+    unsigned char stored;  // the byte stored as the name's third byte of record 6
+    const char* says;
+  } const cases[] = {{0x00, "a NUL byte is not text"},
+                     // 0x1B rotated left by the record's rotation count, as stored.
+                     {0x1B, "the control byte \\x1B is not text"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Reset_Profil_State();
+    Reset_Recorded_Messages();
+    std::string bytes = shipped;
+    const int n = bytes[200 * 5] & 0x0f;
+    bytes[200 * 5 + 5 + 2] = static_cast<char>(Rotate_Byte(8 - n, c.stored));
+    Write_File(data + "/ProfilData.bin", bytes);
+    EXPECT_EQ(Find_Profil("HE220B"), nullptr);
+    ASSERT_EQ(Recorded_Messages().size(), 1u);
+    const std::string& said = Recorded_Messages()[0];  // HE100M, its third byte damaged
+    EXPECT_EQ(said, "profile table " + data + "/ProfilData.bin: record 6: its name \"HE" +
+                        Shown_Bytes(std::string(1, static_cast<char>(c.stored))) +
+                        "00M\": " + c.says + "; its profiles are not used");
+  }
 }
 
 TEST_F(ProfilTest, TruncatedDataFileIsRefused) {

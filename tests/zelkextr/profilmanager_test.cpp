@@ -159,6 +159,37 @@ TEST_F(ProfilTest, AnswerLineIsTheBareName) {
   EXPECT_EQ(std::string(answer), std::string(100, 'X'));
 }
 
+// The answer is text: a line that holds a NUL byte (which cut "IPE" NUL "300" to "IPE"
+// before) or another control byte (a carriage return or a tab inside the name, which the job
+// file then could not be read back with, an escape sequence) is no answer. The profile stays
+// as it was and one message names the file, the line and the byte.
+TEST_F(ProfilTest, AnswerWithANulOrControlByteIsNoAnswer) {
+  const std::string exec = Exec_With_Manager();
+  Enable_Profilmanager();
+  struct Case {
+    const char* answer;  // as printf writes it
+    const char* says;
+  } const cases[] = {
+      {"IPE\\000300\\n", "line 1: a NUL byte is not text"},
+      {"IPE\\r300\\r\\n", "line 1: the control byte \\x0D is not text"},
+      {"IPE\\t300\\n", "line 1: the control byte \\x09 is not text"},
+      {"IPE300\\033]0;x\\n", "line 1: the control byte \\x1B is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Reset_Recorded_Messages();
+    Write_Manager(exec + "/Seltrix", c.answer);
+    EXPECT_EQ(Call_Profilmanager(1), nullptr);
+    ASSERT_EQ(Recorded_Messages().size(), 1u);
+    EXPECT_NE(
+        Recorded_Messages()[0].find("answer of the profile manager " + dir_ + "/temp/PROFIL " +
+                                    c.says + "; the profile stays as it was"),
+        std::string::npos)
+        << Recorded_Messages()[0];
+    EXPECT_FALSE(File_Exists(dir_ + "/temp/PROFIL"));
+  }
+}
+
 TEST_F(ProfilTest, SpawnPassesArgumentsVerbatimAndReportsTheExitStatus) {
   Write_Script(dir_ + "/prog",
                "for a in \"$0\" \"$@\"; do printf '[%s]' \"$a\"; done > out\nexit 3\n");
