@@ -178,6 +178,13 @@ std::vector<Lager_Ort> Lager_Orte() {
   return orte;
 }
 
+// A stretch of the beam from von to bis (m): "x = a bis b m", or "x = a m" where both print
+// alike.
+std::string Stellen_Text(double von, double bis) {
+  const std::string a = Zahl(von, 2), b = Zahl(bis, 2);
+  return "x = " + (a == b ? a : a + " bis " + b) + " m";
+}
+
 // A value with its index, V_Ed: with the list's subscript markup, or plain for the screen.
 std::string Mit_Index(const char* name, const char* index, bool markup) {
   return markup ? std::string(name) + "\xCE\\" + index + "\xCEr" : std::string(name) + index;
@@ -193,43 +200,46 @@ std::string Schub_Offen_Gruende(bool markup) {
   const std::vector<Lager_Ort> orte = Lager_Orte();
   const int n =
       std::min({r.bem_n, static_cast<int>(r.bem_flags.size()), static_cast<int>(r.bem_x.size())});
+  // The refused points of each support.
+  struct Gruppe {
+    int anzahl = 0;
+    double von = 0.0, bis = 0.0;
+    bool rand = false, punkt = false;
+  };
+  std::vector<Gruppe> gruppen(orte.size());
+  bool sonst = false;
+  for (int i = 0; i < n; ++i) {
+    const int f = r.bem_flags[i];
+    if (!(f & BEM_SCHUB)) continue;
+    if (!(f & BEM_STREBE)) {
+      sonst = true;
+      continue;
+    }
+    // The support nearest to the point; of two equally near ones the left one.
+    size_t k = 0;
+    for (size_t o = 1; o < orte.size(); ++o)
+      if (std::fabs(orte[o].x - r.bem_x[i]) < std::fabs(orte[k].x - r.bem_x[i])) k = o;
+    Gruppe& g = gruppen[k];
+    if (g.anzahl++ == 0) g.von = r.bem_x[i];
+    g.bis = r.bem_x[i];
+    ((f & BEM_STREBE_RAND) ? g.rand : g.punkt) = true;
+  }
   const std::string V_Ed = Mit_Index("V", "Ed", markup), V_Rd = Mit_Index("V", "Rd,max", markup);
   std::string text;
-  bool sonst = false;
-  for (const Lager_Ort& lager : orte) {
-    double von = 0.0, bis = 0.0;
-    int anzahl = 0;
-    bool rand = false, punkt = false;
-    for (int i = 0; i < n; ++i) {
-      const int f = r.bem_flags[i];
-      if (!(f & BEM_SCHUB)) continue;
-      if (!(f & BEM_STREBE)) {
-        sonst = true;
-        continue;
-      }
-      // The support nearest to the point; of two equally near ones the left one.
-      const Lager_Ort* naechstes = &orte.front();
-      for (const Lager_Ort& o : orte)
-        if (std::fabs(o.x - r.bem_x[i]) < std::fabs(naechstes->x - r.bem_x[i])) naechstes = &o;
-      if (naechstes != &lager) continue;
-      if (anzahl++ == 0) von = r.bem_x[i];
-      bis = r.bem_x[i];
-      ((f & BEM_STREBE_RAND) ? rand : punkt) = true;
-    }
-    if (anzahl == 0) continue;
+  for (size_t k = 0; k < orte.size(); ++k) {
+    const Gruppe& g = gruppen[k];
+    if (g.anzahl == 0) continue;
     std::string grund;
-    if (rand && punkt)
+    if (g.rand && g.punkt)
       grund = V_Ed + " > " + V_Rd + ", im Auflagerbereich " + V_Ed +
               " an der Auflagerkante (EN 1992-1-1 6.2.3 (3), 6.2.1 (8))";
-    else if (rand)
+    else if (g.rand)
       grund = V_Ed + " an der Auflagerkante > " + V_Rd + " (EN 1992-1-1 6.2.1 (8))";
     else
       grund = V_Ed + " > " + V_Rd + " (EN 1992-1-1 6.2.3 (3))";
-    const std::string ort =
-        Zahl(von, 2) == Zahl(bis, 2) ? Zahl(von, 2) : Zahl(von, 2) + " bis " + Zahl(bis, 2);
     // The list keeps the place on one line (no-break spaces); the pane has no line breaks.
-    const std::string wo = "x = " + ort + " m";
-    text += (text.empty() ? "" : "; ") + std::string("Lager ") + lager.name + ", " +
+    const std::string wo = Stellen_Text(g.von, g.bis);
+    text += (text.empty() ? "" : "; ") + std::string("Lager ") + orte[k].name + ", " +
             (markup ? Untrennbar(wo) : wo) + ": " + grund;
   }
   if (sonst || text.empty())
@@ -237,8 +247,8 @@ std::string Schub_Offen_Gruende(bool markup) {
   return text;
 }
 
-// The runs of points whose bars of one layer are compression bars (the point flag), each
-// as "x = a bis b m" (or "x = a m" for one point).
+// The runs of points whose bars of one layer are compression bars (the point flag), each as
+// Stellen_Text gives it.
 std::string Druckbewehrung_Bereiche(int flag) {
   const Beam_Results_Struct& r = Beam_Results;
   const int n = std::min(r.bem_n, static_cast<int>(r.bem_flags.size()));
@@ -247,9 +257,7 @@ std::string Druckbewehrung_Bereiche(int flag) {
     if (!(r.bem_flags[i] & flag)) continue;
     int k = i;
     while (k + 1 < n && (r.bem_flags[k + 1] & flag)) ++k;
-    std::string bereich = "x = " + Zahl(r.bem_x[i], 2);
-    if (k > i) bereich += " bis " + Zahl(r.bem_x[k], 2);
-    text += (text.empty() ? "" : ", ") + Untrennbar(bereich + " m");
+    text += (text.empty() ? "" : ", ") + Untrennbar(Stellen_Text(r.bem_x[i], r.bem_x[k]));
     i = k;
   }
   return text;
