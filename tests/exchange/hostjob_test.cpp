@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "exchange/export_varbb.h"
 #include "export_fixture.h"
@@ -313,6 +314,32 @@ TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering)
       in.read(reinterpret_cast<char*>(&lock), sizeof lock);
       EXPECT_EQ(lock, 0);
     }
+  }
+}
+
+// The host counts a job before the component can see its outcome. A host held back for
+// 20 ms right after it stored the status or truncated the mapping has counted the job by
+// the time the component returns; the delay only widens the window a late count would fall
+// into.
+TEST_F(HostJobTest, JobIsCountedBeforeTheComponentSeesItsOutcome) {
+  struct Case {
+    const char* name;
+    int answer, truncate_to;
+    bool created;
+  } cases[] = {{"success", 2, -1, true}, {"error", 3, -1, false}, {"truncated", 2, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Krv_Host_Stop();
+    Reset_Host_Job();
+    Reset_Recorded_Messages();
+    Krv_Host_Options o;
+    o.answer = c.answer;
+    o.truncate_to = c.truncate_to;
+    o.after_answer = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    Host(o);
+    const char* id = Create();
+    EXPECT_EQ(id != nullptr, c.created) << Messages();
+    EXPECT_EQ(Krv_Host_Jobs(), 1);
   }
 }
 
