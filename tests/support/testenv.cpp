@@ -1,14 +1,17 @@
 #include "support/testenv.h"
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/jobdata.h"
@@ -39,9 +42,66 @@ void Reset_Program_State() {
   Reset_Stahlbeton_Bemessung();
 }
 
-void TempDirTest::SetUp() {
+Process_State Current_Process_State() {
+  Process_State state;
+  for (char** e = environ; e && *e; ++e) state.environment.emplace_back(*e);
+  std::sort(state.environment.begin(), state.environment.end());
   char cwd[4096];
-  old_cwd_ = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  state.cwd = getcwd(cwd, sizeof cwd) ? cwd : "";
+  const mode_t mask = umask(0);
+  umask(mask);
+  state.umask = static_cast<unsigned>(mask);
+  return state;
+}
+
+namespace {
+
+std::string Name_Of(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// The entries of the environment that were there and are no longer (gone), and the entries
+// that are new (added); a changed value is in both.
+void Environment_Changes(const Process_State& was, const Process_State& now,
+                         std::vector<std::string>* gone, std::vector<std::string>* added) {
+  std::set_difference(was.environment.begin(), was.environment.end(), now.environment.begin(),
+                      now.environment.end(), std::back_inserter(*gone));
+  std::set_difference(now.environment.begin(), now.environment.end(), was.environment.begin(),
+                      was.environment.end(), std::back_inserter(*added));
+}
+
+}  // namespace
+
+std::string Process_State_Changes(const Process_State& was) {
+  const Process_State now = Current_Process_State();
+  std::string changes;
+  std::vector<std::string> gone, added;
+  Environment_Changes(was, now, &gone, &added);
+  for (const std::string& e : gone) changes += "environment: " + e + " no longer\n";
+  for (const std::string& e : added) changes += "environment: " + e + " new\n";
+  if (now.cwd != was.cwd) changes += "working folder: " + now.cwd + " for " + was.cwd + "\n";
+  if (now.umask != was.umask) {
+    char line[64];
+    std::snprintf(line, sizeof line, "umask: %03o for %03o\n", now.umask, was.umask);
+    changes += line;
+  }
+  return changes;
+}
+
+void Restore_Process_State(const Process_State& was) {
+  // Only what changed is touched: the entries that stayed keep their storage.
+  const Process_State now = Current_Process_State();
+  std::vector<std::string> gone, added;
+  Environment_Changes(was, now, &gone, &added);
+  for (const std::string& e : added) unsetenv(Name_Of(e).c_str());
+  for (const std::string& e : gone) {
+    const std::size_t eq = e.find('=');
+    if (eq != std::string::npos) setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+  }
+  if (!was.cwd.empty()) (void)!chdir(was.cwd.c_str());
+  umask(static_cast<mode_t>(was.umask));
+}
+
+void TempDirTest::SetUp() {
+  before_ = Current_Process_State();
   char pattern[] = "/tmp/varbx-test-XXXXXX";
   char* made = mkdtemp(pattern);
   ASSERT_NE(made, nullptr);
@@ -56,7 +116,7 @@ void TempDirTest::SetUp() {
 }
 
 void TempDirTest::TearDown() {
-  if (!old_cwd_.empty()) (void)!chdir(old_cwd_.c_str());
+  Restore_Process_State(before_);
   if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 

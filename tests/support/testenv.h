@@ -10,6 +10,21 @@
 #include <string>
 #include <vector>
 
+// What a test leaves as it found it: the environment, the working folder and the umask.
+struct Process_State {
+  std::vector<std::string> environment;  // "NAME=value", sorted
+  std::string cwd;
+  unsigned umask = 0;
+};
+Process_State Current_Process_State();
+// What differs now from the state, a line each; empty when nothing does.
+std::string Process_State_Changes(const Process_State& was);
+// Puts the environment, the working folder and the umask back as they were.
+void Restore_Process_State(const Process_State& was);
+
+// A test in a temporary folder of its own (the working folder) with DATA at the shipped
+// data and DRAM and TEMP at folders of its own; TearDown gives back the environment, the
+// working folder and the umask as SetUp found them and removes the folder.
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -24,7 +39,7 @@ class TempDirTest : public ::testing::Test {
   static bool File_Exists(const std::string& name);
 
   std::string dir_;
-  std::string old_cwd_;
+  Process_State before_;
 };
 
 // Runs the varbx program with the arguments in the current folder; its exit status.
