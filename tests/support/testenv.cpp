@@ -20,6 +20,8 @@
 #include "bemess/stab_bemessung.h"
 #include "output/userblocks.h"
 #include "platform/messages.h"
+#include "zelkextr/profil.h"
+#include "zelkextr/profilmanager.h"
 
 std::string Readable_Name(const std::string& description) {
   std::string name;
@@ -40,6 +42,8 @@ void Reset_Program_State() {
   Reset_UserBlocks();
   Reset_Recorded_Messages();
   Reset_Stahlbeton_Bemessung();
+  Reset_Profil_State();
+  Reset_Profilmanager();
 }
 
 Process_State Current_Process_State() {
@@ -100,12 +104,16 @@ void Restore_Process_State(const Process_State& was) {
   umask(static_cast<mode_t>(was.umask));
 }
 
+std::string Make_Temp_Folder() {
+  char pattern[] = "/tmp/varbx-test-XXXXXX";
+  const char* made = mkdtemp(pattern);
+  return made ? made : "";
+}
+
 void TempDirTest::SetUp() {
   before_ = Current_Process_State();
-  char pattern[] = "/tmp/varbx-test-XXXXXX";
-  char* made = mkdtemp(pattern);
-  ASSERT_NE(made, nullptr);
-  dir_ = made;
+  dir_ = Make_Temp_Folder();
+  ASSERT_FALSE(dir_.empty());
   ASSERT_EQ(chdir(dir_.c_str()), 0);
   std::filesystem::create_directories(dir_ + "/dram");
   std::filesystem::create_directories(dir_ + "/temp");

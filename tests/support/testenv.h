@@ -22,6 +22,10 @@ std::string Process_State_Changes(const Process_State& was);
 // Puts the environment, the working folder and the umask back as they were.
 void Restore_Process_State(const Process_State& was);
 
+// Makes a new folder of the test's own, /tmp/varbx-test-XXXXXX; its path, empty when it
+// cannot. The caller removes it.
+std::string Make_Temp_Folder();
+
 // A test in a temporary folder of its own (the working folder) with DATA at the shipped
 // data and DRAM and TEMP at folders of its own; TearDown gives back the environment, the
 // working folder and the umask as SetUp found them and removes the folder.
@@ -74,7 +78,8 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
   return Readable_Name(info.param.name);
 }
 
-// Resets the global records of the program (job data, list switches, comment, messages).
+// Resets the global records of the program (job data, list switches, comment, messages)
+// and the module state a run keeps (the loaded and refused profiles, the profile manager).
 void Reset_Program_State();
 
 // Runs write(FILE*) against a temporary stream and returns the bytes it wrote.
