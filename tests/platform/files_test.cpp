@@ -221,12 +221,13 @@ TEST_F(FilesTest, LockKeepsASecondHolderOutForABoundedTime) {
   EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);  // still held after the nested release
   held.Release();
   ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-  auto start = std::chrono::steady_clock::now();
+  // On the test clock, which only the waits' pauses move.
+  Test_Clock_Scope clock;
   File_Lock second;
   EXPECT_EQ(second.Acquire("M.LCK", 200, &error), 0);
-  auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(200));
-  EXPECT_LT(waited, std::chrono::seconds(2));
+  const double waited = Host_Seconds();
+  EXPECT_GE(waited, 0.2);
+  EXPECT_LT(waited, 2.0);
   EXPECT_NE(error.find("another run of the member holds M.LCK for more than 0.2 s"),
             std::string::npos)
       << error;

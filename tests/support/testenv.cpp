@@ -19,6 +19,7 @@
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "output/userblocks.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "zelkextr/profil.h"
 #include "zelkextr/profilmanager.h"
@@ -44,6 +45,7 @@ void Reset_Program_State() {
   Reset_Stahlbeton_Bemessung();
   Reset_Profil_State();
   Reset_Profilmanager();
+  Use_Steady_Clock();
 }
 
 Process_State Current_Process_State() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
 // What a test leaves as it found it: the environment, the working folder and the umask.
 struct Process_State {
   std::vector<std::string> environment;  // "NAME=value", sorted
@@ -78,8 +80,19 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
   return Readable_Name(info.param.name);
 }
 
+// The test clock for the scope: it stands at 0 s until the test moves it, and the pauses
+// (headless, and of the lock waits) move it on instead of sleeping.
+class Test_Clock_Scope {
+ public:
+  Test_Clock_Scope() { Use_Test_Clock(); }
+  ~Test_Clock_Scope() { Use_Steady_Clock(); }
+  Test_Clock_Scope(const Test_Clock_Scope&) = delete;
+  Test_Clock_Scope& operator=(const Test_Clock_Scope&) = delete;
+};
+
 // Resets the global records of the program (job data, list switches, comment, messages)
-// and the module state a run keeps (the loaded and refused profiles, the profile manager).
+// and the module state a run keeps (the loaded and refused profiles, the profile manager,
+// the steady clock in place of a test clock).
 void Reset_Program_State();
 
 // Runs write(FILE*) against a temporary stream and returns the bytes it wrote.
