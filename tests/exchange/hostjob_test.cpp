@@ -151,9 +151,14 @@ TEST_F(HostJobTest, ErrorBusyAndEndlessWorkingGiveTheirBoxes) {
     o.answer = c.answer;
     o.working_ms = c.working_ms;
     Host(o);
-    const auto t0 = Clock::now();
+    // On the test clock, which only the component's pauses while the host works move: the
+    // answer ends the wait, or the limit of working, never the 3 s without an answer.
+    Test_Clock_Scope clock;
     EXPECT_EQ(Create(), nullptr);
-    EXPECT_LT(Seconds_Since(t0), 3.0);
+    EXPECT_LT(Host_Seconds(), 3.0);
+    if (c.working_ms > 0) {
+      EXPECT_GE(Host_Seconds(), 0.5);
+    }
     EXPECT_TRUE(Shown(c.box)) << Messages();
     EXPECT_EQ(Word(kXJobLock), 0);
   }
