@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -188,7 +187,7 @@ TEST_F(FilesTest, ReadingRefusesWhatIsNotARegularFileWithoutBlocking) {
       {"missing", 0, ""},
       {"file", 1, ""},
   };
-  auto start = std::chrono::steady_clock::now();
+  const Own_Time own;
   for (const Case& c : cases) {
     std::string bytes, error;
     EXPECT_EQ(Read_Regular_File(c.path, &bytes, &error), c.result) << c.path;
@@ -197,7 +196,7 @@ TEST_F(FilesTest, ReadingRefusesWhatIsNotARegularFileWithoutBlocking) {
       EXPECT_EQ(bytes, "text");
     }
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(own.Seconds(), 1.0);
   std::string bytes, error;
   Write_File("big", std::string(2000, 'x'));
   EXPECT_EQ(Read_Regular_File("big", &bytes, &error, 1000), -1);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -150,6 +151,43 @@ bool TempDirTest::File_Exists(const std::string& name) { return std::filesystem:
 
 bool Running_As_Root() { return geteuid() == 0; }
 
+namespace {
+
+// The time a thread or process has waited for a processor (the second field of its
+// schedstat, ns), in s; 0 where the kernel does not keep it.
+double Waited_For_Processor(const std::string& schedstat) {
+  std::ifstream in(schedstat);
+  long long ran = 0, waited = 0;
+  return in >> ran >> waited ? waited * 1e-9 : 0.0;
+}
+
+double Steady_Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Own_Time::Own_Time()
+    : wall_(Steady_Seconds()), waited_(Waited_For_Processor("/proc/thread-self/schedstat")) {}
+
+void Own_Time::Take_Off_Child(pid_t pid) {
+  children_ += Waited_For_Processor("/proc/" + std::to_string(pid) + "/schedstat");
+}
+
+double Own_Time::Seconds() const {
+  const double waited = Waited_For_Processor("/proc/thread-self/schedstat") - waited_;
+  return Steady_Seconds() - wall_ - waited - children_;
+}
+
+int Wait_Child(pid_t pid, Own_Time* own) {
+  siginfo_t info{};
+  if (own && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == 0)
+    own->Take_Off_Child(pid);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int Run_In_Child(const std::function<int()>& body) {
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -159,9 +197,7 @@ int Run_In_Child(const std::function<int()>& body) {
     std::fflush(nullptr);  // _exit leaves the streams as they are
     _exit(status);
   }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return Wait_Child(pid);
 }
 
 int Run_As_User(unsigned uid, const std::function<int()>& body) {
@@ -186,9 +222,11 @@ std::string Command_Output(const std::string& command, int* status) {
   return out;
 }
 
-int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text) {
+int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text, double* own_seconds) {
   std::string err_file = "varbx-stderr.txt";
+  Own_Time own;
   pid_t pid = fork();
+  if (pid < 0) return -1;
   if (pid == 0) {
     std::freopen(err_file.c_str(), "w", stderr);
     std::freopen("/dev/null", "w", stdout);
@@ -201,8 +239,8 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text) {
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
+  const int status = Wait_Child(pid, &own);
+  if (own_seconds) *own_seconds = own.Seconds();
   if (stderr_text) {
     std::ifstream in(err_file, std::ios::binary);
     std::stringstream ss;
@@ -210,5 +248,5 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text) {
     *stderr_text = ss.str();
   }
   std::remove(err_file.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return status;
 }

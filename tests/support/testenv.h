@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <cstdio>
 #include <functional>
@@ -48,9 +49,32 @@ class TempDirTest : public ::testing::Test {
   Process_State before_;
 };
 
+// The time a piece of work took of its own: the wall time since the start less the time
+// it waited for a processor (the calling thread, and the children taken off). A loaded
+// machine does not lengthen it; a wait, a pause, a blocked open or read does. For the
+// bounds on what must never hold a run. Start and read it on one thread.
+class Own_Time {
+ public:
+  Own_Time();
+  // Takes the waits for a processor of a child off: one that has ended and is not yet
+  // reaped (Wait_Child does this).
+  void Take_Off_Child(pid_t pid);
+  double Seconds() const;
+
+ private:
+  double wall_ = 0.0;      // steady clock at the start, s
+  double waited_ = 0.0;    // the thread's waits for a processor at the start, s
+  double children_ = 0.0;  // the children's waits for a processor, s
+};
+
+// Waits for the child to end and reaps it; its exit status, -1 when it did not end
+// normally. With own, the child's waits for a processor are taken off own.
+int Wait_Child(pid_t pid, Own_Time* own = nullptr);
+
 // Runs the varbx program with the arguments in the current folder; its exit status.
-// stderr_text receives what it wrote on stderr.
-int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr);
+// stderr_text receives what it wrote on stderr, own_seconds the run's own time (Own_Time).
+int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr,
+              double* own_seconds = nullptr);
 
 // Users of the tests that need a second person on the machine: they run as root and give
 // files and child processes these uids (no account needs to exist for them).
