@@ -43,7 +43,8 @@ std::string Legacy_Job_File_Name() {
 
 namespace {
 
-int g_lock_wait_ms = 10000;
+constexpr int kLockWaitMs = 10000;  // how long a run waits for another run of its member
+int g_lock_wait_ms = kLockWaitMs;
 std::string g_refused_file;  // job file refused at reading: never saved over
 
 // The job file as this run read it, so that a save replaces only that file and never an
@@ -750,6 +751,7 @@ int Read_Job_File(int mode) {
 void Set_Job_Commit_Hook(std::function<void(int)> hook) { g_commit_hook = std::move(hook); }
 
 void Reset_Job_File_Module() {
+  g_lock_wait_ms = kLockWaitMs;
   g_refused_file.clear();
   g_gelesen = Job_Gelesen();
   g_commit_hook = nullptr;

@@ -58,7 +58,8 @@ int Write_Job_File(int report, int* job_written = nullptr);
 // read (null: none).
 void Set_Job_Commit_Hook(std::function<void(int step)> hook);
 
-// Back to program start: no job file read or refused, no hook (tests).
+// Back to program start: no job file read or refused, no hook, the lock wait of 10 s
+// (tests).
 void Reset_Job_File_Module();
 
 // The job file's text as Write_Job_File writes it for the job in the records.

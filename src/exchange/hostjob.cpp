@@ -1,10 +1,10 @@
 #include "exchange/hostjob.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/host_env.h"
 #include "platform/messages.h"
@@ -174,10 +174,8 @@ const char* Perform_CreateObject_Action(int application_number, const char* shor
   Flush_Public_Area();
 
   const char* result = nullptr;
-  const auto start = std::chrono::steady_clock::now();
-  auto elapsed = [&start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
+  const double start = Host_Seconds();
+  auto elapsed = [start] { return Host_Seconds() - start; };
   for (;;) {
     if (!Get(kXJobStatus, &status)) return gone(true);
     if (status == XJOB_ARBEITET) {

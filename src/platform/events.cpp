@@ -1,7 +1,6 @@
 #include "platform/events.h"
 
 #include <strings.h>
-#include <time.h>
 
 #include <cerrno>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/host_env.h"
 #include "platform/screen.h"
@@ -48,13 +48,6 @@ std::ifstream g_script;
 std::string g_script_name;
 int g_script_line = 0;
 std::deque<Host_Event> g_script_queue;  // the later events of a line (click, type)
-
-void Sleep_Ms(int ms) {
-  if (ms <= 0) return;
-  timespec ts{ms / 1000, (ms % 1000) * 1000000L};
-  while (nanosleep(&ts, &ts) != 0) {
-  }
-}
 
 void Clamp_Position(int* x, int* y) {
   if (g_restrictions.empty() && !g_has_base) return;
@@ -208,7 +201,7 @@ bool Read_Script_Event(Host_Event* ev) {
     } else if (word == "wait") {
       Active_Backend()->present();
       int ms = std::atoi(rest.c_str());
-      Sleep_Ms(ms > 10000 ? 10000 : ms);
+      Host_Pause_Ms(ms > 10000 ? 10000 : ms);
       continue;
     } else {
       Script_Warning("unknown event", line);
@@ -479,7 +472,7 @@ void Set_Mouse_Restriction_Depth(int depth) {
 int KRVSleep_(int milliseconds) {
   Active_Backend()->present();
   if (!Host_Is_Windowed()) {
-    Sleep_Ms(milliseconds);
+    Host_Pause_Ms(milliseconds);
     return 1;
   }
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <random>
-#include <thread>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -540,9 +540,9 @@ int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* e
   }
   int fd = Open_Lock_File(lock_path, error);
   if (fd < 0) return 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+  const double deadline = Host_Seconds() + wait_ms / 1000.0;
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || Host_Seconds() >= deadline) {
       char waited[32];
       std::snprintf(waited, sizeof waited, "%.1f s", wait_ms / 1000.0);
       *error = errno == EWOULDBLOCK || errno == EINTR
@@ -551,7 +551,7 @@ int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* e
       close(fd);
       return 0;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Host_Pause_Ms(10);
   }
   g_held[lock_path] = Held_Lock{fd, 1};
   fd_ = fd;

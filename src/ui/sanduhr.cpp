@@ -1,8 +1,7 @@
 #include "ui/sanduhr.h"
 
-#include <chrono>
-
 #include "platform/bitmaps.h"
+#include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace {
@@ -13,12 +12,6 @@ int g_x = 0, g_y = 0, g_background = 0;
 int g_frame = 0;
 double g_due = 0.0;
 
-// Run-time clock in seconds.
-double Now() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 0.001;
-}
-
 }  // namespace
 
 void Start_Sand_Clock(int x, int y, int background) {
@@ -26,11 +19,11 @@ void Start_Sand_Clock(int x, int y, int background) {
   g_y = y;
   g_background = background;
   g_frame = 0;
-  g_due = Now();
+  g_due = Host_Seconds();
 }
 
 void Step_Sand_Clock() {
-  double now = Now();
+  double now = Host_Seconds();
   if (now < g_due) return;
   Screen_Draw_State keep;
   pxFgc_(g_background);

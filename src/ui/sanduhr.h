@@ -1,7 +1,8 @@
 // Sand clock of the wait boxes: 12 frames of "animsandclock.bmp" (31 x 61 pixels side by
 // side) drawn in turn at one screen position, one frame every 50 ms at most, however often
-// the caller steps it. State: one position, colour, frame and due time for the run; a new
-// Start_Sand_Clock restarts it. Serves the fire design's wait box and the profile manager's.
+// the caller steps it (on the program's clock, platform/clock.h). State: one position,
+// colour, frame and due time for the run; a new Start_Sand_Clock restarts it. Serves the fire
+// design's wait box and the profile manager's.
 #pragma once
 
 constexpr int kSandClockFrames = 12;

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/testenv.h"
 
@@ -59,6 +61,21 @@ class BatchRaceTest : public TempDirTest {
   static constexpr const char* kJob = "SIXS_01.INP";
   static constexpr const char* kList = "SIXS_01.UXL";
 
+  // Removes the files of the member's folder other than the job, the list and the lock:
+  // what a run killed while writing leaves behind. Their number.
+  static int Remove_Leftovers() {
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name == kJob || name == kList ||
+          name == std::string(kJob) + ".LCK")
+        continue;
+      std::filesystem::remove(entry.path());
+      ++removed;
+    }
+    return removed;
+  }
+
   // The job file and list that one undisturbed run makes of the job.
   void Reference(const std::string& job, std::string* new_job, std::string* new_list) {
     Write_File(kJob, job);
@@ -71,26 +88,46 @@ class BatchRaceTest : public TempDirTest {
   }
 };
 
+// A kill falls before the writing (the old list, nothing left behind), during it (a
+// temporary file of the writer left behind) or after the list was renamed into place (the
+// new list, nothing left behind). Kill times are drawn from 0 to 1.25 times a run (the
+// median of three undisturbed runs) until kDuring kills fell during the writing and kEach
+// before and after it, in at most kMaxRounds rounds. A block of rounds without a kill after the
+// writing says the runs got slower than measured, one without a kill before it that they got
+// faster: the range follows them.
 TEST_F(BatchRaceTest, KillAtAnyPointLeavesOldOrNewFilesWhole) {
+  constexpr int kDuring = 20, kEach = 10, kMaxRounds = 200, kBlock = 20;
   const std::string old_job = Six_Span_Job("10", "5");
   const std::string old_list = "\n#LIBMASK\nthe old list, complete\n";
   std::string new_job, new_list;
   Reference(old_job, &new_job, &new_list);
 
-  // The length of a run sets the range of kill times.
-  auto start = std::chrono::steady_clock::now();
-  Write_File(kJob, old_job);
-  ASSERT_EQ(Wait_For(Start_Batch()), 0);
-  const long run_us = std::chrono::duration_cast<std::chrono::microseconds>(
+  std::vector<long> runs_us;
+  for (int k = 0; k < 3; ++k) {
+    Write_File(kJob, old_job);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Wait_For(Start_Batch()), 0);
+    runs_us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
                           std::chrono::steady_clock::now() - start)
-                          .count();
+                          .count());
+  }
+  std::sort(runs_us.begin(), runs_us.end());
+  long range_us = runs_us[1] + runs_us[1] / 4;
   std::mt19937 random(2026);
-  int old_seen = 0, new_seen = 0;
-  for (int round = 0; round < 200; ++round) {
+  int before = 0, during = 0, after = 0, old_seen = 0, new_seen = 0;
+  int round = 0, block_before = 0, block_after = 0;
+  for (; round < kMaxRounds && (during < kDuring || std::min(before, after) < kEach); ++round) {
+    if (round > 0 && round % kBlock == 0) {
+      if (block_after == 0)
+        range_us += range_us / 2;
+      else if (block_before == 0)
+        range_us -= range_us / 3;
+      block_before = block_after = 0;
+    }
     Write_File(kJob, old_job);
     Write_File(kList, old_list);
     pid_t pid = Start_Batch();
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % (run_us + run_us / 4 + 1)));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (range_us + 1)));
     kill(pid, SIGKILL);
     Wait_For(pid);
     const std::string job = Read_File(kJob), list = Read_File(kList);
@@ -99,13 +136,25 @@ TEST_F(BatchRaceTest, KillAtAnyPointLeavesOldOrNewFilesWhole) {
         << "round " << round << ": list of " << list.size() << " bytes";
     old_seen += list == old_list;
     new_seen += list == new_list;
+    if (Remove_Leftovers() > 0) {
+      ++during;
+    } else if (list == old_list) {
+      ++before;
+      ++block_before;
+    } else {
+      ++after;
+      ++block_after;
+    }
   }
   // The kills fell before, during and after the writing.
-  RecordProperty("old", old_seen);
-  RecordProperty("new", new_seen);
-  RecordProperty("run_us", static_cast<int>(run_us));
+  RecordProperty("rounds", round);
+  RecordProperty("before", before);
+  RecordProperty("during", during);
+  RecordProperty("after", after);
+  RecordProperty("run_us", static_cast<int>(runs_us[1]));
   EXPECT_GT(old_seen, 0);
   EXPECT_GT(new_seen, 0);
+  EXPECT_GT(during, 0);
 }
 
 // Two runs on one member with different jobs: whatever order they take, the job file and

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,7 +47,10 @@ std::string Snapshot(const std::string& path) {
 
 class BatchRefusalTest : public TempDirTest {
  protected:
-  int Run(std::string* err) { return Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, err); }
+  // own: the run's own time (a loaded machine does not count, a blocked open would).
+  int Run(std::string* err, double* own = nullptr) {
+    return Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, err, own);
+  }
 };
 
 // Every case: the job file as it is planted, the stderr text expected (file, line, what).
@@ -212,9 +214,9 @@ TEST_F(BatchRefusalTest, JobFilesThatCannotBeReadWholeAreLeftAlone) {
     c.plant();
     const std::string before = Snapshot(kJobName);
     std::string err;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Run(&err), 1) << err;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    double own = 0.0;
+    EXPECT_EQ(Run(&err, &own), 1) << err;
+    EXPECT_LT(own, 1.0);
     EXPECT_EQ(Snapshot(kJobName), before);
     EXPECT_EQ(Read_File(kListName), kOldList);
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
@@ -312,9 +314,9 @@ TEST_F(BatchRefusalTest, TitleFileThatIsNoFileNeverHoldsTheRun) {
     c.plant();
     Write_File(kJobName, kJob);
     std::string err;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Run(&err), 0) << err;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    double own = 0.0;
+    EXPECT_EQ(Run(&err, &own), 0) << err;
+    EXPECT_LT(own, 1.0);
     EXPECT_EQ(err, c.says);
     EXPECT_EQ(Read_File(kJobName), kJob);
     EXPECT_NE(Read_File(kListName), "");

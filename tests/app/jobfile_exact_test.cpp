@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -184,9 +183,9 @@ TEST_F(JobFileExactTest, BadJobFilesAreRefusedAndValidOnesKept) {
     std::remove(kListName);
     Write_File(kJobName, c.job);
     std::string err;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &err), c.status) << err;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    double own = 0.0;
+    EXPECT_EQ(Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &err, &own), c.status) << err;
+    EXPECT_LT(own, 20.0);
     const std::string after = Read_File(kJobName);
     if (c.after == "VARBX 8\n")
       EXPECT_EQ(after.rfind("VARBX 8\n", 0), 0u) << after;
@@ -247,12 +246,13 @@ TEST_F(JobFileExactTest, AcceptedChangedFilesAreWrittenBackAsRead) {
 }
 
 // A job of 16 MiB of line ends is refused at its second line, without a scan of the file per
-// field (linear reading; CI machines stay well below the second).
+// field (linear reading; CI machines stay well below the second of the reading's own time,
+// which a loaded machine does not lengthen).
 TEST_F(JobFileExactTest, HugeFileOfLineEndsIsReadInLinearTime) {
   const std::string job = "VARBX 8\n" + std::string(16u << 20, '\n').substr(8);
-  auto start = std::chrono::steady_clock::now();
+  const Own_Time own;
   EXPECT_EQ(Read_Quietly(job), -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(own.Seconds(), 5.0);
 }
 
 }  // namespace

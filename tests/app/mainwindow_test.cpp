@@ -1,8 +1,12 @@
 // The whole program in the window, headless with an event script: the timber scenario on a
 // copy of the example member, the job file read back field by field after saving, the
 // shots after every edit; leaving without saving; a batch run that meets the window's lock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -130,23 +134,39 @@ TEST_F(MainWindowProgramTest, TimberScenarioSavesEveryEditAndRedrawsAfterEach) {
 
 // The window keeps the member for its whole session: a batch run meanwhile gets the lock
 // only after its bounded wait, that is not at all, and fails instead of overwriting the
-// job the user is editing; once the window is closed the member is free again.
+// job the user is editing; once the window is closed the member is free again. The
+// window's events come through a FIFO, so the window waits with the member open for the
+// test's next line however long the test takes to try the lock.
 TEST_F(MainWindowProgramTest, TheWindowHoldsTheMembersLockWhileItIsOpen) {
+  ASSERT_EQ(mkfifo("events.fifo", 0600), 0);
+  // Opened for reading too, the FIFO neither blocks this end nor ends the script before
+  // the test closes it; not inherited by the window.
+  const int events = open("events.fifo", O_RDWR | O_CLOEXEC);
+  ASSERT_GE(events, 0);
+  auto send = [events](const std::string& lines) {
+    return write(events, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+  };
+  setenv("VARBX_EVENTS", "events.fifo", 1);
   std::string err;
   int status = -1;
+  std::atomic<bool> ended{false};
   std::thread window([&] {
-    status = Run(
-        "shot started.png\nwait 1500\n" + Press(kPanelOrigin, kScreenW - 3 - 101, 2, 29, 29), &err);
+    status = Run_Varbx({"TRAE", "x", "1", "x"}, &err);
+    ended = true;
   });
-  // The window draws its first shot after it took the lock.
-  for (int i = 0; i < 200 && !File_Exists("started.png"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_EQ(Set_Job_Files("TRAE", 1), 1);
+  // The window draws its first shot after it took the lock, then waits for the next line.
+  EXPECT_TRUE(send("shot started.png\n"));
+  while (!ended && !File_Exists("started.png"))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(ended) << err;
+  EXPECT_EQ(Set_Job_Files("TRAE", 1), 1);
   Set_Member_Lock_Wait(200);
   {
     File_Lock lock;
     EXPECT_EQ(Lock_Member(&lock), 0);
   }
+  EXPECT_TRUE(send(Press(kPanelOrigin, kScreenW - 3 - 101, 2, 29, 29)));
+  close(events);  // the script ends after the press
   window.join();
   EXPECT_EQ(status, 0) << err;
   File_Lock lock;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "exchange/export_varbb.h"
 #include "export_fixture.h"
@@ -150,9 +151,14 @@ TEST_F(HostJobTest, ErrorBusyAndEndlessWorkingGiveTheirBoxes) {
     o.answer = c.answer;
     o.working_ms = c.working_ms;
     Host(o);
-    const auto t0 = Clock::now();
+    // On the test clock, which only the component's pauses while the host works move: the
+    // answer ends the wait, or the limit of working, never the 3 s without an answer.
+    Test_Clock_Scope clock;
     EXPECT_EQ(Create(), nullptr);
-    EXPECT_LT(Seconds_Since(t0), 3.0);
+    EXPECT_LT(Host_Seconds(), 3.0);
+    if (c.working_ms > 0) {
+      EXPECT_GE(Host_Seconds(), 0.5);
+    }
     EXPECT_TRUE(Shown(c.box)) << Messages();
     EXPECT_EQ(Word(kXJobLock), 0);
   }
@@ -274,7 +280,7 @@ TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering)
     o.truncate_to = c.truncate_to;
     o.working_ms = c.working_ms;
     Host(o);
-    const auto t0 = Clock::now();
+    Own_Time own;  // of this thread and the export's child
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -294,14 +300,19 @@ TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering)
       }
       _exit(code);
     }
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    own.Take_Off_Child(child);
+    const double took = own.Seconds();
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_FALSE(WIFSIGNALED(status)) << "the export ended by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), DONE);
     // Noticed when it happens: neither the 3 s without an answer nor the limit of "working"
-    // that the status words left in a partly cut record would otherwise run into.
-    EXPECT_LT(Seconds_Since(t0), 3.0);
+    // that the status words left in a partly cut record would otherwise run into (the
+    // export's own time: a loaded machine does not count).
+    EXPECT_LT(took, 3.0);
     EXPECT_EQ(Krv_Host_Jobs(), 1);  // the host truncated
     // The file is left at the host's size, not grown back by the component; where it still
     // holds the lock word, the lock was given back.
@@ -313,6 +324,32 @@ TEST_F(HostJobTest, MappingTruncatedDuringAPostedJobIsAHostThatStoppedAnswering)
       in.read(reinterpret_cast<char*>(&lock), sizeof lock);
       EXPECT_EQ(lock, 0);
     }
+  }
+}
+
+// The host counts a job before the component can see its outcome. A host held back for
+// 20 ms right after it stored the status or truncated the mapping has counted the job by
+// the time the component returns; the delay only widens the window a late count would fall
+// into.
+TEST_F(HostJobTest, JobIsCountedBeforeTheComponentSeesItsOutcome) {
+  struct Case {
+    const char* name;
+    int answer, truncate_to;
+    bool created;
+  } cases[] = {{"success", 2, -1, true}, {"error", 3, -1, false}, {"truncated", 2, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Krv_Host_Stop();
+    Reset_Host_Job();
+    Reset_Recorded_Messages();
+    Krv_Host_Options o;
+    o.answer = c.answer;
+    o.truncate_to = c.truncate_to;
+    o.after_answer = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    Host(o);
+    const char* id = Create();
+    EXPECT_EQ(id != nullptr, c.created) << Messages();
+    EXPECT_EQ(Krv_Host_Jobs(), 1);
   }
 }
 

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -188,7 +187,7 @@ TEST_F(FilesTest, ReadingRefusesWhatIsNotARegularFileWithoutBlocking) {
       {"missing", 0, ""},
       {"file", 1, ""},
   };
-  auto start = std::chrono::steady_clock::now();
+  const Own_Time own;
   for (const Case& c : cases) {
     std::string bytes, error;
     EXPECT_EQ(Read_Regular_File(c.path, &bytes, &error), c.result) << c.path;
@@ -197,7 +196,7 @@ TEST_F(FilesTest, ReadingRefusesWhatIsNotARegularFileWithoutBlocking) {
       EXPECT_EQ(bytes, "text");
     }
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(own.Seconds(), 1.0);
   std::string bytes, error;
   Write_File("big", std::string(2000, 'x'));
   EXPECT_EQ(Read_Regular_File("big", &bytes, &error, 1000), -1);
@@ -221,12 +220,13 @@ TEST_F(FilesTest, LockKeepsASecondHolderOutForABoundedTime) {
   EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);  // still held after the nested release
   held.Release();
   ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-  auto start = std::chrono::steady_clock::now();
+  // On the test clock, which only the waits' pauses move.
+  Test_Clock_Scope clock;
   File_Lock second;
   EXPECT_EQ(second.Acquire("M.LCK", 200, &error), 0);
-  auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(200));
-  EXPECT_LT(waited, std::chrono::seconds(2));
+  const double waited = Host_Seconds();
+  EXPECT_GE(waited, 0.2);
+  EXPECT_LT(waited, 2.0);
   EXPECT_NE(error.find("another run of the member holds M.LCK for more than 0.2 s"),
             std::string::npos)
       << error;

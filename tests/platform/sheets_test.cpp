@@ -199,8 +199,10 @@ int On_Close_Test() {
   return 0x8000;
 }
 
+// The program's end runs in a child forked at each EXPECT_EXIT (GoogleTest's "fast" death
+// tests): a child that ran the test again from its start would make a folder of its own
+// and end before its TearDown removes it.
 TEST_F(SheetsTest, ClosingOrTheEndOfTheScriptEndsTheProgramAfterTheCallback) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   KRVSetCloseFct_(On_Close_Test);
   Probe_Sheet p;
   Define_Probe_Sheet(&p);

@@ -4,12 +4,34 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
+// What a test leaves as it found it: the environment, the working folder and the umask.
+struct Process_State {
+  std::vector<std::string> environment;  // "NAME=value", sorted
+  std::string cwd;
+  unsigned umask = 0;
+};
+Process_State Current_Process_State();
+// What differs now from the state, a line each; empty when nothing does.
+std::string Process_State_Changes(const Process_State& was);
+// Puts the environment, the working folder and the umask back as they were.
+void Restore_Process_State(const Process_State& was);
+
+// Makes a new folder of the test's own, /tmp/varbx-test-XXXXXX; its path, empty when it
+// cannot. The caller removes it.
+std::string Make_Temp_Folder();
+
+// A test in a temporary folder of its own (the working folder) with DATA at the shipped
+// data and DRAM and TEMP at folders of its own; TearDown gives back the environment, the
+// working folder and the umask as SetUp found them and removes the folder.
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -24,12 +46,35 @@ class TempDirTest : public ::testing::Test {
   static bool File_Exists(const std::string& name);
 
   std::string dir_;
-  std::string old_cwd_;
+  Process_State before_;
 };
 
+// The time a piece of work took of its own: the wall time since the start less the time
+// it waited for a processor (the calling thread, and the children taken off). A loaded
+// machine does not lengthen it; a wait, a pause, a blocked open or read does. For the
+// bounds on what must never hold a run. Start and read it on one thread.
+class Own_Time {
+ public:
+  Own_Time();
+  // Takes the waits for a processor of a child off: one that has ended and is not yet
+  // reaped (Wait_Child does this).
+  void Take_Off_Child(pid_t pid);
+  double Seconds() const;
+
+ private:
+  double wall_ = 0.0;      // steady clock at the start, s
+  double waited_ = 0.0;    // the thread's waits for a processor at the start, s
+  double children_ = 0.0;  // the children's waits for a processor, s
+};
+
+// Waits for the child to end and reaps it; its exit status, -1 when it did not end
+// normally. With own, the child's waits for a processor are taken off own.
+int Wait_Child(pid_t pid, Own_Time* own = nullptr);
+
 // Runs the varbx program with the arguments in the current folder; its exit status.
-// stderr_text receives what it wrote on stderr.
-int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr);
+// stderr_text receives what it wrote on stderr, own_seconds the run's own time (Own_Time).
+int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = nullptr,
+              double* own_seconds = nullptr);
 
 // Users of the tests that need a second person on the machine: they run as root and give
 // files and child processes these uids (no account needs to exist for them).
@@ -59,7 +104,19 @@ std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
   return Readable_Name(info.param.name);
 }
 
-// Resets the global records of the program (job data, list switches, comment, messages).
+// The test clock for the scope: it stands at 0 s until the test moves it, and the pauses
+// (headless, and of the lock waits) move it on instead of sleeping.
+class Test_Clock_Scope {
+ public:
+  Test_Clock_Scope() { Use_Test_Clock(); }
+  ~Test_Clock_Scope() { Use_Steady_Clock(); }
+  Test_Clock_Scope(const Test_Clock_Scope&) = delete;
+  Test_Clock_Scope& operator=(const Test_Clock_Scope&) = delete;
+};
+
+// Resets the global records of the program (job data, list switches, comment, messages)
+// and the module state a run keeps (the loaded and refused profiles, the profile manager,
+// the steady clock in place of a test clock).
 void Reset_Program_State();
 
 // Runs write(FILE*) against a temporary stream and returns the bytes it wrote.

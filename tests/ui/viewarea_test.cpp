@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "platform/bitmaps.h"
@@ -275,21 +274,21 @@ TEST_F(ViewAreaTest, TheTooltipIsPushedLeftAtTheScreenEdge) {
   Keep_Shot("edge.png");
 }
 
+// On the test clock, which only the pauses of the scrolling move: a visible rectangle
+// takes no pause at all, one below takes the 10 steps of 30 ms.
 TEST_F(ViewAreaTest, ScrollToAVisibleRectangleReturnsAtOnce) {
+  Test_Clock_Scope clock;
   Open_Screen(1280, 800);
   Init_Prop_Sheets_();
   Widget_Sheet s;
   Define_Widget_Sheet(s);
-  auto t0 = std::chrono::steady_clock::now();
   Scroll_View_Area_To(s.area, 10, 10, 200, 200);
-  auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
-          .count();
-  EXPECT_LT(ms, 30);
+  EXPECT_EQ(Host_Seconds(), 0.0);  // not one step of 30 ms
   EXPECT_EQ(Get_View_Area(s.area)->scroll_y, 0);
   // A rectangle below: its far edge meets the view's far edge: 1010 - 684 = 326 at most.
   Scroll_View_Area_To(s.area, 0, 900, 100, 1005);
   EXPECT_EQ(Get_View_Area(s.area)->scroll_y, 1005 - 684);
+  EXPECT_NEAR(Host_Seconds(), 10 * 0.030, 1e-9);
   Destroy_View_Area(s.area);
   Undefine_Prop_Sheet_();
 }

@@ -1,7 +1,6 @@
 // Point results of the plastic limit state at triangulation nodes and its report in the
 // output list.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -215,12 +214,15 @@ TEST_F(PloReportTest, ListWithTheReportRenders) {
   Plate();
   const std::string text = Report({0, 0, 162.81, 0, 1410.0, 0, 0, 0}, " ");
   const std::string list = "#SHOWPARA\n0x0\n4\n-1\n" + text + "#END_OF_TEXT\n0x0\n-1\n";
-  const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
-                                    ("plo_report_" + std::to_string(::getpid()) + ".pdf");
+  // The PDF goes into a folder of the test's own, whatever TMPDIR or TEMP say.
+  const std::string folder = Make_Temp_Folder();
+  ASSERT_FALSE(folder.empty());
+  const std::string pdf = folder + "/plo_report.pdf";
   Uxl_Render_Report report;
-  ASSERT_EQ(Uxl_Render_Pdf(list, pdf.string(), 0, &report), 1);
-  const std::string out = Command_Output("pdftotext -raw '" + pdf.string() + "' -");
-  std::filesystem::remove(pdf);
+  const int rendered = Uxl_Render_Pdf(list, pdf, 0, &report);
+  const std::string out = rendered == 1 ? Command_Output("pdftotext -raw '" + pdf + "' -") : "";
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(rendered, 1);
   EXPECT_NE(out.find("Ausnutzung"), std::string::npos) << out;
   EXPECT_NE(out.find("Lastfaktor der Schubspannungen"), std::string::npos) << out;
 }

@@ -70,15 +70,20 @@ void Answer(const Krv_Host_Options& o, const volatile int* stop) {
     while (!*stop && std::chrono::steady_clock::now() < until && Load(kLock) == owner)
       Pause(o.poll_ms);
   }
+  // The job is counted before its outcome can be seen: a component that returns on the
+  // outcome finds it counted.
   if (o.truncate_to >= 0) {
     // The view holds no bytes beyond the new size: the service does not look again.
-    if (truncate(g_path.c_str(), o.truncate_to) == 0) ++g_jobs;
+    ++g_jobs;
+    if (truncate(g_path.c_str(), o.truncate_to) != 0) --g_jobs;
+    if (o.after_answer) o.after_answer();
     while (!*stop) Pause(o.poll_ms);
     return;
   }
   if (o.answer == 2) Write_Reply(o);  // the reply first, then the status that announces it
-  Store(kStatus, o.answer);
   ++g_jobs;
+  Store(kStatus, o.answer);
+  if (o.after_answer) o.after_answer();
   while (!*stop && Load(kLock) == owner) Pause(o.poll_ms);
   Store(kJob, 0);
   Store(kStatus, 0);

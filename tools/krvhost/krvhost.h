@@ -9,6 +9,7 @@
 // lock back the service puts `status` back to 0.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct Krv_Host_Options {
@@ -20,6 +21,9 @@ struct Krv_Host_Options {
   std::string reply_id;  // when set, the reply of every success (at most 255 characters)
   int truncate_to = -1;  // when >= 0: after working_ms, truncates the mapping file to this
                          // many bytes instead of answering, and leaves the record alone
+  // When set, runs on the service's thread right after the answer became visible (the
+  // status stored or the file truncated): tests hold the service back there.
+  std::function<void()> after_answer;
 };
 
 // Creates (or truncates) the mapping file in the folder; 1 done, 0 with error set.
@@ -28,7 +32,8 @@ int Krv_Host_Create_Area(const std::string& temp_folder, std::string* error);
 int Krv_Host_Start(const Krv_Host_Options& options);
 // Stops the thread and unmaps the area.
 void Krv_Host_Stop();
-// Jobs answered so far and the identification answered last.
+// Jobs answered so far (a job is counted before its answer can be seen) and the
+// identification answered last.
 int Krv_Host_Jobs();
 std::string Krv_Host_Last_Id();
 // Runs the service on the calling thread until stop is set (the program's loop).
