@@ -39,10 +39,11 @@ std::string Six_Span_Job(const char* g, const char* p) {
          "\nGLOBALUSERTEXT 1\n1\nTXB0\n\n\nPROPTS\n 1 1 1 1 1 1 1 1 1 1 1 1 0 1 0 0\n";
 }
 
-pid_t Start_Batch() {
+// Starts a batch run of the member; its messages go to the file `messages`.
+pid_t Start_Batch(const char* messages = "/dev/null") {
   pid_t pid = fork();
   if (pid == 0) {
-    std::freopen("/dev/null", "w", stderr);
+    std::freopen(messages, "w", stderr);
     std::freopen("/dev/null", "w", stdout);
     execl(VARBX_PROGRAM, VARBX_PROGRAM, "SIXS", "x", "1", "x", "-refresh", (char*)nullptr);
     _exit(127);
@@ -168,12 +169,20 @@ TEST_F(BatchRaceTest, TwoRunsAtOnceLeaveOneConsistentResult) {
   for (int round = 0; round < 20; ++round) {
     Write_File(kJob, job_a);
     std::remove(kList);
-    pid_t first = Start_Batch();
+    pid_t first = Start_Batch("first.err");
     // The second job arrives whole (renamed into place) while the first run works.
     Write_File("incoming", job_b);
     std::rename("incoming", kJob);
     pid_t second = Start_Batch();
-    EXPECT_EQ(Wait_For(first), 0);
+    // Where the first run read the job before the second one arrived, it finds its job
+    // replaced when it comes to write and leaves the new one alone: that refusal is the
+    // only failure allowed to it. Which of the two it meets depends on the scheduler.
+    const int first_status = Wait_For(first);
+    const std::string first_err = Read_File("first.err");
+    if (first_status != 0) {
+      EXPECT_EQ(first_status, 1) << first_err;
+      EXPECT_NE(first_err.find("while the run was at work"), std::string::npos) << first_err;
+    }
     EXPECT_EQ(Wait_For(second), 0);
     const std::string job = Read_File(kJob), list = Read_File(kList);
     ASSERT_TRUE((job == new_a && list == list_a) || (job == new_b && list == list_b))
