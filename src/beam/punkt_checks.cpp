@@ -54,11 +54,11 @@ int Punkt_Flags(int flags) {
   return punkt;
 }
 
-// The point flag of compression bars in the upper (oben) or lower layer from the flags of
-// one design call.
-int Druck_Flag(int flags, bool oben) {
-  if (oben) return flags & STAB_BEM_DRUCK_OBEN ? BEM_DRUCK_OBEN : 0;
-  return flags & STAB_BEM_DRUCK_UNTEN ? BEM_DRUCK_UNTEN : 0;
+// The point flags of compression bars in the upper and lower layer from the flags of one
+// design call.
+int Druck_Flags(int flags) {
+  return (flags & STAB_BEM_DRUCK_OBEN ? BEM_DRUCK_OBEN : 0) |
+         (flags & STAB_BEM_DRUCK_UNTEN ? BEM_DRUCK_UNTEN : 0);
 }
 
 }  // namespace
@@ -158,10 +158,10 @@ void Check_Stahlbeton() {
       pt.V_rand = V_rand[k];
       Calc_Stab_Bemessung(&pt);
       flags |= Punkt_Flags(pt.flags);
-      // A layer's bars are compression bars where the combination that sets its area puts
-      // them on the compressed side.
-      if (pt.as_oben > oben) druck = (druck & ~BEM_DRUCK_OBEN) | Druck_Flag(pt.flags, true);
-      if (pt.as_unten > unten) druck = (druck & ~BEM_DRUCK_UNTEN) | Druck_Flag(pt.flags, false);
+      // A layer's bars are compression bars wherever the bending design of one combination
+      // relies on them, whichever combination sets the layer's area (tension steel for the
+      // other sign of the moment may need more).
+      druck |= Druck_Flags(pt.flags);
       if (pt.gamma_c > 0.0 && !(r.bem_gamma_c > 0.0)) {
         r.bem_gamma_c = pt.gamma_c;
         r.bem_gamma_s = pt.gamma_s;

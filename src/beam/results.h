@@ -42,9 +42,9 @@ enum Bemessung_Flag {
   // ... and V_Ed is the unreduced shear at the support's face, where the stirrups are designed
   // for the shear held near the support.
   BEM_STREBE_RAND = 0x40,
-  // The layer's largest area at the point comes from a combination that bends the layer's
-  // side into compression: compression reinforcement of the bending design (top bars where
-  // the beam sags, bottom bars where it hogs).
+  // The bending design of a combination at the point puts bars into the layer on its
+  // compressed side: compression reinforcement (top bars where the beam sags, bottom bars
+  // where it hogs), whichever combination sets the layer's area.
   BEM_DRUCK_OBEN = 0x80,
   BEM_DRUCK_UNTEN = 0x100,
 };

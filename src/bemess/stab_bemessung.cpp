@@ -108,16 +108,21 @@ void Ausgabe_Setzen(Stab_BemPunkt& p, const Ausgabe& a) {
 // EN 1992-1-1 9.2.1.1 (3) with the German annex: the program flags a total ratio above 8 %.
 constexpr double kGradMax = 8.001;
 
-// cm²: an area of the design's layer totals that counts as reinforcement (the design core
-// takes a row as needing steel from this area on).
+// cm²: an area of a design row that counts as reinforcement (the design core takes a row as
+// needing steel from this area on).
 constexpr double kFlaecheNull = 0.005;
 
-// Compression reinforcement of the bending design: area in the layer on the compressed side,
-// the upper layer under a sagging moment M (kNm), the lower one under a hogging moment; the
-// areas in cm². The flags STAB_BEM_DRUCK_OBEN and _UNTEN.
-int Druckbewehrung_Flags(double M, double as_oben, double as_unten) {
-  if (M > 0.0 && as_oben > kFlaecheNull) return STAB_BEM_DRUCK_OBEN;
-  if (M < 0.0 && as_unten > kFlaecheNull) return STAB_BEM_DRUCK_UNTEN;
+// Compression reinforcement of the bending design of the point's moment: the design of its
+// load row (the work record's first row) put bars into the layer on the compressed side of
+// its strain plane, the upper layer where the moment sags, the lower one where it hogs. Its
+// areas before the member minimum, which only raises a layer that holds steel already. The
+// flags STAB_BEM_DRUCK_OBEN and _UNTEN.
+int Druckbewehrung_Flags(const Btn015_Struct& arbeit) {
+  // A symmetric design (design mode 3) puts the same bars on both sides by its own rule.
+  if (arbeit.designMode == 3 || arbeit.mainSet.rowCount < 1 || arbeit.results.empty()) return 0;
+  const Result15& zeile = arbeit.results[0];
+  if (zeile.compressedBottom == 0 && zeile.asDesign[1] > kFlaecheNull) return STAB_BEM_DRUCK_OBEN;
+  if (zeile.compressedBottom == 1 && zeile.asDesign[0] > kFlaecheNull) return STAB_BEM_DRUCK_UNTEN;
   return 0;
 }
 
@@ -197,8 +202,7 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
     p.as_oben = ergebnis.asTop;
     p.as_unten = ergebnis.asBottom;
-    // A symmetric design (design mode 3) puts the same bars on both sides by its own rule.
-    if (arbeit.designMode != 3) p.flags |= Druckbewehrung_Flags(p.M, p.as_oben, p.as_unten);
+    p.flags |= Druckbewehrung_Flags(arbeit);
   } else {
     p.as_oben = p.as_unten = -1.0;
     p.flags |= STAB_BEM_BIEGUNG;

@@ -194,6 +194,39 @@ TEST_F(PunktTest, CompressionZoneOfAnIndeterminateBeam) {
   Reset_NAD_Module();
 }
 
+// Both signs of the moment at 4.0 m of two spans of 6 m (C20/25, 20/60, r 5: d 0.55, d_2
+// 0.05; indeterminate, x/d <= 0.45), each designed on its own: only the sagging one relies
+// on compression bars, though the hogging one needs more steel in the same top layer.
+//   M_Ed = 255.0 kNm above M_lim = 0.29610 · 0.20 · 0.55² · 11 333 = 203.02 kNm (parabola-
+//     rectangle, alpha_R 0.80952, k_a 0.41597, F_c,lim 454.14 kN): the couple ΔM / (d - d_2)
+//     = 51.98 / 0.50 = 103.96 kN at f_yd 434.78 (eps_s2 = 3.5 (0.2475 - 0.05) / 0.2475 = 2.79
+//     per mille yields): A_s2 = 2.391 cm² on top, the compression bars; bottom F_c,lim at
+//     eps_s1 = 4.28 per mille on the design line of B500A (k 1.05 at eps_ud 25 per mille:
+//     436.79 N/mm²) 10.397 cm² plus the couple's 2.391 = 12.788 cm² (10.45 + 2.39 = 12.84
+//     with a horizontal branch).
+//   M_Ed = -62.5 kNm (1.0 · 50 + 1.5 · (-75), p on the other span): mu = 0.0912 below mu_lim,
+//     eps_s 25 per mille, xi 0.1194, z 0.5228 m: top A_s = 62.5 / (0.5228 · 456.52) =
+//     2.618 cm² of tension steel, more than the 2.391 cm² of compression bars.
+TEST_F(PunktTest, EachSignOfTheMomentSaysWhetherItReliesOnCompressionBars) {
+  struct Fall {
+    double M, oben, unten;
+    int flags;
+  } faelle[] = {{255.0, 2.391, 12.788, STAB_BEM_DRUCK_OBEN}, {-62.5, 2.618, 0.0, 0}};
+  p_.beton_klasse = 2;  // C20/25
+  p_.b = 20.0;
+  p_.h = 60.0;
+  p_.V = 10.0;
+  p_.statisch_unbestimmt = 1;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.M);
+    p_.M = f.M;
+    Calc_Stab_Bemessung(&p_);
+    EXPECT_EQ(p_.flags, f.flags);
+    EXPECT_NEAR(p_.as_oben, f.oben, 2e-3);
+    EXPECT_NEAR(p_.as_unten, f.unten, 2e-3);
+  }
+}
+
 // The cover of the compression bars follows the axis distance and their diameter, never
 // below 1 cm: r 5, Ø16 -> 4.2; r 3, Ø25 -> 1.75; r 1.2, Ø28 -> 1.0 (not -0.2); no bar -> r.
 // With r 3 and Ø25 the bound max(450 - 17.5 - 30, 450 - 35) = 415 mm lies above 0.9 d (kernel

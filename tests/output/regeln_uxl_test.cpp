@@ -295,4 +295,59 @@ TEST_F(RulesList, CompressionBarsOfTheDesignAreMarked) {
   EXPECT_TRUE(Contains(s, "untere Lage über Lagern bei"));
 }
 
+// Every point whose bending design relies on compression bars is named, whichever sign of the
+// moment sets the layer's area. C20/25, 20/60 cm, r 5 cm (d 0.55, d_2 0.05), no self-weight,
+// crack check off. Parabola-rectangle block (EN 1992-1-1 3.1.7, Table 3.1): alpha_R = 8.5 /
+// 10.5 = 0.80952, k_a = 0.41597 at eps_cu2 3.5 per mille; f_cd = 0.85 · 20 / 1.5 = 11.333
+// N/mm², f_yd = 434.78 N/mm².
+// - Two spans of 6 m, g = p = 50 kN/m, supports 30 cm wide: indeterminate, x/d <= 0.45
+//   (DIN EN 1992-1-1/NA NCI 5.4 (NA.5)): M_lim = alpha_R xi (1 - k_a xi) b d² f_cd = 0.29610
+//   · 0.20 · 0.55² · 11 333 = 203.02 kNm. Sagging in span 1, p on span 1 only (M_B = -472.5):
+//   M_Ed,max = 348.75 x - 71.25 x², 183.60 at 0.6, 209.21 at 0.7, 207.90 at 4.2, 182.21 at
+//   4.3: top compression bars on 0.70 to 4.20 m and, by symmetry, 7.80 to 11.30 m. Hogging
+//   near B, p on span 2 only: M_Ed,min = 123.75 x - 33.75 x², -183.60 at 4.8, -203.96 at 4.9
+//   (both spans loaded beyond 5.2 m): bottom compression bars on 4.90 to 7.10 m. At 4.0 m
+//   to 4.2 m the top layer needs more steel as tension steel under M_Ed,min (at 4.0 m:
+//   1.0 · 50 + 1.5 · (-75) = -62.5 kNm, 2.62 cm² against 2.39 cm² of compression bars), and
+//   at 4.9 m the bottom layer as tension steel under M_Ed,max; those points stay named.
+// - One span of 6 m, g = p = 40 kN/m: determinate, x/d up to the yield limit 3.5 / (3.5 +
+//   2.174) = 0.6169: M_lim = 0.80952 · 0.6169 · (1 - 0.41597 · 0.6169) · 0.20 · 0.55² ·
+//   11 333 = 254.6 kNm; M_Ed = 57 x (6 - x), 237.1 at 0.8 and 261.6 at 0.9. The moment
+//   never changes sign, so the top layer holds compression bars only: 0.90 to 5.10 m, as
+//   before.
+TEST_F(RulesList, CompressionBarNoteNamesEveryPointThatReliesOnThem) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.eigengewicht_auto = 0;
+  JobData.rissnachweis = 0;
+  JobData.beton_klasse = 2;  // C20/25
+  JobData.h = 60.0;
+  JobData.b = 20.0;
+  JobData.r = 5.0;
+  JobData.auflagerbreite = 30.0;
+  struct Fall {
+    const char* name;
+    int felder;
+    double last;
+    std::string note;
+  } faelle[] = {
+      {"two spans", 2, 50.0,
+       " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.45): obere Lage im Feld bei " +
+           Fest("x = 0.70 bis 4.20 m") + ", " + Fest("x = 7.80 bis 11.30 m") +
+           "; untere Lage über Lagern bei " + Fest("x = 4.90 bis 7.10 m")},
+      {"one span", 1, 40.0,
+       " Druckbewehrung (Bewehrung auf der Druckseite): obere Lage im Feld bei " +
+           Fest("x = 0.90 bis 5.10 m")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (f.felder == 2)
+      Spans({6.0, 6.0});
+    else
+      Spans({6.0});
+    JobData.g = JobData.p = f.last;
+    ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+    EXPECT_TRUE(Has_Line(Capture(Write_Laengsbewehrung_to_UXL), f.note));
+  }
+}
+
 }  // namespace
