@@ -9,6 +9,7 @@
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "nad/nad.h"
+#include "steel/profil_punkte.h"
 #include "steel/stahl_check.h"
 
 namespace {
@@ -77,6 +78,7 @@ void Check_Stahl() {
     double u = -1.0;
     bool offen = false;
     int ct = 0;
+    Stahl_Ct_Grenze grenze;
     for (int k = 0; k < kAnzKombinationen; ++k) {
       Stahl_Utilization_Info d;
       double uk = Get_Stahl_Utilization_Info(0.0, M[k], V[k], &d);
@@ -93,12 +95,19 @@ void Check_Stahl() {
         r.stahl_elastisch_statt_plastisch = 1;
       }
       if (d.class3_by_stress) r.stahl_klasse3_spannung = 1;
+      if (d.class4) r.stahl_klasse4 = grenze.klasse4 = 1;
       // The combination that sets the point's utilisation says what governs it.
-      if (uk > u) ct = d.ct_governs;
+      if (uk > u) {
+        ct = d.ct_governs;
+        grenze = {d.required_class, d.ct_eps,           d.ct_eps_prime,
+                  d.ct_plate.edge,  d.ct_plate_upright, d.ct_plate.kind == kPlate_Tube,
+                  grenze.klasse4};
+      }
       u = Max(u, uk);
     }
     r.ausn[i] = u;
     r.ausn_ct[i] = ct;
+    r.ausn_ct_grenze[i] = grenze;
     if (offen) r.ausn_fehler = 1;
     if (u > r.ausn_max) r.ausn_max = u;
   }

@@ -63,11 +63,13 @@ int Start_Ausnutzung() {
   r.ausn_x.assign(g.x.begin(), g.x.begin() + g.n);
   r.ausn.resize(g.n);
   r.ausn_ct.assign(g.n, 0);
+  r.ausn_ct_grenze.assign(g.n, Stahl_Ct_Grenze{});
   r.ausn_max = 0.0;
   r.ausn_fehler = 0;
   r.stahl_elastisch_statt_plastisch = 0;
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
+  r.stahl_klasse4 = 0;
   return g.n;
 }
 
@@ -85,10 +87,12 @@ void Clear_Beam_Curves_And_Checks() {
   r.ausn_x.clear();
   r.ausn.clear();
   r.ausn_ct.clear();
+  r.ausn_ct_grenze.clear();
   r.ausn_fehler = 0;
   r.stahl_elastisch_statt_plastisch = 0;
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
+  r.stahl_klasse4 = 0;
   r.kh = -1.0;
 
   r.bem_n = 0;

@@ -99,6 +99,18 @@ struct Beam_Curve_Set {
   std::vector<double> Q_rand;
 };
 
+// Steel: the width-to-thickness limit behind the c/t ratio of a point, for the combination
+// that set its utilisation.
+struct Stahl_Ct_Grenze {
+  int klasse = 0;     // class of the limit (1-3); 0 not classified
+  double eps = 0.0;   // eps of that limit (eps' of EN 1993-1-1 5.5.2(9) where strich)
+  int strich = 0;     // 1: eps' above eps, the compression lies below f_yd
+  int rand = 0;       // compressed fibre of the plate that set the ratio (kEdge_* of the check)
+  int senkrecht = 0;  // 1: that plate runs upright in the section
+  int rohr = 0;       // 1: that plate is the wall of a circular tube
+  int klasse4 = 0;    // 1: class 4 in some combination, beyond class 3 even with eps'
+};
+
 struct Beam_Results_Struct {
   Beam_Curve_Set kurven[kMaxLastspalten];  // per load column; beyond span count + 1 unused
 
@@ -115,6 +127,9 @@ struct Beam_Results_Struct {
   int stahl_plastisch_grund;   // steel: why the plastic check could not run (Stahl_Plastic_Reason)
   int stahl_klasse3_spannung;  // steel: 1 when at some point a plate beyond its class-3 limit
                                // of EN 1993-1-1 Table 5.2 was held in class 3 by 5.5.2(9)
+  int stahl_klasse4;           // steel: 1 when at some point the section is of class 4, beyond
+                               // its class-3 limit even with the eps' of 5.5.2(9)
+  std::vector<Stahl_Ct_Grenze> ausn_ct_grenze;  // steel: per point
 
   // Reinforced-concrete design; -1.0 marks a value that could not be determined.
   int bem_n;                         // point count

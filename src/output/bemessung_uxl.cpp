@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "output/uxlgraf.h"
 #include "output/wertmarken.h"
 #include "output/zahlen.h"
+#include "steel/stahl_klassen.h"
+#include "zelkextr/profil.h"
 
 namespace {
 
@@ -185,6 +188,60 @@ std::string Stellen_Text(double von, double bis) {
   return "x = " + (a == b ? a : a + " bis " + b) + " m";
 }
 
+// The limit behind the c/t ratio of a point: its class and its eps, "Klasse 3 mit eps' =
+// 1.251" (the eps' of EN 1993-1-1 5.5.2(9) where the compression lay below f_yd and raised
+// it); for an angle also the leg and the fibre of it that is compressed. Empty where the
+// point holds no limit.
+std::string Ct_Grenze_Text(const Stahl_Ct_Grenze& g) {
+  if (g.klasse < 1 || g.klasse > 3 || !(g.eps > 0.0)) return "";
+  const std::string eps = g.strich ? "\xBE'" : "\xBE";
+  std::string text =
+      "Klasse " + std::to_string(g.klasse) + " mit " + Untrennbar(eps + " = " + Zahl(g.eps, 3));
+  if (Get_Profil_Art(JobData.profil) == kProfilArtWinkel) {
+    const char* rand = g.rand == kEdge_Uniform     ? "gleichmäßig gedrückt"
+                       : g.rand == kEdge_Free      ? "am freien Rand gedrückt"
+                       : g.rand == kEdge_Supported ? "am Schenkelansatz gedrückt"
+                                                   : "";
+    text += std::string(", ") + (g.senkrecht ? "senkrechter" : "waagerechter") + " Schenkel";
+    if (*rand) text += std::string(" ") + rand;
+  }
+  return text;
+}
+
+// The limits behind the c/t labels, first that of the governing point, then each further
+// labelled point whose limit reads otherwise: "Verhältnis c/t zum Grenzwert grenz (c/t) der
+// Klasse 3 mit eps' = 1.251 nach EC3-1-1 Tabelle 5.2 und 5.5.2(9) bei x = 3.00 m; bei x =
+// 6.00 m: Klasse 3 mit eps' = 1.093".
+std::string Ct_Grenzwert_Text(int massgebend, const std::vector<int>& weitere) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const auto grenze = [&r](int i) {
+    return static_cast<int>(r.ausn_ct_grenze.size()) > i ? r.ausn_ct_grenze[i] : Stahl_Ct_Grenze{};
+  };
+  const auto bei = [&r](int i) {
+    return " bei " + Untrennbar(Stellen_Text(r.ausn_x[i], r.ausn_x[i]));
+  };
+  const std::string text = "Verh\x84ltnis c/t zum Grenzwert grenz (c/t)";
+  const Stahl_Ct_Grenze g = grenze(massgebend);
+  const std::string erste = Ct_Grenze_Text(g);
+  if (erste.empty()) return text + " nach EC3-1-1 Tabelle 5.2";
+  bool strich = g.strich != 0;
+  std::vector<std::string> gesagt = {erste};
+  std::string danach;
+  for (int i : weitere) {
+    const std::string t = Ct_Grenze_Text(grenze(i));
+    if (t.empty() || std::find(gesagt.begin(), gesagt.end(), t) != gesagt.end()) continue;
+    gesagt.push_back(t);
+    strich |= grenze(i).strich != 0;
+    danach += ";" + bei(i) + ": " + t;
+  }
+  // The class and eps, then the norm and the point, then an angle's leg.
+  const size_t komma = erste.find(", ");
+  const std::string klasse = erste.substr(0, komma);
+  const std::string schenkel = komma == std::string::npos ? "" : erste.substr(komma);
+  return text + " der " + klasse + " nach EC3-1-1 Tabelle 5.2" + (strich ? " und 5.5.2(9)" : "") +
+         bei(massgebend) + schenkel + danach;
+}
+
 // A value with its index, V_Ed: with the list's subscript markup, or plain for the screen.
 std::string Mit_Index(const char* name, const char* index, bool markup) {
   return markup ? std::string(name) + "\xCE\\" + index + "\xCEr" : std::string(name) + index;
@@ -247,20 +304,11 @@ std::string Schub_Offen_Gruende(bool markup) {
   return text;
 }
 
-// The runs of points whose bars of one layer are compression bars (the point flag), each as
-// Stellen_Text gives it.
+// The runs of points whose bars of one layer are compression bars (the point flag).
 std::string Druckbewehrung_Bereiche(int flag) {
   const Beam_Results_Struct& r = Beam_Results;
   const int n = std::min(r.bem_n, static_cast<int>(r.bem_flags.size()));
-  std::string text;
-  for (int i = 0; i < n; ++i) {
-    if (!(r.bem_flags[i] & flag)) continue;
-    int k = i;
-    while (k + 1 < n && (r.bem_flags[k + 1] & flag)) ++k;
-    text += (text.empty() ? "" : ", ") + Untrennbar(Stellen_Text(r.bem_x[i], r.bem_x[k]));
-    i = k;
-  }
-  return text;
+  return Stellen_Bereiche(r.bem_x, n, [&r, flag](int i) { return (r.bem_flags[i] & flag) != 0; });
 }
 
 // Where the bending design put bars on the compressed side (top bars in a span, bottom bars
@@ -281,6 +329,20 @@ void Write_Druckbewehrung(std::FILE* list) {
 }
 
 }  // namespace
+
+std::string Stellen_Bereiche(const std::vector<double>& x, int n,
+                             const std::function<bool(int)>& markiert) {
+  n = std::min(n, static_cast<int>(x.size()));
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    if (!markiert(i)) continue;
+    int k = i;
+    while (k + 1 < n && markiert(k + 1)) ++k;
+    text += (text.empty() ? "" : ", ") + Untrennbar(Stellen_Text(x[i], x[k]));
+    i = k;
+  }
+  return text;
+}
 
 double Stab_Flaeche(int stab) {
   if (stab < 0 || stab >= kAnzStabDurchmesser) return -1.0;
@@ -479,18 +541,23 @@ void Write_Ausnutzung_to_UXL(std::FILE* list) {
   Uxl_End_Grafic(list);
   // Where the plates' c/t ratio and not the stresses sets a printed utilisation, the text
   // explains the label "maßgebend: c/t", so that the percentage is not read as a stress
-  // utilisation; with the largest utilisation when the c/t ratio sets that one.
-  bool ct_max = false, ct_marke = false;
-  for (int i = 0; i < n; ++i)
-    ct_max |= u[i] == umax && static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i];
-  for (const Marke& m : marken) ct_marke |= m.zeigen && m.ct;
-  if (ct_max || ct_marke) {
+  // utilisation, and names the limit of its governing point: the point of the largest
+  // utilisation when the c/t ratio sets that one, else the largest c/t label printed.
+  int massgebend = -1;
+  for (int i = 0; i < n && massgebend < 0; ++i)
+    if (u[i] == umax && static_cast<int>(r.ausn_ct.size()) > i && r.ausn_ct[i]) massgebend = i;
+  const bool ct_max = massgebend >= 0;
+  std::vector<int> gezeigt;  // the points of the c/t labels printed
+  for (const Marke& m : marken) {
+    if (!m.zeigen || !m.ct) continue;
+    gezeigt.push_back(m.i);
+    if (!ct_max && (massgebend < 0 || u[m.i] > u[massgebend])) massgebend = m.i;
+  }
+  if (massgebend >= 0) {
     const std::string max =
         ct_max ? "Ausnutzung max. " + Untrennbar(Zahl(100.0 * umax, 0) + " %") + ", " : "";
-    Uxl_Note(list,
-             "%sma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert grenz (c/t) nach EC3-1-1 "
-             "Tabelle 5.2, nicht aus Spannungen)",
-             max.c_str());
+    Uxl_Note(list, "%sma\xE1gebend: c/t (%s, nicht aus Spannungen)", max.c_str(),
+             Ct_Grenzwert_Text(massgebend, gezeigt).c_str());
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ std::string Bemessung_Offen_Text(const char* titel, int maske, const std::vector
                                  bool markup = true);
 // Why the utilisation is not known at some points; empty when it is known everywhere.
 std::string Ausnutzung_Offen_Text();
+
+// The runs of the first n points x (m) that are marked, each as "x = a bis b m" ("x = a m"
+// where both ends print alike) with no-break spaces, separated by ", "; empty when none is.
+std::string Stellen_Bereiche(const std::vector<double>& x, int n,
+                             const std::function<bool(int)>& markiert);
 
 // Number of bars of area a (cm²) that provide at least the area A (cm²); 0 for no area.
 int Stabanzahl(double A, double a);

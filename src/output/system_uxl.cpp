@@ -15,6 +15,7 @@
 #include "bemess/stab_bemessung.h"
 #include "material/holz.h"
 #include "nad/nad.h"
+#include "output/bemessung_uxl.h"
 #include "output/uxlgraf.h"
 #include "output/zahlen.h"
 #include "steel/stahl_check.h"
@@ -333,7 +334,9 @@ void Write_Material_Stahl(std::FILE* list) {
     UxlPrintf(list,
               "%selastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
               "(plastischer Nachweis nur f\x81r Klasse 1 und 2)",
-              Beam_Results.stahl_klasse3_spannung ? "" : "Querschnittsklasse 3: ");
+              Beam_Results.stahl_klasse3_spannung || Beam_Results.stahl_klasse4
+                  ? ""
+                  : "Querschnittsklasse 3: ");
   } else if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
     const char* grund = Get_Stahl_Plastic_Reason_Text(Beam_Results.stahl_plastisch_grund);
     if (!grund || !*grund)
@@ -418,6 +421,8 @@ constexpr const char* kEpsilon = "\xBE";
 constexpr const char* kSigma = "\xCC";
 constexpr const char* kDelta = "\xA3";
 constexpr const char* kKleinerGleich = "\xF3";
+constexpr const char* kAlpha = "\xBA";
+constexpr const char* kPsi = "\xD2";
 
 // The name with a subscript index: "γ_G", "E_cm".
 std::string Index(const std::string& name, const char* index) {
@@ -472,20 +477,46 @@ void Write_Regeln_Holz(std::FILE* list) {
               Index("k", "cr").c_str());
 }
 
-// Steel: the partial factor of the section check, what is not checked, and a section held in
-// class 3 by its stresses.
+// Steel: the partial factor of the section check, what is not checked, how the legs of an
+// angle are classified, and a section beyond class 3 with eps: held in class 3 by its
+// stresses (EN 1993-1-1 5.5.2(9)) where that holds it at every point, else the points where it
+// is of class 4, which the check does not cover.
 void Write_Regeln_Stahl(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
   UxlPrintf(list, "%s (EN 1993-1-1 6.1)\n", Gleich(Index(kGamma, "M0"), kGammaM0_Stahl, 2).c_str());
   UxlPrintf(list,
             "kein Biegedrillknicknachweis (EN 1993-1-1 6.3.2): Druckgurt als seitlich gehalten "
             "angenommen\n");
-  if (Beam_Results.stahl_klasse3_spannung) {
-    const std::string eps = kEpsilon;
+  // Table 5.2 gives an angle a row of its own only for a section in compression (sheet 3);
+  // in bending each leg is an outstand flange of sheet 2.
+  if (JobData.stahl_ct && Get_Profil_Art(JobData.profil) == kProfilArtWinkel)
     UxlPrintf(list,
-              "Querschnitt jenseits Klasse 3 mit %s, als Klasse 3 mit %s = %s · (%s/%s)%s (EC3-1-1 "
-              "5.5.2(9))\n",
-              eps.c_str(), (eps + "'").c_str(), eps.c_str(), Index("f", "yd").c_str(),
-              Index(kSigma, "com,Ed").c_str(), "\xCE/0.5\xCEr");
+              "Winkelschenkel als einseitig gestützte Flansche nach EC3-1-1 Tabelle 5.2 "
+              "Blatt 2 (die Winkelzeile des Blatts 3 gilt nur für Druck): %s der Klassen 1 "
+              "und 2 aus der plastischen, %s und %s der Klasse 3 aus der elastischen "
+              "Spannungsverteilung\n",
+              kAlpha, kPsi, Index("k", kSigma).c_str());
+  const std::string eps = kEpsilon;
+  const std::string eps_strich = eps + "' = " + eps + " · (" + Index("f", "yd") + "/" +
+                                 Index(kSigma, "com,Ed") + ")\xCE/0.5\xCEr";
+  if (r.stahl_klasse4) {
+    const int n = std::min(r.ausn_n, static_cast<int>(r.ausn_ct_grenze.size()));
+    bool rohr = false;
+    const std::string stellen = Stellen_Bereiche(r.ausn_x, n, [&r, &rohr](int i) {
+      if (r.ausn_ct_grenze[i].klasse4 && r.ausn_ct_grenze[i].rohr) rohr = true;
+      return r.ausn_ct_grenze[i].klasse4 != 0;
+    });
+    // EN 1993-1-1 6.2.2.5 (3): effective widths of plane parts after EN 1993-1-5; (5):
+    // circular hollow sections of class 4 after EN 1993-1-6.
+    UxlPrintf(list,
+              "Querschnitt Klasse 4 bei %s: c/t über dem Grenzwert der Klasse 3 auch mit %s "
+              "(EC3-1-1 5.5.2(9)); kein Nachweis mit wirksamen Querschnittswerten (%s)\n",
+              stellen.c_str(), eps_strich.c_str(),
+              Untrennbar(rohr ? "EN 1993-1-6" : "EN 1993-1-5").c_str());
+  } else if (r.stahl_klasse3_spannung) {
+    UxlPrintf(list,
+              "Querschnitt jenseits Klasse 3 mit %s, als Klasse 3 mit %s (EC3-1-1 5.5.2(9))\n",
+              eps.c_str(), eps_strich.c_str());
   }
 }
 

@@ -1,8 +1,11 @@
 #include "steel/profil_punkte.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "zelkextr/dwqb.h"
 #include "zelkextr/dwqb_plates.h"
@@ -130,29 +133,178 @@ int Transform_Profil_Forces(double* N, double* Vy, double* Vz, double* T, double
   return 1;
 }
 
+namespace {
+
+// The row holds a plate.
+bool Has_Plate(const PROFIL_TABLES* P, int row) {
+  return P && row >= 0 && row < P->line_count && row < kProfil_Lines &&
+         P->plate_kind[row] != kPlate_None;
+}
+
+// The first and last stress point of the plate of the row; false without a plate or with a
+// point outside the tables.
+bool Plate_Points(const PROFIL_TABLES* P, int row, int* pa, int* pb) {
+  if (!Has_Plate(P, row)) return false;
+  *pa = P->plate_points[row][0];
+  *pb = P->plate_points[row][1];
+  return *pa >= 0 && *pa < kProfil_Points && *pb >= 0 && *pb < kProfil_Points;
+}
+
+// A quantity given at the plate's two end points, at its ends moved inward by the plate's end
+// reductions.
+void Moved_Inward(const PROFIL_TABLES* P, int row, double a, double b, double* first,
+                  double* last) {
+  const double r1 = P->plate_reduction[row][0], r2 = P->plate_reduction[row][1];
+  *first = (1.0 - r1) * a + r1 * b;
+  *last = (1.0 - r2) * b + r2 * a;
+}
+
+// The stress (N/mm²) at the plate's moved ends, on its centre line (k = 0) or a face (1, 2).
+void Plate_End_Stresses(const PROFIL_TABLES* P, int row, int pa, int pb, int k, double* first,
+                        double* last) {
+  Moved_Inward(P, row, 10.0 * P->sigma[pa + k], 10.0 * P->sigma[pb + k], first, last);
+}
+
+// The level u = ny y + nz z of the equal-area axis across the unit normal (ny, nz) of the
+// first n lines: each wall spread evenly over its extent in u (its length, and its thickness
+// where it runs across the normal); NaN without area.
+double Equal_Area_Level(const PROFIL_TABLES* P, int n, double ny, double nz) {
+  struct Step {
+    double u, density;
+  };
+  std::array<Step, 2 * kProfil_Lines> steps;
+  int count = 0;
+  double total = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int a = 33 * i, b = 33 * i + 30;
+    const double dy = P->y[b] - P->y[a], dz = P->z[b] - P->z[a];
+    const double L = std::sqrt(dy * dy + dz * dz), t = 0.5 * (P->t[a] + P->t[b]);
+    const double A = t * L;
+    if (!(A > 0.0)) continue;
+    const double ua = ny * P->y[a] + nz * P->z[a], ub = ny * P->y[b] + nz * P->z[b];
+    const double spread = 0.5 * t * std::fabs(ny * dz - nz * dy) / L;
+    const double lo = std::min(ua, ub) - spread, hi = std::max(ua, ub) + spread;
+    if (!(hi > lo)) continue;
+    steps[count++] = {lo, A / (hi - lo)};
+    steps[count++] = {hi, -A / (hi - lo)};
+    total += A;
+  }
+  if (count == 0) return std::numeric_limits<double>::quiet_NaN();
+  std::sort(steps.begin(), steps.begin() + count,
+            [](const Step& x, const Step& y) { return x.u < y.u; });
+  // The area grows piecewise linearly from the lowest level: the level where it reaches half.
+  const double half = 0.5 * total;
+  double area = 0.0, density = 0.0;
+  for (int k = 0; k < count; ++k) {
+    const double grown = area + density * (steps[k].u - (k > 0 ? steps[k - 1].u : steps[0].u));
+    if (density > 0.0 && grown >= half) return steps[k - 1].u + (half - area) / density;
+    area = grown;
+    density += steps[k].density;
+  }
+  return steps[count - 1].u;
+}
+
+}  // namespace
+
 int Get_Profil_Plate_Stresses_Of(const PROFIL_TABLES* P, int row, double* ct, double* sigma_first,
                                  double* sigma_last) {
-  double c = 0.0, s1 = 0.0, s2 = 0.0;
-  int kind = kPlate_None;
-  if (P && row >= 0 && row < P->line_count && row < kProfil_Lines &&
-      P->plate_kind[row] != kPlate_None) {
-    kind = P->plate_kind[row];
-    c = P->plate_ct[row] < 1.0 ? 1.0 : P->plate_ct[row];
-    const int pa = P->plate_points[row][0], pb = P->plate_points[row][1];
-    const bool ok = pa >= 0 && pa < kProfil_Points && pb >= 0 && pb < kProfil_Points;
-    const double a = ok ? 10.0 * P->sigma[pa] : 0.0, b = ok ? 10.0 * P->sigma[pb] : 0.0;
-    const double r1 = P->plate_reduction[row][0], r2 = P->plate_reduction[row][1];
-    s1 = a;
-    s2 = b;
-    if (r1 != 0.0 || r2 != 0.0) {
-      s1 = (1.0 - r1) * a + r1 * b;
-      s2 = (1.0 - r2) * b + r2 * a;
+  Profil_Plate plate;
+  Get_Profil_Plate_Of(P, row, nullptr, &plate);
+  if (ct) *ct = plate.ct;
+  if (sigma_first) *sigma_first = plate.sigma_first;
+  if (sigma_last) *sigma_last = plate.sigma_last;
+  return plate.kind;
+}
+
+int Get_Profil_Plate_Of(const PROFIL_TABLES* P, int row, const Profil_Plastic_Field* field,
+                        Profil_Plate* plate) {
+  *plate = Profil_Plate{};
+  if (!Has_Plate(P, row)) return kPlate_None;
+  plate->kind = P->plate_kind[row];
+  plate->ct = P->plate_ct[row] < 1.0 ? 1.0 : P->plate_ct[row];
+  int pa, pb;
+  if (!Plate_Points(P, row, &pa, &pb)) return plate->kind;
+  Plate_End_Stresses(P, row, pa, pb, 0, &plate->sigma_first, &plate->sigma_last);
+  double least = std::min(plate->sigma_first, plate->sigma_last);
+  // Both faces: the two points after the centre line's.
+  if (std::max(pa, pb) + 2 < kProfil_Points) {
+    for (int k = 1; k <= 2; ++k) {
+      double s1, s2;
+      Plate_End_Stresses(P, row, pa, pb, k, &s1, &s2);
+      least = std::min(least, std::min(s1, s2));
     }
   }
-  if (ct) *ct = c;
-  if (sigma_first) *sigma_first = s1;
-  if (sigma_last) *sigma_last = s2;
-  return kind;
+  plate->sigma_com = least < 0.0 ? -least : 0.0;
+  if (!field) return plate->kind;
+  double y1, y2, z1, z2;
+  Moved_Inward(P, row, P->y[pa], P->y[pb], &y1, &y2);
+  Moved_Inward(P, row, P->z[pa], P->z[pb], &z1, &z2);
+  const double L = std::sqrt((y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
+  const double c = std::max(P->plate_ct[row], 0.0) * P->t[pa];
+  if (c > 0.0 && c < L) {
+    const double ey = (y2 - y1) / L, ez = (z2 - z1) / L;
+    if (plate->kind == kPlate_Free_First) {
+      y2 = y1 + c * ey, z2 = z1 + c * ez;
+    } else if (plate->kind == kPlate_Free_Last) {
+      y1 = y2 - c * ey, z1 = z2 - c * ez;
+    } else {
+      const double r = 0.5 * (L - c);
+      y1 += r * ey, z1 += r * ez, y2 -= r * ey, z2 -= r * ez;
+    }
+  }
+  plate->plastic_first = field->s0 + field->gy * y1 + field->gz * z1;
+  plate->plastic_last = field->s0 + field->gy * y2 + field->gz * z2;
+  return plate->kind;
+}
+
+int Get_Profil_Plastic_Field(const PROFIL_TABLES* P, Profil_Plastic_Field* field) {
+  if (!field) return 0;
+  *field = Profil_Plastic_Field{};
+  if (!P) return 0;
+  const int n = std::min(P->line_count, kProfil_Lines);
+  // The elastic field over the ends of the lines by least squares (exact where it is linear,
+  // as under N and bending moments): gy, gz about the mean point.
+  double m = 0.0, ym = 0.0, zm = 0.0, sm = 0.0, s_max = 0.0;
+  double Syy = 0.0, Syz = 0.0, Szz = 0.0, Sys = 0.0, Szs = 0.0;
+  for (int i = 0; i < n; ++i) {
+    for (const int p : {33 * i, 33 * i + 30}) {
+      const double y = P->y[p], z = P->z[p], s = 10.0 * P->sigma[p];
+      m += 1.0, ym += y, zm += z, sm += s;
+      Syy += y * y, Syz += y * z, Szz += z * z, Sys += y * s, Szs += z * s;
+      s_max = std::max(s_max, std::fabs(s));
+    }
+  }
+  if (m < 3.0) return 0;
+  ym /= m, zm /= m, sm /= m;
+  Syy -= m * ym * ym, Syz -= m * ym * zm, Szz -= m * zm * zm;
+  Sys -= m * ym * sm, Szs -= m * zm * sm;
+  const double det = Syy * Szz - Syz * Syz;
+  if (!(det > 1e-12 * (Syy + Szz) * (Syy + Szz))) return 0;
+  const double gy = (Sys * Szz - Szs * Syz) / det, gz = (Szs * Syy - Sys * Syz) / det;
+  const double g = std::sqrt(gy * gy + gz * gz);
+  if (!(g * std::sqrt((Syy + Szz) / m) > 1e-9 * s_max)) return 0;
+  const double ny = gy / g, nz = gz / g;
+  // The axis depends on the direction alone, not on the size or the sign of the moment.
+  double* known = P->plastic_axis;
+  if (std::fabs(known[0] - ny) < 1e-9 && std::fabs(known[1] - nz) < 1e-9) {
+    *field = {-g * known[2], gy, gz};
+    return 1;
+  }
+  if (std::fabs(known[0] + ny) < 1e-9 && std::fabs(known[1] + nz) < 1e-9) {
+    *field = {g * known[2], gy, gz};
+    return 1;
+  }
+  const double u_pl = Equal_Area_Level(P, n, ny, nz);
+  if (std::isnan(u_pl)) return 0;
+  known[0] = ny, known[1] = nz, known[2] = u_pl;
+  *field = {-g * u_pl, gy, gz};
+  return 1;
+}
+
+bool Profil_Plate_Upright_Of(const PROFIL_TABLES* P, int row) {
+  int pa, pb;
+  if (!Plate_Points(P, row, &pa, &pb)) return false;
+  return std::fabs(P->z[pb] - P->z[pa]) > std::fabs(P->y[pb] - P->y[pa]);
 }
 
 int Get_Profil_Plate_Stresses(int row, double* ct, double* sigma_first, double* sigma_last) {

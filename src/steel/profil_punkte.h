@@ -57,6 +57,10 @@ struct PROFIL_TABLES {
   double sigma[kProfil_Points];
   double tau[kProfil_Points];
   double sigma_v[kProfil_Points];
+  // The equal-area axis last found for these lines (Get_Profil_Plastic_Field), kept for the
+  // points that follow: the unit normal ny, nz and the level u = ny y + nz z of the axis; all 0
+  // until one is found, cleared with the tables (lines that change are cleared first).
+  mutable double plastic_axis[3];
 };
 
 extern PROFIL_TABLES Profil_Tables;
@@ -94,6 +98,45 @@ int Get_Profil_Plate_Stresses(int row, double* ct, double* sigma_first, double* 
 // The same for the rows of a given table.
 int Get_Profil_Plate_Stresses_Of(const PROFIL_TABLES* table, int row, double* ct,
                                  double* sigma_first, double* sigma_last);
+
+// The stress field of the fully plastic state that belongs to the stresses of the last
+// evaluation, as the class limits of EN 1993-1-1 Table 5.2 need it: the elastic field, taken
+// as s0 + gy y + gz z over the ends of the lines, moved parallel until it vanishes on the
+// equal-area axis (the plastic neutral axis without normal force). Where it is negative the
+// plastic state is compressed; along a straight wall it is linear, so its values at two
+// points give the compressed part between them. N/mm² (gy, gz per cm).
+struct Profil_Plastic_Field {
+  double s0, gy, gz;
+};
+
+// The plastic field of the table's section: 1; 0 when the stresses have no gradient (no
+// bending moment) or the lines do not span a plane. The area of the section is that of the
+// lines, each a straight wall from end to end with its mean thickness, spread across that
+// thickness where the wall runs along the axis.
+int Get_Profil_Plastic_Field(const PROFIL_TABLES* table, Profil_Plastic_Field* field);
+
+// One plate of a table under the stresses of its last evaluation, as the classification
+// reads it.
+struct Profil_Plate {
+  int kind = kPlate_None;
+  double ct = 0.0;  // c/t, at least 1.0
+  // The stresses (N/mm², tension positive) on the centre line at the plate's ends moved inward
+  // by its end reductions, and the largest compression there on the centre line or a face
+  // (positive, 0 when none): sigma_com,Ed of EN 1993-1-1 5.5.2(9), the largest design
+  // compressive stress in the element.
+  double sigma_first = 0.0, sigma_last = 0.0, sigma_com = 0.0;
+  // With a plastic field: its values at the two ends of the plate's width c (c/t times the
+  // thickness at its first point) laid into those ends: from the free edge of an outstand,
+  // centred on an internal part or a tube's wall, the whole plate where it is not longer.
+  double plastic_first = 0.0, plastic_last = 0.0;
+};
+
+// The plate of the row (field may be null): its kind, -2 and zeros without a plate.
+int Get_Profil_Plate_Of(const PROFIL_TABLES* table, int row, const Profil_Plastic_Field* field,
+                        Profil_Plate* plate);
+
+// True when the plate of the row runs more along z than along y (upright in the section).
+bool Profil_Plate_Upright_Of(const PROFIL_TABLES* table, int row);
 
 // The plate rows from the thin-walled solver's plate grouping, one row per plate (the row
 // of its first line): 0, or 11 when a line of the control block is not in the model.

@@ -175,7 +175,13 @@ double Get_Stahl_Utilization_Info(double N, double M, double V, Stahl_Utilizatio
       if (o.ct && (status & kStatus_Classes)) {
         I.ct = std::max(r[kResult_Internal], r[kResult_Outstand]);
         I.required_class = record.class_code + 1;
-        I.class3_by_stress = I.required_class == 3 && record.class_ratio_3_eps > 1.0 ? 1 : 0;
+        I.class4 = I.required_class == 3 && I.ct > 1.0 ? 1 : 0;
+        I.class3_by_stress =
+            I.required_class == 3 && record.class_ratio_3_eps > 1.0 && !I.class4 ? 1 : 0;
+        I.ct_eps = record.class_eps;
+        I.ct_eps_prime = record.class_eps > (1.0 + 1e-9) * record.class_eps_0 ? 1 : 0;
+        I.ct_plate = record.class_governing;
+        I.ct_plate_upright = record.class_upright;
         I.ct_governs = I.ct > u ? 1 : 0;
         u = std::max(u, I.ct);
       }

@@ -10,6 +10,7 @@
 
 #include "material/holz.h"
 #include "steel/querschnitt_def.h"
+#include "steel/stahl_klassen.h"
 
 struct Stahl_Section;
 
@@ -72,14 +73,21 @@ struct Stahl_Utilization_Info {
   int reason;          // Stahl_Plastic_Reason: why the plastic method asked for did not
   int ct_governs;      // 1 when the plates' c/t ratio is larger than the stress utilisation
   int required_class;  // cross-section class the c/t ratios refer to (1-3), 0 not classified
-  // 1 when class 3 was required and a plate lies beyond its class-3 limit of EN 1993-1-1
-  // Table 5.2 with eps: the c/t ratio then takes eps' = eps sqrt(f_yd / sigma_com,Ed) of
-  // 5.5.2(9), which holds the section in class 3 while ct stays within 1
+  // 1 when class 3 was required, a plate lies beyond its class-3 limit of EN 1993-1-1
+  // Table 5.2 with eps, and eps' = eps sqrt(f_yd / sigma_com,Ed) of 5.5.2(9) holds the section
+  // in class 3 (ct within 1)
   int class3_by_stress;
   double utilisation;   // as Get_Stahl_Utilization
   double stress;        // utilisation of the method that ran
   double ct;            // larger c/t ratio to the limit of the required class (0 without c/t)
   double limit_moment;  // limit moment of the plastic method [kNm], 0 without
+  // 1 when class 3 was required and a plate lies beyond its class-3 limit even with eps'
+  // (ct above 1): the section is of class 4 (no check with effective section values)
+  int class4;
+  double ct_eps;                   // eps of the limit ct refers to (eps' for class 3); 0 without
+  int ct_eps_prime;                // 1 when that is eps' of 5.5.2(9), above eps
+  Plate_Class_Governing ct_plate;  // the plate that set ct
+  int ct_plate_upright;            // 1 when that plate runs upright in the section
 };
 
 // Get_Stahl_Utilization with the account of how it was found (info may be null).

@@ -616,11 +616,15 @@ void Report_Classes(int code, int V, double eps, double ri, double ro) {
 
 // Width-to-thickness ratios of the plates under the point's stresses over the limits of all
 // three classes (EN 1993-1-1 Tab. 5.2, EN 1999-1-1 Tab. 6.2, DIN 18800-1 Tab. 12-18), with
-// the stress-dependent class-3 limit; formed once per check.
-Plate_Class_Result Classify_Point(const Check_Context& c, int32_t material, int32_t table_code) {
+// the stress-dependent class-3 limit; formed once per check. Where a plastic method may ask
+// for class 1 or 2, alpha of those limits comes from the plastic stress distribution (EN
+// 1993-1-1); the elastic check of EN 1993-1-1 asks for class 3 alone.
+Plate_Class_Result Classify_Point(const Check_Context& c, int32_t material, int32_t table_code,
+                                  bool plastic) {
   Plate_Class_Result r{};
-  Classify_Stahl_Section(c.code, Class_Flags(c.aluminium, material, table_code), c.fy, c.E, c.fyd,
-                         c.k, true, &r);
+  const int32_t flags =
+      Class_Flags(c.aluminium, material, table_code) | (plastic ? kClass_Plastic_Alpha : 0);
+  Classify_Stahl_Section(c.code, flags, c.fy, c.E, c.fyd, c.k, true, &r);
   return r;
 }
 
@@ -637,6 +641,10 @@ void Check_Classification(const Check_Context& c, Check_State& s, const Plate_Cl
     c.record->class_ratio[1] = ro;
     c.record->class_ratio_max = std::max(ri, ro);
     if (j == 2) c.record->class_ratio_3_eps = r.overall_3_eps;
+    c.record->class_eps = eps;
+    c.record->class_eps_0 = r.eps_0;
+    c.record->class_governing = r.governing[j];
+    c.record->class_upright = Profil_Plate_Upright_Of(&Profil_Tables, r.governing[j].row);
   }
   Report_Classes(c.code, s.V, eps, ri, ro);
 }
@@ -758,7 +766,9 @@ int32_t _Check_Stahl_Section(const Stahl_Mode* mode_in, const double forces[8],
 
   // The plates' classes, where the flags ask for them.
   const Plate_Class_Result classes =
-      (s.G & kCheck_Classes) ? Classify_Point(c, material, table_code) : Plate_Class_Result{};
+      (s.G & kCheck_Classes)
+          ? Classify_Point(c, material, table_code, (s.G & kCheck_Plastic_Methods) != 0)
+          : Plate_Class_Result{};
 
   // 9.-12. The plastic methods the flags select, on a section of class 1 or 2 where the
   // plates are classified; each that fails falls back to the elastic set.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "steel/stahl_klassen.h"
 #include "steel/tsv_ex.h"
 #include "steel/tsv_records.h"
 #include "zelkextr/plo.h"
@@ -74,6 +75,12 @@ struct Stahl_Check_Result {
   // without the eps' of EN 1993-1-1 5.5.2(9) that class_ratio takes (above 1: a plate beyond
   // the class-3 limit of Table 5.2, held in class 3 by its stresses below f_yd); else 0.
   double class_ratio_3_eps;
+  // Where classified: the eps of the limit the class ratios refer to (eps' of 5.5.2(9) for
+  // class 3), the eps of the material, and the plate that set the larger ratio, with 1 where
+  // that plate runs upright in the section (more along z than along y).
+  double class_eps, class_eps_0;
+  Plate_Class_Governing class_governing;
+  int32_t class_upright;
 };
 
 // The check with one partial factor for the section and the buckling check. Forces: N, Vy,

@@ -79,6 +79,7 @@ int Rotate_Byte(int n, int byte);
 // Profile kind: 1 I, 2 T, 3 U, 4 rectangular hollow, 5 L, 6 Z, 7 tube, 11 flat, 12 round bar,
 // 0 unknown.
 int Get_Profil_Art(const char* name);
+constexpr int kProfilArtWinkel = 5;  // the kind of an angle
 
 // The 35 section values and the class code (4 characters and a zero) of the trimmed name:
 // 0x10000 when found through "ProfilData.bin", the record number when found in "PROFIL", 0

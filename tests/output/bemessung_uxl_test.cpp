@@ -595,6 +595,35 @@ TEST_F(DesignLabels, CtLabelIsExplainedWhereverItStands) {
   EXPECT_TRUE(Has_Line(s, " Ausnutzung max. " + Fest("50 %") + ", " + erklaerung));
 }
 
+// The explanation names the limit of its governing point: the class and the eps of the
+// limit, eps' of EN 1993-1-1 5.5.2(9) where that raised it, and the point. Three points, the
+// largest 60 % at 1 m set by the c/t ratio over the class-2 limit with eps = 0.814 (S355,
+// sqrt(235 / 355)); then the same over the class-3 limit with eps' = 1.251.
+TEST_F(DesignLabels, CtExplanationNamesTheLimitOfItsPoint) {
+  Points({0.0, 1.0, 2.0});
+  Utilisation({0.2, 0.6, 0.2});
+  JobData.material = MATERIAL_STAHL;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "HE300A");
+  Beam_Results.ausn_ct.assign(3, 0);
+  Beam_Results.ausn_ct[1] = 1;
+  Beam_Results.ausn_ct_grenze.assign(3, Stahl_Ct_Grenze{});
+  Beam_Results.ausn_ct_grenze[1].klasse = 2;
+  Beam_Results.ausn_ct_grenze[1].eps = std::sqrt(235.0 / 355.0);
+  std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Has_Line(s, " Ausnutzung max. " + Fest("60 %") +
+                              ", ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert grenz (c/t) "
+                              "der Klasse 2 mit " +
+                              Fest("\xBE = 0.814") + " nach EC3-1-1 Tabelle 5.2 bei " +
+                              Fest("x = 1.00 m") + ", nicht aus Spannungen)"))
+      << s;
+  Beam_Results.ausn_ct_grenze[1] = {3, 1.2515, 1, 0, 0, 0, 0};
+  s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(s, "der Klasse 3 mit " + Fest("\xBE' = 1.252") +
+                              " nach EC3-1-1 Tabelle 5.2 und 5.5.2(9) bei " + Fest("x = 1.00 m") +
+                              ", nicht aus Spannungen)"))
+      << s;
+}
+
 TEST_F(DesignList, TimberWithoutChecksHasNoUtilisationSection) {
   Utilisation({0.5, 0.6, 0.5, 0.4, 0.3});
   JobData.holz_biegung = JobData.holz_schub = 0;
@@ -746,6 +775,70 @@ TEST_F(SteelList, CtGovernedPointIsMarked) {
   EXPECT_NEAR(r.ausn[mitte], 0.0170, 0.0002);
   EXPECT_EQ(r.ausn_ct[mitte], 0);
   EXPECT_FALSE(Contains(Capture(Write_Ausnutzung_to_UXL), "ma\xE1gebend: c/t"));
+}
+
+// A checking engineer recomputes the c/t label from the explanation. HE 300 A in S355,
+// checked elastically, one span of 6 m, g 20, p 10 kN/m, no self-weight: M_Ed = (1.35 x 20 +
+// 1.5 x 10) 6² / 8 = 189.0 kNm, sigma_com,Ed = 189.0e6 / 1259.6e3 = 150.05 N/mm² at the
+// flange's outer face (EN 10365: W_el,y = 1260 cm³), eps = sqrt(235 / 355) = 0.81362 and
+// eps' = eps sqrt(355 / 150.05) = 1.2515 (5.5.2(9)). The flange's c/t = (300 - 8.5 - 54) /
+// (2 x 14) = 8.482 lies beyond 10 eps (class 3); over its class-3 limit 21 eps' sqrt(0.43) =
+// 17.23 it is 49.2 % (over 14 eps without eps' 74.5 %, the figure a reader got before).
+TEST_F(SteelList, CtExplanationNamesTheClassAndEpsOfTheLimit) {
+  JobData.stahl_methode = 2;
+  JobData.stahl_guete = 2;  // S355
+  JobData.g = 20.0;
+  JobData.p = 10.0;
+  Spans({6.0});
+  std::snprintf(JobData.profil, sizeof JobData.profil, "HE300A");
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const Beam_Results_Struct& r = Beam_Results;
+  EXPECT_NEAR(r.ausn_max, 0.492, 0.001);
+  const int mitte = r.ausn_n / 2;
+  ASSERT_NEAR(r.ausn_x[mitte], 3.0, 1e-9);
+  EXPECT_EQ(r.ausn_ct[mitte], 1);
+  EXPECT_NEAR(r.ausn_ct_grenze[mitte].eps, 1.2515, 0.0005);
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Has_Line(s, " Ausnutzung max. " + Fest("49 %") +
+                              ", ma\xE1gebend: c/t (Verh\x84ltnis c/t zum Grenzwert grenz (c/t) "
+                              "der Klasse 3 mit " +
+                              Fest("\xBE' = 1.251") +
+                              " nach EC3-1-1 Tabelle 5.2 und 5.5.2(9) bei " + Fest("x = 3.00 m") +
+                              ", nicht aus Spannungen)"))
+      << s;
+}
+
+// An angle names the leg and the fibre of it the limit was taken for. L 150 x 10 of the
+// tables (horizontal leg at the bottom) in S460 N, two spans of 2.5 m, g 1.5, p 1.0 kN/m, no
+// self-weight, elastic: the largest ratio at 1.0 m of a span with p on that span alone (q_1 =
+// 3.525, q_2 = 2.025 kN/m, M_B = -(q_1 + q_2) 2.5² / 16 = -2.168 kNm, R_A = q_1 2.5 / 2 + M_B /
+// 2.5 = 3.539 kN, M_Ed = 3.539 - 3.525 / 2 = 1.7766 kNm), the vertical leg's tip compressed:
+// I_y = 624.0 cm⁴, e = 40.34 mm (EN 10056-1), sigma = 1.7766e6 x (150 - 40.34) / 624.0e4 =
+// 31.22 N/mm², eps' = 0.71475 sqrt(460 / 31.22) = 2.7436 (5.5.2(9)). With the plate table's
+// c/t = 13.5 and psi at the leg's ends, the tip and the other leg's centre line 5 mm above the
+// bottom face, psi = (5 - 40.34) / (150 - 40.34) = -0.3223, k_sigma = 0.57 + 0.21 x 0.3223 +
+// 0.07 x 0.1039 = 0.6450: 13.5 / (21 x 2.7436 x sqrt(0.6450)) = 29.2 %. The label at the
+// inner support (M_Ed = -3.525 x 2.5² / 8 = -2.7539 kNm) is the horizontal leg's, compressed
+// alike, 17.80 N/mm² at its outer face 40.34 mm below the axis: eps' = 0.71475 sqrt(460 /
+// 17.80) = 3.6332; the note names it after the governing point.
+TEST_F(SteelList, AngleNamesTheLegAndItsCompressedFibre) {
+  JobData.stahl_methode = 2;
+  JobData.stahl_guete = 7;  // S460 N/NL
+  JobData.g = 1.5;
+  JobData.p = 1.0;
+  Spans({2.5, 2.5});
+  std::snprintf(JobData.profil, sizeof JobData.profil, "L150X10");
+  ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+  const Beam_Results_Struct& r = Beam_Results;
+  EXPECT_NEAR(r.ausn_max, 0.292, 0.002);
+  const std::string s = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(s, "der Klasse 3 mit " + Fest("\xBE' = 2.744")));
+  EXPECT_TRUE(Contains(s, " bei " + Fest("x = 1.00 m") +
+                              ", senkrechter Schenkel am freien Rand gedrückt; bei " +
+                              Fest("x = 2.50 m") + ": Klasse 3 mit " + Fest("\xBE' = 3.633") +
+                              ", waagerechter Schenkel gleichmäßig gedrückt, nicht aus "
+                              "Spannungen)"))
+      << s;
 }
 
 }  // namespace

@@ -37,6 +37,22 @@ class RulesList : public ListTest {
     EXPECT_EQ(Calc_Durchlauftraeger(), 1);
     return Capture(Write_System_to_UXL);
   }
+  // A steel beam of S460 N/NL with its c/t limits checked, without self-weight.
+  static void Stahl_S460_Mit_Ct() {
+    JobData.material = MATERIAL_STAHL;
+    JobData.stahl_guete = 7;  // S460 N/NL
+    JobData.stahl_ct = 1;
+    JobData.eigengewicht_auto = 0;
+  }
+  // The eps' of EN 1993-1-1 5.5.2(9) as the list writes it.
+  static std::string Eps_Strich() {
+    return "\xBE' = \xBE · (" + Index("f", "yd") + "/" + Index("\xCC", "com,Ed") + ")\xCE/0.5\xCEr";
+  }
+  // The line of a section held in class 3 by 5.5.2(9).
+  static std::string Rettung() {
+    return " Querschnitt jenseits Klasse 3 mit \xBE, als Klasse 3 mit " + Eps_Strich() +
+           " (EC3-1-1 5.5.2(9))";
+  }
   // The self-weight line: value (kN/m), unit weight (kN/m³) and the area it multiplies.
   static std::string Eigengewicht(const char* sw, const char* wichte, const std::string& flaeche) {
     return " g enthält das Eigengewicht " + Fest(std::string(sw) + " kN/m") + " (" +
@@ -137,16 +153,11 @@ TEST_F(RulesList, SteelNamesItsFactorsAndWhatItDoesNotCheck) {
 //     N/mm²: class 3 by 5.5.2(9) along the whole beam, checked elastically.
 //   RO 457 x 10, d/t = 45.7: class 3 with eps itself, and named so.
 TEST_F(RulesList, SteelSectionHeldInClass3ByItsStresses) {
-  JobData.material = MATERIAL_STAHL;
-  JobData.stahl_guete = 7;  // S460 N/NL
-  JobData.stahl_ct = 1;
-  JobData.eigengewicht_auto = 0;
+  Stahl_S460_Mit_Ct();
   Spans({8.0});
   JobData.g = 30.0;
   JobData.p = 20.0;
-  const std::string regel = " Querschnitt jenseits Klasse 3 mit \xBE, als Klasse 3 mit " +
-                            Fest("\xBE'") + " = \xBE · (" + Index("f", "yd") + "/" +
-                            Index("\xCC", "com,Ed") + ")\xCE/0.5\xCEr (EC3-1-1 5.5.2(9))";
+  const std::string regel = Rettung();
   const std::string elastisch =
       "elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) (plastischer Nachweis nur f\x81r "
       "Klasse 1 und 2)";
@@ -167,6 +178,91 @@ TEST_F(RulesList, SteelSectionHeldInClass3ByItsStresses) {
     EXPECT_FALSE(Contains(s, "5.5.2(9)"));
     EXPECT_EQ(Contains(s, "Querschnittsklasse 3: " + elastisch), methode == 1);
   }
+}
+
+// A section that 5.5.2(9) does not hold in class 3 is called class 4 where it is, and the
+// rescue line is left out; S460 N (eps² = 235 / 460 = 0.51087), one span of 6 m, no
+// self-weight, both methods (/work derivation, section values of EN 10210-2).
+//   RO 508 x 10, W_el = 1910.25 cm³, d/t = 50.8 > 90 eps² = 45.98. Under g 88.336 and p 44.168:
+//     q_d = 185.506 kN/m, M_Ed = 834.78 kNm at mid-span, sigma_com,Ed = 437.0 N/mm² at the
+//     outer fibre, eps'² = eps² 460 / 437.0 = 0.53776, 90 eps'² = 48.40 < 50.8: class 4 even
+//     with eps', 50.8 / 48.40 = 105.0 %. eps' holds the tube in class 3 while sigma <= 460 x
+//     45.98 / 50.8 = 416.3 N/mm², M <= 795.3 kNm: q x (6 - x) / 2 > 795.3 for 2.347 < x <
+//     3.653 m, the points 2.40 to 3.60 m. A class-4 tube is left to EN 1993-1-6 (EN 1993-1-1
+//     6.2.2.5 (5)).
+//     Under g 74.388 and p 37.194: M_Ed = 702.97 kNm, sigma = 368.0 N/mm², 90 eps'² = 57.47,
+//     88.4 %: held in class 3 at every point, the rescue line stays.
+//   RR 400 x 200 x 10 turned (bent about its weak axis, W_el,z = 808.4 cm³), g 31.481, p 15.74:
+//     q_d = 66.109 kN/m, M_Ed = 297.49 kNm, sigma = 368.0 N/mm², eps' = 0.79913; the compressed
+//     400 mm wall with the plate table's c/t = (400 - 2 x 10 - 2 x 10) / 10 = 36 over 42 eps' =
+//     33.56: 107.3 % (with c = b - 3t, 110.2 %). Held while sigma <= 460 (42 eps / 36)² =
+//     320.0 N/mm², M <= 258.7 kNm: beyond it for 1.916 < x < 4.084 m, the points 2.00 to 4.00
+//     m. EN 1993-1-5 for plane walls (6.2.2.5 (3)).
+TEST_F(RulesList, SteelSectionOfClass4SaysSo) {
+  Stahl_S460_Mit_Ct();
+  Spans({6.0});
+  const auto klasse4 = [](const char* stellen, const char* norm) {
+    return " Querschnitt Klasse 4 bei " + Fest(stellen) +
+           ": c/t über dem Grenzwert der Klasse 3 auch mit " + Eps_Strich() +
+           " (EC3-1-1 5.5.2(9)); kein Nachweis mit wirksamen Querschnittswerten (" + Fest(norm) +
+           ")";
+  };
+  const struct {
+    const char* profil;
+    int klasse, gedreht;
+    double g, p, u;
+    const char* stellen;  // points of class 4; null: held in class 3
+    const char* norm;
+  } kFaelle[] = {
+      {"RO508X10", 1, 0, 88.336, 44.168, 1.050, "x = 2.40 bis 3.60 m", "EN 1993-1-6"},
+      {"RO508X10", 1, 0, 74.388, 37.194, 0.884, nullptr, nullptr},
+      {"RR400X200X10", 4, 1, 31.481, 15.74, 1.073, "x = 2.00 bis 4.00 m", "EN 1993-1-5"},
+  };
+  for (const auto& f : kFaelle) {
+    for (int methode : {1, 2}) {
+      SCOPED_TRACE(std::string(f.profil) + " g " + std::to_string(f.g) + " method " +
+                   std::to_string(methode));
+      JobData.stahl_methode = methode;
+      std::snprintf(JobData.profil, sizeof JobData.profil, "%s", f.profil);
+      JobData.profil_klasse = f.klasse;
+      JobData.profil_gedreht = f.gedreht;
+      JobData.g = f.g;
+      JobData.p = f.p;
+      const std::string s = System();
+      EXPECT_NEAR(Beam_Results.ausn_max, f.u, 0.001);
+      EXPECT_EQ(Beam_Results.stahl_klasse4, f.stellen ? 1 : 0);
+      EXPECT_FALSE(Contains(s, "Querschnittsklasse 3"));
+      if (f.stellen) {
+        EXPECT_TRUE(Has_Line(s, klasse4(f.stellen, f.norm))) << s;
+        EXPECT_FALSE(Contains(s, "jenseits Klasse 3"));
+      } else {
+        EXPECT_TRUE(Has_Line(s, Rettung())) << s;
+        EXPECT_FALSE(Contains(s, "Klasse 4"));
+      }
+    }
+  }
+}
+
+// An angle's legs are outstand flanges of Table 5.2 sheet 2 in bending: the page says so
+// where the c/t limits are checked, and only for an angle.
+TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
+  Stahl_S460_Mit_Ct();
+  JobData.stahl_methode = 2;
+  Spans({2.5, 2.5});
+  JobData.g = 1.5;
+  JobData.p = 1.0;
+  const std::string regel =
+      " Winkelschenkel als einseitig gestützte Flansche nach EC3-1-1 Tabelle 5.2 Blatt 2 (die "
+      "Winkelzeile des Blatts 3 gilt nur für Druck): \xBA der Klassen 1 und 2 aus der "
+      "plastischen, \xD2 und " +
+      Index("k", "\xCC") + " der Klasse 3 aus der elastischen Spannungsverteilung";
+  std::snprintf(JobData.profil, sizeof JobData.profil, "L150X10");
+  EXPECT_TRUE(Has_Line(System(), regel));
+  JobData.stahl_ct = 0;
+  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
+  JobData.stahl_ct = 1;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "T140");
+  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
 }
 
 // The beam of 30/65 C30/37 with a cantilever of 2.5 m at the left and spans of 7.5 and 6 m,

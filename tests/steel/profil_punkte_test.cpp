@@ -99,6 +99,93 @@ TEST_F(ProfilPunkteTest, PlateEndStresses) {
   EXPECT_EQ(s1, 0.0);
 }
 
+// sigma_com,Ed of a plate is its largest compression on the centre line or a face at its
+// (moved) ends; a plate in tension has none.
+TEST_F(ProfilPunkteTest, LargestCompressionOfAPlate) {
+  PROFIL_TABLES& T = Profil_Tables;
+  T.line_count = 1;
+  T.plate_kind[0] = kPlate_Internal;
+  T.plate_points[0][0] = 0;
+  T.plate_points[0][1] = 30;
+  const double sigma[6] = {-10.0, -12.0, -8.0, 5.0, 6.0, 4.0};  // kN/cm²: centre, faces
+  for (int k = 0; k < 3; ++k) T.sigma[k] = sigma[k], T.sigma[30 + k] = sigma[3 + k];
+  Profil_Plate plate;
+  EXPECT_EQ(Get_Profil_Plate_Of(&T, 0, nullptr, &plate), kPlate_Internal);
+  EXPECT_DOUBLE_EQ(plate.sigma_com, 120.0);
+  EXPECT_DOUBLE_EQ(plate.sigma_first, -100.0);
+  // Moved inward by half its length: (-12 + 6) / 2 on the first end's face.
+  T.plate_reduction[0][0] = 0.5;
+  Get_Profil_Plate_Of(&T, 0, nullptr, &plate);
+  EXPECT_DOUBLE_EQ(plate.sigma_com, 30.0);
+  for (int k = 0; k < 6; ++k) T.sigma[k < 3 ? k : 27 + k] = 1.0;
+  Get_Profil_Plate_Of(&T, 0, nullptr, &plate);
+  EXPECT_EQ(plate.sigma_com, 0.0);
+  EXPECT_EQ(Get_Profil_Plate_Of(&T, 1, nullptr, &plate), kPlate_None);
+  EXPECT_EQ(plate.sigma_com, 0.0);
+}
+
+// The plastic field at the ends of a plate's width c: a wall from (0, 0) to (0, 10) cm, t = 1,
+// c/t = 6, in the field e = z - 8 (the plastic neutral axis at z = 8). An outstand free at its
+// first point takes c from there: z = 0 to 6, e = -8 and -2 (wholly compressed, where the
+// whole wall would have given -8 and +2); free at its last point z = 4 to 10: -4 and +2; an
+// internal part centred, z = 2 to 8: -6 and 0. Moved inward by 0.1 of its length at the
+// first end, the outstand's c runs from z = 1: -7 and -1.
+TEST_F(ProfilPunkteTest, PlasticValuesAtTheEndsOfThePlatesWidth) {
+  PROFIL_TABLES& T = Profil_Tables;
+  T.line_count = 1;
+  T.plate_points[0][0] = 0;
+  T.plate_points[0][1] = 30;
+  T.z[30] = 10.0;
+  T.t[0] = T.t[30] = 1.0;
+  T.plate_ct[0] = 6.0;
+  const Profil_Plastic_Field f = {-8.0, 0.0, 1.0};
+  const struct {
+    int kind;
+    double r1, first, last;
+  } kCases[] = {{kPlate_Free_First, 0.0, -8.0, -2.0},
+                {kPlate_Free_Last, 0.0, -4.0, 2.0},
+                {kPlate_Internal, 0.0, -6.0, 0.0},
+                {kPlate_Free_First, 0.1, -7.0, -1.0}};
+  for (const auto& c : kCases) {
+    T.plate_kind[0] = c.kind;
+    T.plate_reduction[0][0] = c.r1;
+    Profil_Plate plate;
+    EXPECT_EQ(Get_Profil_Plate_Of(&T, 0, &f, &plate), c.kind);
+    EXPECT_NEAR(plate.plastic_first, c.first, 1e-12);
+    EXPECT_NEAR(plate.plastic_last, c.last, 1e-12);
+  }
+  // A width longer than the plate: the whole plate.
+  T.plate_reduction[0][0] = 0.0;
+  T.plate_ct[0] = 12.0;
+  Profil_Plate plate;
+  Get_Profil_Plate_Of(&T, 0, &f, &plate);
+  EXPECT_NEAR(plate.plastic_last, 2.0, 1e-12);
+  EXPECT_TRUE(Profil_Plate_Upright_Of(&T, 0));
+}
+
+// An equal angle of two walls 10 cm long and 1 cm thick along y and z from the heel, under
+// stresses sigma = y + z (kN/cm², bending about the axis across its line of symmetry): each
+// wall spreads its 10 cm² evenly over u = (y + z) / sqrt2 from -0.354 to 7.425 (its length
+// and half its thickness across), so the equal-area axis halves both, y + z = 5: the field is
+// e = 10 (y + z) - 50 N/mm². Without a gradient (a uniform stress) there is no field.
+TEST_F(ProfilPunkteTest, PlasticFieldOfAnAngleInInclinedBending) {
+  PROFIL_TABLES& T = Profil_Tables;
+  T.line_count = 2;
+  T.y[30] = 10.0;  // line 0: (0, 0) to (10, 0)
+  T.z[63] = 10.0;  // line 1: (0, 0) to (0, 10)
+  for (int p : {0, 30, 33, 63}) {
+    T.t[p] = 1.0;
+    T.sigma[p] = T.y[p] + T.z[p];
+  }
+  Profil_Plastic_Field f;
+  ASSERT_EQ(Get_Profil_Plastic_Field(&T, &f), 1);
+  EXPECT_NEAR(f.gy, 10.0, 1e-9);
+  EXPECT_NEAR(f.gz, 10.0, 1e-9);
+  EXPECT_NEAR(f.s0, -50.0, 1e-9);
+  for (int p : {0, 30, 33, 63}) T.sigma[p] = 3.0;
+  EXPECT_EQ(Get_Profil_Plastic_Field(&T, &f), 0);
+}
+
 // The solver's plates of a channel: two outstands, each joined at one end, and the web.
 TEST_F(ProfilPunkteTest, PlatesCopiedFromTheSolver) {
   DWQB_Check_Switch = 1;

@@ -12,6 +12,7 @@
 #include "steel/tsv_plates.h"
 #include "steel_fixture.h"
 #include "zelkextr/alguete.h"
+#include "zelkextr/dwqb_plates.h"
 
 namespace {
 
@@ -80,6 +81,93 @@ TEST(PlateClass, OutstandsAndTubesOfTable52) {
   // Without the stress-dependent limit both are the same.
   r = Plate(kPlate_Tube, -230.0, -230.0, 1, 0, 460.0);
   EXPECT_NEAR(r.limit_3_eps, r.limit[2], 1e-12);
+}
+
+// EN 1993-1-1 Table 5.2 takes alpha of the class-1 and class-2 limits from the plastic stress
+// distribution and psi, k_sigma of the class-3 limit from the elastic one (S235, eps = 1).
+// One outstand, free edge first, elastically -200 at its tip and +50 at its root: psi = -0.25,
+// tip compressed, k_sigma = 0.57 + 0.21 x 0.25 + 0.07 x 0.0625 = 0.626875 (EN 1993-1-5 Table
+// 4.2), class 3 21 sqrt(k_sigma) = 16.627; its elastic alpha 1 / 1.25 = 0.8 would give 11.25
+// and 12.5. Plastic values (tension positive, only signs and ratio count):
+//   both ends compressed: alpha = 1, 9 and 10;
+//   tip -3, root +1: alpha = 3 / 4, tip compressed: 9 / 0.75 = 12, 10 / 0.75 = 13.333;
+//   tip +1, root -3: alpha = 3 / 4, tip in tension: 9 / 0.75^1.5 = 13.856, 15.396.
+// In elastic tension (+50, +20) with the root compressed plastically (+1, -1): alpha = 0.5,
+// tip in tension, 9 / 0.5^1.5 = 25.456, and no class-3 limit. The other way round (elastically
+// compressed, plastically in tension): no class-1 and class-2 limits.
+// An internal part in bending (psi = -1, class 3 42 / 0.34 = 123.53) with plastic values -3,
+// +2: alpha = 0.6 > 0.5, 396 / (13 x 0.6 - 1) = 58.235, 456 / 6.8 = 67.059.
+TEST(PlateClass, AlphaOfClasses1And2FromThePlasticStressDistribution) {
+  const auto Plastic = [](int kind, double s1, double s2, double p1, double p2, int code = 1) {
+    Plate_Input in = {
+        code, kClass_Plastic_Alpha, kind, 235.0, code == 2 ? 70000.0 : 210000.0, 235.0, s1, s2,
+        1.0};
+    in.plastic_1 = p1;
+    in.plastic_2 = p2;
+    Plate_Result r;
+    EXPECT_EQ(Calc_Plate_Class(&in, &r), 1);
+    return r;
+  };
+  const double ks = 0.57 + 0.21 * 0.25 + 0.07 * 0.0625;
+  Plate_Result r = Plastic(kPlate_Free_First, -200.0, 50.0, -1.0, -1.0);
+  EXPECT_DOUBLE_EQ(r.alpha, 1.0);
+  EXPECT_NEAR(r.limit[0], 9.0, 1e-9);
+  EXPECT_NEAR(r.limit[1], 10.0, 1e-9);
+  EXPECT_NEAR(r.psi, -0.25, 1e-12);
+  EXPECT_NEAR(r.limit[2], 21.0 * std::sqrt(ks), 1e-9);
+  EXPECT_EQ(r.edge_12, kEdge_Uniform);
+  EXPECT_EQ(r.edge_3, kEdge_Free);
+  EXPECT_NEAR(Plate(kPlate_Free_First, -200.0, 50.0).limit[1], 12.5, 1e-9);  // elastic alpha
+  r = Plastic(kPlate_Free_First, -200.0, 50.0, -3.0, 1.0);
+  EXPECT_NEAR(r.alpha, 0.75, 1e-12);
+  EXPECT_NEAR(r.limit[0], 12.0, 1e-9);
+  EXPECT_NEAR(r.limit[1], 13.0 + 1.0 / 3.0, 1e-9);
+  EXPECT_EQ(r.edge_12, kEdge_Free);
+  r = Plastic(kPlate_Free_First, -200.0, 50.0, 1.0, -3.0);
+  EXPECT_NEAR(r.limit[0], 9.0 / std::pow(0.75, 1.5), 1e-9);
+  EXPECT_NEAR(r.limit[1], 10.0 / std::pow(0.75, 1.5), 1e-9);
+  EXPECT_EQ(r.edge_12, kEdge_Supported);
+  EXPECT_NEAR(r.limit[2], 21.0 * std::sqrt(ks), 1e-9);
+  r = Plastic(kPlate_Free_First, 50.0, 20.0, 1.0, -1.0);
+  EXPECT_NEAR(r.limit[0], 9.0 / std::pow(0.5, 1.5), 1e-9);
+  EXPECT_EQ(r.limit[2], 0.0);
+  EXPECT_EQ(r.limit_3_eps, 0.0);
+  r = Plastic(kPlate_Free_First, -200.0, 50.0, 1.0, 2.0);
+  EXPECT_EQ(r.limit[0], 0.0);
+  EXPECT_EQ(r.limit[1], 0.0);
+  EXPECT_NEAR(r.limit[2], 21.0 * std::sqrt(ks), 1e-9);
+  r = Plastic(kPlate_Internal, -235.0, 235.0, -3.0, 2.0);
+  EXPECT_NEAR(r.alpha, 0.6, 1e-12);
+  EXPECT_NEAR(r.limit[0], 396.0 / 6.8, 1e-9);
+  EXPECT_NEAR(r.limit[1], 456.0 / 6.8, 1e-9);
+  EXPECT_NEAR(r.limit[2], 42.0 / 0.34, 1e-9);
+  EXPECT_EQ(r.edge_12, kEdge_None);
+  // DIN 18800 and EN 1999-1-1 keep their elastic alpha.
+  for (int code : {0, 2}) {
+    SCOPED_TRACE(code);
+    const Plate_Result with = Plastic(kPlate_Free_First, -200.0, 50.0, -3.0, 1.0, code);
+    const Plate_Result without = Plate(kPlate_Free_First, -200.0, 50.0, code);
+    EXPECT_EQ(with.alpha, without.alpha);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(with.limit[j], without.limit[j]);
+  }
+}
+
+// sigma_com,Ed of EN 1993-1-1 5.5.2(9) is the largest compressive stress in the plate: an
+// internal part compressed by 58.75 N/mm² on its centre line (eps' = sqrt(235 / 58.75) = 2,
+// 42 eps' = 84) but by 117.5 at a face takes eps' = sqrt(2), 42 sqrt(2) = 59.397.
+TEST(PlateClass, StressOfTheClass3LimitIsTheLargestCompression) {
+  Plate_Input in = {
+      1, kClass_Stress_Dependent, kPlate_Internal, 235.0, 210000.0, 235.0, -58.75, -58.75, 1.0};
+  Plate_Result r;
+  Calc_Plate_Class(&in, &r);
+  EXPECT_NEAR(r.limit[2], 84.0, 1e-9);
+  in.sigma_com = 117.5;
+  Calc_Plate_Class(&in, &r);
+  EXPECT_NEAR(r.limit[2], 42.0 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(r.limit_3_eps, 42.0, 1e-9);
+  in.sigma_com = 300.0;  // beyond f_yd: eps itself
+  Calc_Plate_Class(&in, &r);
+  EXPECT_NEAR(r.limit[2], 42.0, 1e-9);
 }
 
 TEST(PlateClass, AluminiumOfTable62) {
@@ -247,6 +335,101 @@ TEST_F(SectionClassTest, IpeAndHollowSectionInBending) {
   // Without the c/t switch no classification.
   Beam_Options(2, 0);
   EXPECT_FALSE(Check(50.0, 0.0).status & kStatus_Classes);
+}
+
+// The plates of whole sections under the design moment of a beam point, classified with alpha
+// from the plastic stress distribution (EN 1993-1-1 Table 5.2): the ratios c/t over the limits
+// of classes 1 and 2 and the plate that sets the class-2 ratio. S460 N (t <= 40 mm): f_y =
+// 460, eps = sqrt(235 / 460) = 0.71475, 9 eps = 6.4328, 10 eps = 7.1475; S235: eps = 1. The
+// plastic neutral axes are those of the exact outlines (/work derivation: polygon outlines
+// with the root radii; z_pl measured from the outer face of the flange or horizontal leg).
+//   T 140 (h = b = 140, t = 15, r1 = 15): z_pl = 14.48 mm, in the flange. The stem's c = h -
+//     t_f - r1 = 110 mm from the tip to 30 mm below the flange's face, c/t = 7.333, wholly on
+//     the far side of z_pl: under the hogging moment of the inner support (two spans of 4 m,
+//     g 8, p 4: M_Ed = -16.8 x 4² / 8 = -33.6 kNm) its tip is compressed and alpha = 1:
+//     7.333 / 6.4328 = 1.1400 and 7.333 / 7.1475 = 1.0260, class 3 (the elastic alpha of the
+//     stem, 0.767, gave 0.787). The flange is in tension.
+//     Under the sagging 21.217 kNm of the span the stem is in tension (no limit) and the flange
+//     outstands, c/t_f = (140 - 15 - 30) / (2 x 15) = 3.167, compressed alike: 0.4923, 0.4430.
+//   T 120 (t = 13, r1 = 13), two spans of 3.5 m, g 6, p 3: M_Ed = -12.6 x 3.5² / 8 =
+//     -19.294 kNm; z_pl = 12.55 mm < t_f: c/t = 94 / 13 = 7.231, 1.1241 and 1.0117.
+//   L 150 x 10 of the tables, horizontal leg at the bottom, bent about the axis along it (two
+//     spans of 2.5 m, g 1.5, p 1.0: M_Ed = -3.525 x 2.5² / 8 = -2.7539 kNm at the support,
+//     1.7766 kNm in the span): z_pl = 9.84 mm above the bottom face, in the horizontal leg. Each
+//     leg is an outstand of sheet 2 with the c/t of the plate table, (150 - 5 - 10) / 10 = 13.5
+//     (from the other leg's centre line less one thickness; EN's h - t - r = 124 mm would give
+//     12.4). Hogging: the horizontal leg compressed alike, alpha = 1: 13.5 / 6.4328 = 2.0986,
+//     13.5 / 7.1475 = 1.8888; the vertical leg in tension. Sagging: the vertical leg's c runs
+//     from its tip down to 15 mm above the bottom face, wholly above z_pl: tip compressed,
+//     alpha = 1, the same ratios (its elastic alpha (150 - 40.3) / 145 = 0.756 gave 1.43).
+//   IPE 300 in S235 (EN 10365), M = 150 kNm: doubly symmetric, the plastic and the elastic
+//     neutral axis at mid-depth, web alpha = 0.5 as before: c/t = (300 - 21.4 - 30) / 7.1 =
+//     35.01, 35.01 / 72 = 0.4863 and 35.01 / 83 = 0.4218; flange c/t = 56.45 / 10.7 = 5.276,
+//     5.276 / 9 = 0.5862 and 0.5276.
+TEST_F(SectionClassTest, AlphaFromThePlasticStressDistribution) {
+  const struct {
+    const char* name;
+    int grade;
+    double fy, M;
+    double internal[2], outstand[2];
+    int edge;  // compressed fibre of the plate that sets the class-2 ratio
+    bool upright;
+  } kCases[] = {
+      {"T140", 7, 460.0, -33.6, {0.0, 0.0}, {1.1400, 1.0260}, kEdge_Free, true},
+      {"T140", 7, 460.0, 21.217, {0.0, 0.0}, {0.4923, 0.4430}, kEdge_Uniform, false},
+      {"T120", 7, 460.0, -19.294, {0.0, 0.0}, {1.1241, 1.0117}, kEdge_Free, true},
+      {"L150X10", 7, 460.0, -2.7539, {0.0, 0.0}, {2.0986, 1.8888}, kEdge_Uniform, false},
+      {"L150X10", 7, 460.0, 1.7766, {0.0, 0.0}, {2.0986, 1.8888}, kEdge_Free, true},
+      {"IPE300", 0, 235.0, 150.0, {0.4863, 0.4218}, {0.5862, 0.5276}, kEdge_Uniform, false},
+  };
+  Beam_Options(2, 1);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.name) + " M " + std::to_string(c.M));
+    ASSERT_EQ(Set_Stahl_Profile(c.grade, c.name), 1);
+    Check(c.M, 0.0);  // the stresses of the point
+    Plate_Class_Result r;
+    ASSERT_EQ(Classify_Stahl_Section(kCode_EC3, kClass_Plastic_Alpha, c.fy, 210000.0, c.fy, 1.0,
+                                     true, &r),
+              1);
+    for (int j = 0; j < 2; ++j) {
+      EXPECT_NEAR(r.internal[j], c.internal[j], 2e-3 * c.internal[j] + 1e-9) << j;
+      EXPECT_NEAR(r.outstand[j], c.outstand[j], 2e-3 * c.outstand[j]) << j;
+    }
+    EXPECT_EQ(r.governing[1].edge, c.edge);
+    EXPECT_EQ(Profil_Plate_Upright_Of(&Profil_Tables, r.governing[1].row), c.upright);
+  }
+}
+
+// The plastic neutral axis of T 140 by three paths. The check's field (the centre-line model:
+// the flange, 14 cm² per cm, spread over its 1.5 cm, the stem a line of 1.5 cm from the
+// flange's centre line to the tip): 14 u + 1.5 (u - 0.75) = (21 + 13.25 x 1.5) / 2 gives
+// u = 1.391 cm below the flange's face. The solver's own equal-area axis of the same model
+// (Calc_DWQB_Plastic_Axes) agrees; the real section with its root radii has z_pl = 1.448 cm,
+// plain rectangles 39.75 / (2 x 14) = 1.420 cm. All lie within the flange (t_f = 1.5 cm), far
+// above the stem's c, which begins 3.0 cm below the face: alpha of the stem is 1 either way.
+TEST_F(SectionClassTest, PlasticNeutralAxisOfATee) {
+  Beam_Options(2, 1);
+  ASSERT_EQ(Set_Stahl_Profile(7, "T140"), 1);
+  for (const double M : {-33.6, 21.217}) {
+    SCOPED_TRACE(M);
+    Check(M, 0.0);
+    Profil_Plastic_Field f;
+    ASSERT_EQ(Get_Profil_Plastic_Field(&Profil_Tables, &f), 1);
+    EXPECT_NEAR(f.gy, 0.0, 1e-9 * std::fabs(f.gz));
+    // The model is centred on its box: the flange's face lies at z = -7.0 cm.
+    const double z_pl = -f.s0 / f.gz;
+    EXPECT_NEAR(z_pl + 7.0, 1.391, 0.001);
+    EXPECT_NEAR(z_pl + 7.0, 1.448, 0.06);
+    EXPECT_LT(z_pl + 7.0, 1.5);
+    // The sign: negative (compressed) at the stem's tip under the hogging moment.
+    EXPECT_EQ(f.s0 + f.gz * 7.0 < 0.0, M < 0.0);
+    Calc_DWQB_Plastic_Axes(DWQB_Section_Values[kDWQB_A], 0.0, 0.0);
+    EXPECT_NEAR(DWQB_Section_Values[kDWQB_Zpl], z_pl, 0.002);
+  }
+  // Without a moment the stresses have no gradient: no plastic field.
+  Check(0.0, 10.0);
+  Profil_Plastic_Field f;
+  EXPECT_EQ(Get_Profil_Plastic_Field(&Profil_Tables, &f), 0);
 }
 
 // Check flags of EN 1993-1-1 from the options of the interface.

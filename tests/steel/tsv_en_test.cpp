@@ -190,8 +190,10 @@ TEST_F(TsvEnTest, Class3SectionIsCheckedElastically) {
     EXPECT_EQ(info.required_class, 3);
     EXPECT_EQ(info.ct_governs, 0);
   }
-  const double sigma_f = 100.0 * M_el * (t.h() - t.tf()) / 2.0 / 18260.0;
-  const double eps3 = eps * std::sqrt(fy / sigma_f);
+  // sigma_com,Ed of 5.5.2(9) is the largest compressive stress in the flange, at its outer
+  // face: at M_el it reaches f_y, and eps' = eps.
+  const double sigma_f = 100.0 * M_el * t.h() / 2.0 / 18260.0;
+  const double eps3 = eps * std::sqrt(std::max(fy / sigma_f, 1.0));
   EXPECT_NEAR(Info(M_el, 0.0).ct, ct / (21.0 * eps3 * std::sqrt(0.43)), 0.002);
   // The elastic check by its own method gives the same.
   const double plastic_asked = Info(290.0, 150.0).utilisation;
@@ -235,6 +237,63 @@ TEST_F(TsvEnTest, BeamChecksTheMinimumWithGammaGInf) {
   Feld_Mit_Belastetem_Kragarm();
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   Expect_About(At(Beam_Results.kurven[0], Beam_Results.ausn, 5.0), 66.6667 / (628.4 * kFy / 100.0));
+}
+
+// A tee whose stem tip is compressed is of class 3 where the plastic stress distribution puts
+// the whole stem in compression (EN 1993-1-1 Table 5.2, alpha = 1): the plastic method gives
+// way to the elastic check there, with the elastic method's utilisation. S460 N, f_yd = 460
+// N/mm², no self-weight, the section values of the tables (T 140: W_el at the tip 66.28 cm³,
+// W_pl 124.7 cm³; T 120: 42.32 cm³), checked against the exact outlines (/work derivation).
+//   T 140, two spans of 4 m, g 8, p 4 kN/m: q_d = 1.35 x 8 + 1.5 x 4 = 16.8 kN/m; at the
+//     inner support M_Ed = -16.8 x 4² / 8 = -33.6 kNm, the stem's c/t = 7.333 > 10 eps =
+//     7.148 (class 3), sigma_tip = 33.6e6 / 66.28e3 = 506.9 N/mm², 110.2 % (the comparison
+//     stress peaks at the tip, where tau = 0). In the span (21.217 kNm, p on one span) the
+//     stem is in tension and the section of class 1: M / M_pl = 21.217 / (124.7 x 46 / 100) =
+//     0.370, plastic (elastically 21.217e6 / 66.28e3 = 320.1 N/mm² at the tip, 0.696).
+//   T 120, two spans of 3.5 m, g 6, p 3: M_Ed = -12.6 x 3.5² / 8 = -19.294 kNm, c/t = 7.231
+//     > 7.148, sigma_tip = 19.294e6 / 42.32e3 = 455.9 N/mm², 99.1 %.
+TEST_F(TsvEnTest, TeeWithItsStemTipCompressedIsCheckedElastically) {
+  const struct {
+    const char* name;
+    double L, g, p, support, span[2];  // span: plastic, elastic method
+  } kCases[] = {{"T140", 4.0, 8.0, 4.0, 1.102, {0.370, 0.696}},
+                {"T120", 3.5, 6.0, 3.0, 0.991, {0.0, 0.0}}};
+  for (const auto& c : kCases) {
+    for (int methode : {1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + (methode == 1 ? " plastic" : " elastic"));
+      Reset_JobData();
+      JobData.material = MATERIAL_STAHL;
+      JobData.stahl_methode = methode;
+      JobData.stahl_ct = 1;
+      JobData.stahl_guete = 7;  // S460 N/NL
+      JobData.eigengewicht_auto = 0;
+      JobData.n_felder_m1 = 1;
+      JobData.L[0] = JobData.L[1] = c.L;
+      JobData.g = c.g;
+      JobData.p = c.p;
+      std::snprintf(JobData.profil, sizeof JobData.profil, "%s", c.name);
+      ASSERT_EQ(Calc_Durchlauftraeger(), 1);
+      const Beam_Results_Struct& r = Beam_Results;
+      EXPECT_NEAR(At(r.kurven[0], r.ausn, c.L), c.support, 0.002);
+      EXPECT_NEAR(r.ausn_max, c.support, 0.002);
+      if (methode == 1) {
+        EXPECT_EQ(r.stahl_elastisch_statt_plastisch, 1);
+        EXPECT_EQ(r.stahl_plastisch_grund, kStahl_Plastic_Class3);
+      }
+      if (c.span[0] > 0.0) {
+        const double u = r.ausn[Point_At(r.kurven[0], 1.6)];
+        if (methode == 1) {
+          Expect_About(u, c.span[0]);
+        } else {
+          EXPECT_NEAR(u, c.span[1], 0.002);
+        }
+        Set_Stahl_Profile(7, c.name);
+        Stahl_Utilization_Info info;
+        Get_Stahl_Utilization_Info(0.0, 21.217, 0.0, &info);
+        EXPECT_EQ(info.plastic, methode == 1);
+      }
+    }
+  }
 }
 
 // The steel beam in batch mode with the plastic method: the list's largest utilisation is
