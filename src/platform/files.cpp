@@ -12,6 +12,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -501,6 +502,7 @@ struct Held_Lock {
   int count;
 };
 std::map<std::string, Held_Lock> g_held;  // lock files this process holds
+std::function<void()> g_lock_open_hook;   // tests: the moment after a found lock file is opened
 
 // Opens the lock file read-only (flock needs no more). A lock file this run makes is made
 // exclusively, and only such a file is given to the folder's owner when root runs in another
@@ -510,7 +512,8 @@ std::map<std::string, Held_Lock> g_held;  // lock files this process holds
 // lock, let alone handed over. The descriptor, or -1 with *error naming the lock file.
 int Open_Lock_File(const std::string& lock_path, std::string* error) {
   const std::string named = "the lock file " + lock_path;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     int fd = open(lock_path.c_str(),
                   O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     uid_t folder_uid = 0;
@@ -528,12 +531,15 @@ int Open_Lock_File(const std::string& lock_path, std::string* error) {
       *error = named + " cannot be made: " + Errno_Text(errno);
       return -1;
     }
+    // A file removed meanwhile (gone from the folder, or caught by the look with no name
+    // left) is made anew.
     struct stat seen;
     if (lstat(lock_path.c_str(), &seen) != 0) {
-      if (errno == ENOENT) continue;  // removed meanwhile: make it anew
+      if (errno == ENOENT) continue;
       *error = named + " cannot be opened: " + Errno_Text(errno);
       return -1;
     }
+    if (seen.st_nlink == 0) continue;
     if (S_ISLNK(seen.st_mode)) {
       *error = named + " is a symbolic link, not a lock file";
       return -1;
@@ -558,20 +564,27 @@ int Open_Lock_File(const std::string& lock_path, std::string* error) {
       *error = named + " cannot be opened: " + Errno_Text(errno);
       return -1;
     }
-    // Still the file looked at: not swapped for another between the look and the open.
+    if (g_lock_open_hook) g_lock_open_hook();
+    // Still the file looked at: not swapped for another between the look and the open, and
+    // not removed since (a lock on a file without a name keeps no other run out).
     struct stat opened;
-    if (fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+    const bool checked = fstat(fd, &opened) == 0;
+    if (checked && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
         opened.st_nlink == 1 && opened.st_uid == seen.st_uid)
       return fd;
     close(fd);
+    if (checked && opened.st_nlink == 0) continue;
     *error = named + " changed while it was opened";
     return -1;
   }
-  *error = named + " keeps vanishing while it is opened";
+  *error = named + " was removed each time it was opened (" + std::to_string(kAttempts) +
+           " times); no lock was taken";
   return -1;
 }
 
 }  // namespace
+
+void Set_Lock_Open_Hook(std::function<void()> hook) { g_lock_open_hook = std::move(hook); }
 
 int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* error) {
   Release();

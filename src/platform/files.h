@@ -146,7 +146,8 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error,
 // leaving a member its owner cannot run. A lock file found at the name is taken only when it
 // is a plain file with one name that belongs to the user running the program or to the
 // folder's owner; a symbolic link, a hard link, a file of a third user or anything but a
-// regular file is refused with its name.
+// regular file is refused with its name. A lock file removed while it is being opened is made
+// anew (a lock on a file without a name would keep no other run out).
 class File_Lock {
  public:
   File_Lock() = default;
@@ -164,3 +165,7 @@ class File_Lock {
   int fd_ = -1;
   std::string path_;
 };
+
+// For tests: a function File_Lock::Acquire calls just after it opened a lock file it found at
+// the name, before it checks it (null: none); the moment another program may remove it.
+void Set_Lock_Open_Hook(std::function<void()> hook);

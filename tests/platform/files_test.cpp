@@ -234,6 +234,49 @@ TEST_F(FilesTest, LockKeepsASecondHolderOutForABoundedTime) {
   EXPECT_EQ(second.Acquire("M.LCK", 200, &error), 1);
 }
 
+// A lock file found at the name and removed by another program just after this run opened
+// it is made anew: a lock on a file without a name would keep no second run out. A file that
+// is removed every time it is opened ends the attempts with a line that says so. Before, the
+// removal read "changed while it was opened" (or, caught by the first look, "a hard link: the
+// file has 0 names").
+TEST_F(FilesTest, LockFileRemovedWhileItIsOpenedIsMadeAnew) {
+  struct Case {
+    const char* name;
+    bool again;  // the other program puts a file back at the name each time
+    const char* says;
+  } cases[] = {
+      {"removed once", false, ""},
+      {"removed every time", true,
+       "the lock file M.LCK was removed each time it was opened (3 times); no lock was taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write_File("M.LCK", "");
+    int removals = 0;
+    Set_Lock_Open_Hook([&] {
+      ++removals;
+      std::remove("M.LCK");
+      if (c.again) Write_File("M.LCK", "");
+    });
+    std::string error;
+    {
+      File_Lock lock;
+      EXPECT_EQ(lock.Acquire("M.LCK", 100, &error), *c.says ? 0 : 1);
+      Set_Lock_Open_Hook(nullptr);
+      EXPECT_EQ(error, c.says);
+      EXPECT_EQ(removals, c.again ? 3 : 1);
+      if (lock.Held()) {
+        // The lock is on the file now at the name: a second run is kept out.
+        const int other = open("M.LCK", O_RDONLY);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+        close(other);
+      }
+    }
+    std::remove("M.LCK");
+  }
+}
+
 }  // namespace
 
 namespace {
