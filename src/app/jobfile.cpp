@@ -748,6 +748,16 @@ int Read_Job_File(int mode) {
   return result;
 }
 
+File_Stand Job_File_Source() {
+  const bool legacy = !g_gelesen.legacy.empty();
+  const File_Stand& read = legacy ? g_gelesen.legacy_stand : g_gelesen.job;
+  if (!read.exists) return read;
+  // Owner and bits as they are now (an owner who made the job private meanwhile is heard),
+  // but only of the very file read: a file swapped in at the name lends nothing.
+  const File_Stand now = Current_File_Stand(legacy ? g_gelesen.legacy : Job_File_Name());
+  return now == read ? now : read;
+}
+
 void Set_Job_Commit_Hook(std::function<void(int)> hook) { g_commit_hook = std::move(hook); }
 
 void Reset_Job_File_Module() {
@@ -845,6 +855,7 @@ int Write_Job_File(int report, int* job_written) {
   // new job beside a list that does not belong to it. Before each rename the job file must
   // still be the one read: an edit saved meanwhile is never overwritten.
   Replace_File rf;
+  rf.source = Job_File_Source();
   if (!Open_Replace_File(&rf, name)) {
     std::fprintf(stderr,
                  "varbx: job file %s cannot be replaced: %s; the old file is kept, no list was "

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 // The job file's name: the member's BASE_NN and ".INP" ("ABCD_07.TXT" gives "ABCD_07.INP",
 // "M_01.TXT" gives "M_01.INP").
 std::string Job_File_Name();
@@ -26,8 +28,8 @@ enum Job_Read_Mode { JOB_READ_BATCH = 0, JOB_READ_WINDOW = 1 };
 // number where a number belongs, the counts and texts within their tables and every value
 // within its bounds (Check_Job_Bounds). A UTF-8 file (with or without byte-order mark) is
 // read as such; CR-only and CRLF line ends read as LF. A symbolic link at the name is
-// followed only where it belongs to the running user or the folder's owner (a link another
-// user planted is refused). The stand of the file read is kept for Write_Job_File.
+// followed only where it belongs to the running user (a link of anyone else, the folder's
+// owner included, is refused). The stand of the file read is kept for Write_Job_File.
 // Where only the file under Legacy_Job_File_Name exists, that one is read (one stderr
 // line says so once it is accepted) and the job is saved under Job_File_Name.
 // 1 read; 0 no job file (the defaults stand; the batch mode says on stderr that a new member
@@ -51,6 +53,12 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = J
 // each rename): 0 then, with one stderr line; the job file stays as it is now (the list too,
 // unless the change came after the list was renamed: the line then says so).
 int Write_Job_File(int report, int* job_written = nullptr);
+
+// The job file as it was read (the file under the old name when the job came from there),
+// with its owner and permission bits as they are now while it is still that file: what the
+// job, its list and its exports are made from, and so who may read them (platform/files.h).
+// exists false: no job file was read.
+File_Stand Job_File_Source();
 
 // For tests: a function Write_Job_File calls with 1 once both files are written to their
 // temporary files, before the list is renamed, and with 2 after the list was renamed,

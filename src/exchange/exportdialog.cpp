@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/jobdata.h"
+#include "app/jobfile.h"
 #include "app/startup.h"
 #include "exchange/export_luve2.h"
 #include "exchange/export_text.h"
@@ -185,7 +186,8 @@ int Export_Write_File(const char* file_format, const Export_Text& text) {
   char name[64];
   std::snprintf(name, sizeof name, file_format, Export_Bauteil_Id);
   std::string error;
-  if (!Replace_File_Bytes(Host_Path(name), text.bytes, &error)) {
+  // The export carries the job: it is made for the job file's readers and no one else.
+  if (!Replace_File_Bytes(Host_Path(name), text.bytes, &error, Job_File_Source())) {
     std::fprintf(stderr, "varbx: %s: %s\n", name, error.c_str());
     return kExportFehler;
   }

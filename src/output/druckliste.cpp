@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/jobdata.h"
+#include "app/jobfile.h"
 #include "app/startup.h"
 #include "output/bemessung_uxl.h"
 #include "output/ergebnis_uxl.h"
@@ -81,6 +82,8 @@ int Write_Druckliste_To(std::FILE* list) {
 }
 
 int Prepare_Druckliste(Replace_File* rf) {
+  // The list shows the job: it is made for the job file's readers and no one else.
+  rf->source = Job_File_Source();
   if (!Open_Replace_File(rf, Host_Path(Job_Files.list_file_name))) {
     Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden", *rf);
     return 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -79,38 +80,68 @@ std::FILE* Open_Budget_Stream(int fd, long budget) {
   return f;
 }
 
+// The folder that holds path; false when it cannot be told.
+bool Folder_Stat(const std::string& path, struct stat* folder) {
+  return stat(Folder_Of(path).c_str(), folder) == 0;
+}
+
 // The owner of the folder that holds path; false when it cannot be told.
 bool Folder_Owner(const std::string& path, uid_t* uid, gid_t* gid) {
   struct stat st;
-  if (stat(Folder_Of(path).c_str(), &st) != 0) return false;
+  if (!Folder_Stat(path, &st)) return false;
   *uid = st.st_uid;
   *gid = st.st_gid;
   return true;
 }
 
-// Why the target cannot be replaced, or empty when it can. *mode receives the permission
-// bits the new file takes: those of the old regular file, or -1 for the default; *limit the
-// bits a file in place of a link may hold at most: the default's owner bits and no group or
-// other bit that the file behind the link lacks (-1 no limit), so that what was read through
-// a link never becomes readable by more people than could read it; *uid and *gid the owner
-// the new file takes: that of the old regular file, or of the folder for a new file and one
-// in place of a link (-1 when it cannot be told).
-std::string Refuse_Target(const std::string& path, int* mode, int* limit, int* uid, int* gid) {
-  *mode = *limit = *uid = *gid = -1;
+// What Open_Replace_File makes at the target: the permission bits of a file found there that
+// the new file keeps (-1: the runner's default, from the umask), the bits the new file may
+// hold at most, and the owner a program running as root gives it (-1: none known).
+struct Target_Plan {
+  int mode = -1;
+  int limit = 0777;
+  int uid = -1, gid = -1;
+};
+
+// Why the target cannot be replaced, or empty when it can; *plan what the new file takes.
+// source is the file the content is made from (exists false: none): the new file takes no
+// group or other bit it lacks (the owner's read and write it always has, so that the file
+// can be replaced again), and a program running as root gives the new file its owner, or
+// without it the folder's owner. A regular file found at the target keeps its bits (and,
+// for root, its owner) only when it belongs to someone who may read the content anyway: the
+// runner or the source's owner, for root that owner alone. A file of anyone else (a third
+// user's, planted in a folder others may write) passes on nothing: the new file is made as if
+// nothing had been there. A link at the target is replaced, never followed; the new file
+// takes no group or other bit that the file behind it lacks.
+std::string Refuse_Target(const std::string& path, const File_Stand& source, Target_Plan* plan) {
+  *plan = Target_Plan();
+  if (source.exists) plan->limit = static_cast<int>((source.mode | 0600) & 0777);
+  struct stat folder;
+  const bool folder_known = Folder_Stat(path, &folder);
+  const bool root = geteuid() == 0;
+  if (source.exists) {
+    plan->uid = static_cast<int>(source.uid);
+    plan->gid = static_cast<int>(source.gid);
+  } else if (folder_known) {
+    plan->uid = static_cast<int>(folder.st_uid);
+    plan->gid = static_cast<int>(folder.st_gid);
+  }
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;
   if (!exists && errno != ENOENT) return Errno_Text(errno);
-  if (!exists || S_ISLNK(st.st_mode)) {
-    uid_t u;
-    gid_t g;
-    if (Folder_Owner(path, &u, &g)) *uid = static_cast<int>(u), *gid = static_cast<int>(g);
+  if (!exists) return std::string();
+  // In a folder with the sticky bit only the file's owner, the folder's owner and root may
+  // replace a file: said before a byte is written, not when the rename fails.
+  if (folder_known && (folder.st_mode & S_ISVTX) && !root && st.st_uid != geteuid() &&
+      folder.st_uid != geteuid())
+    return "it belongs to another user (uid " + std::to_string(st.st_uid) +
+           ") in a folder with the sticky bit, which keeps it from being replaced";
+  if (S_ISLNK(st.st_mode)) {
     struct stat behind;
-    if (exists && stat(path.c_str(), &behind) == 0)
-      *limit = static_cast<int>((behind.st_mode & 0077) | 0700);
+    if (stat(path.c_str(), &behind) == 0)
+      plan->limit &= static_cast<int>((behind.st_mode & 0077) | 0700);
     return std::string();
   }
-  *uid = static_cast<int>(st.st_uid);
-  *gid = static_cast<int>(st.st_gid);
   if (!S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
     if (S_ISFIFO(st.st_mode)) return "it is a FIFO, not a regular file";
@@ -118,9 +149,15 @@ std::string Refuse_Target(const std::string& path, int* mode, int* limit, int* u
     return "it is not a regular file";
   }
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "the file is read-only";
+  const long long found = st.st_uid;
+  const bool keeps =
+      root ? found == plan->uid : found == geteuid() || (source.exists && found == source.uid);
+  if (!keeps) return std::string();
   // The permission bits only: a set-uid, set-gid or sticky bit planted on the old file
   // would otherwise pass to a file now owned by whoever runs the program.
-  *mode = static_cast<int>(st.st_mode & 0777);
+  plan->mode = static_cast<int>(st.st_mode & 0777);
+  plan->uid = static_cast<int>(st.st_uid);
+  plan->gid = static_cast<int>(st.st_gid);
   return std::string();
 }
 
@@ -132,6 +169,9 @@ File_Stand Stand_Of(const struct stat& st) {
   s.size = static_cast<long long>(st.st_size);
   s.mtime_s = static_cast<long long>(st.st_mtim.tv_sec);
   s.mtime_ns = static_cast<long long>(st.st_mtim.tv_nsec);
+  s.uid = static_cast<long long>(st.st_uid);
+  s.gid = static_cast<long long>(st.st_gid);
+  s.mode = static_cast<unsigned>(st.st_mode & 0777);
   return s;
 }
 
@@ -148,9 +188,10 @@ std::string Temp_Prefix(const std::string& path) {
   return prefix;
 }
 
-// Creates a new temporary file beside the target under a name of its own; never follows
-// a link planted at that name (O_EXCL fails on any existing name).
-int Create_Temp(const std::string& path, std::string* temp_path, std::string* error) {
+// Creates a new temporary file beside the target under a name of its own with the
+// permission bits mode (less the umask); never follows a link planted at that name (O_EXCL
+// fails on any existing name).
+int Create_Temp(const std::string& path, int mode, std::string* temp_path, std::string* error) {
   std::mt19937_64& random = Temp_Names();
   const std::string base = Folder_Of(path) + "/" + Temp_Prefix(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -158,7 +199,8 @@ int Create_Temp(const std::string& path, std::string* temp_path, std::string* er
     std::snprintf(suffix, sizeof suffix, "%012llx~",
                   static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
     std::string name = base + suffix;
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(mode));
     if (fd >= 0) {
       *temp_path = name;
       return fd;
@@ -195,19 +237,20 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->error.clear();
   rf->file = nullptr;
   rf->written = File_Stand();
-  int mode = -1, limit = -1, uid = -1, gid = -1;
-  rf->error = Refuse_Target(path, &mode, &limit, &uid, &gid);
+  Target_Plan plan;
+  rf->error = Refuse_Target(path, rf->source, &plan);
   if (!rf->error.empty()) return 0;
-  int fd = Create_Temp(path, &rf->temp_path, &rf->error);
+  // Made with no bit the finished file will lack: nobody can open the temporary file who
+  // could not open the file it becomes.
+  const int mode = (plan.mode >= 0 ? plan.mode : 0666) & plan.limit;
+  int fd = Create_Temp(path, mode, &rf->temp_path, &rf->error);
   if (fd < 0) return 0;
-  struct stat made;
-  if (mode < 0 && limit >= 0 && fstat(fd, &made) == 0)
-    mode = static_cast<int>(made.st_mode & 0777 & static_cast<mode_t>(limit));
-  if (mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
+  // The bits kept from the old file, which the umask may have taken off at creation.
+  if (plan.mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
   // Only root makes files in another user's folder that the user then could not replace.
   const bool root = geteuid() == 0;
-  rf->owner_uid = root ? uid : -1;
-  rf->owner_gid = root ? gid : -1;
+  rf->owner_uid = root ? plan.uid : -1;
+  rf->owner_gid = root ? plan.gid : -1;
   rf->fault = Take_Fault();
   rf->fd = fd;
   rf->file =
@@ -300,8 +343,10 @@ int Remove_Stale_Temp_Files(const std::string& path) {
   return removed;
 }
 
-int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::string* error) {
+int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::string* error,
+                       const File_Stand& source) {
   Replace_File rf;
+  rf.source = source;
   int ok = Open_Replace_File(&rf, path);
   if (ok) {
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), rf.file);
@@ -428,8 +473,8 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error, size_t
 }
 
 int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
-                      size_t max_size) {
-  return Read_File_Checked(path, bytes, error, max_size, false, nullptr);
+                      size_t max_size, File_Stand* stand) {
+  return Read_File_Checked(path, bytes, error, max_size, false, stand);
 }
 
 int Read_Member_File(const std::string& path, std::string* bytes, std::string* error,
@@ -457,6 +502,7 @@ struct Held_Lock {
   int count;
 };
 std::map<std::string, Held_Lock> g_held;  // lock files this process holds
+std::function<void()> g_lock_open_hook;   // tests: the moment after a found lock file is opened
 
 // Opens the lock file read-only (flock needs no more). A lock file this run makes is made
 // exclusively, and only such a file is given to the folder's owner when root runs in another
@@ -466,7 +512,8 @@ std::map<std::string, Held_Lock> g_held;  // lock files this process holds
 // lock, let alone handed over. The descriptor, or -1 with *error naming the lock file.
 int Open_Lock_File(const std::string& lock_path, std::string* error) {
   const std::string named = "the lock file " + lock_path;
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     int fd = open(lock_path.c_str(),
                   O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     uid_t folder_uid = 0;
@@ -484,12 +531,15 @@ int Open_Lock_File(const std::string& lock_path, std::string* error) {
       *error = named + " cannot be made: " + Errno_Text(errno);
       return -1;
     }
+    // A file removed meanwhile (gone from the folder, or caught by the look with no name
+    // left) is made anew.
     struct stat seen;
     if (lstat(lock_path.c_str(), &seen) != 0) {
-      if (errno == ENOENT) continue;  // removed meanwhile: make it anew
+      if (errno == ENOENT) continue;
       *error = named + " cannot be opened: " + Errno_Text(errno);
       return -1;
     }
+    if (seen.st_nlink == 0) continue;
     if (S_ISLNK(seen.st_mode)) {
       *error = named + " is a symbolic link, not a lock file";
       return -1;
@@ -514,20 +564,27 @@ int Open_Lock_File(const std::string& lock_path, std::string* error) {
       *error = named + " cannot be opened: " + Errno_Text(errno);
       return -1;
     }
-    // Still the file looked at: not swapped for another between the look and the open.
+    if (g_lock_open_hook) g_lock_open_hook();
+    // Still the file looked at: not swapped for another between the look and the open, and
+    // not removed since (a lock on a file without a name keeps no other run out).
     struct stat opened;
-    if (fstat(fd, &opened) == 0 && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
+    const bool checked = fstat(fd, &opened) == 0;
+    if (checked && opened.st_dev == seen.st_dev && opened.st_ino == seen.st_ino &&
         opened.st_nlink == 1 && opened.st_uid == seen.st_uid)
       return fd;
     close(fd);
+    if (checked && opened.st_nlink == 0) continue;
     *error = named + " changed while it was opened";
     return -1;
   }
-  *error = named + " keeps vanishing while it is opened";
+  *error = named + " was removed each time it was opened (" + std::to_string(kAttempts) +
+           " times); no lock was taken";
   return -1;
 }
 
 }  // namespace
+
+void Set_Lock_Open_Hook(std::function<void()> hook) { g_lock_open_hook = std::move(hook); }
 
 int File_Lock::Acquire(const std::string& lock_path, int wait_ms, std::string* error) {
   Release();

@@ -1,19 +1,28 @@
 // Safe replacement of every file the program writes (job file, output list, PDF and PNG
 // pages, converted annex files, export files): the new content goes to a temporary file
-// created exclusively (O_EXCL, unique name, the old file's permission bits kept, never its
-// set-uid, set-gid or sticky bit) in the target's
-// folder, is flushed and fsync'ed and is renamed over the target only when every byte was
-// written. A crash, a full disk, a planted link or a second run never leaves half a file.
+// created exclusively (O_EXCL, unique name, never wider permission bits than the new file
+// will have, never the old file's set-uid, set-gid or sticky bit) in the target's folder, is
+// flushed and fsync'ed and is renamed over the target only when every byte was written. A
+// crash, a full disk, a planted link or a second run never leaves half a file.
 //
 // The target may be missing, a regular file that has a write permission bit, or a symbolic
 // link (the link itself is replaced; its destination stays untouched; the new file takes no
-// permission bit for group or others that the destination lacks). A program running as
-// root in another user's folder gives the new file the owner of the file it replaces, a file
-// made new or in place of a link the folder's owner: the member stays its owner's to run,
-// edit and delete. Anything else (a
-// folder, a FIFO, a device such as /dev/full) and a regular file without any write bit
-// are refused before a byte is written. The write bits are judged from the mode, since a
+// permission bit for group or others that the destination lacks). Anything else (a folder,
+// a FIFO, a device such as /dev/full) and a regular file without any write bit are refused
+// before a byte is written, and so is a file of another user in a folder whose sticky bit
+// keeps the runner from replacing it. The write bits are judged from the mode, since a
 // program running as root would otherwise replace a file its owner made read-only.
+//
+// Who may read the new file. The caller names the file the content is made from (the job
+// file for the job, its list and its exports; the list for its PDF and page images): the new
+// file takes no permission bit for group or others that this file lacks. A file found at the
+// target passes its permission bits (and, for root, its owner) on only when it belongs to
+// someone who may read the content anyway: the user running the program or the owner of the
+// file the content is made from. A program running as root gives the new file to the owner
+// of the file the content is made from, or without one to the folder's owner: the member
+// stays its owner's to run, edit and delete. A third user's file at the target is replaced by
+// a new file like a missing one; neither its owner nor its mode ever passes to what is
+// written there.
 //
 // Also here: a bounded check that a file to be read is a regular file, and the advisory
 // lock that keeps two runs of one member apart.
@@ -28,12 +37,19 @@ enum class File_Fault { kNone, kWrite, kFlush, kRename };
 
 // What identifies the content of a file as it was read or written: device, inode, size and
 // modification time (to the nanosecond). A file an editor saved meanwhile (under a new inode
-// or in place) differs in one of them. exists false: nothing was at the name.
+// or in place) differs in one of them. exists false: nothing was at the name. Owner and
+// permission bits come along (who may read the file) but are no part of the comparison: a
+// chmod changes no content.
 struct File_Stand {
   bool exists = false;
   unsigned long long device = 0, inode = 0;
   long long size = 0, mtime_s = 0, mtime_ns = 0;
-  bool operator==(const File_Stand&) const = default;
+  long long uid = -1, gid = -1;  // owner
+  unsigned mode = 0;             // permission bits (0777)
+  bool operator==(const File_Stand& o) const {
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           mtime_s == o.mtime_s && mtime_ns == o.mtime_ns;
+  }
 };
 
 // The stand of the file at path now, following links as the reader does; exists false when
@@ -41,6 +57,9 @@ struct File_Stand {
 File_Stand Current_File_Stand(const std::string& path);
 
 struct Replace_File {
+  // Set by the caller before Open_Replace_File, which keeps it: the file the new content is
+  // made from, as it stands (see the head of this file). exists false: none.
+  File_Stand source;
   std::FILE* file = nullptr;             // stream to write to (the temporary file)
   std::string path;                      // the file to replace
   std::string temp_path;                 // the temporary file beside it
@@ -72,9 +91,10 @@ void Abandon_Replace_File(Replace_File* rf);
 // only under the lock that keeps every other writer of path out. The count removed.
 int Remove_Stale_Temp_Files(const std::string& path);
 
-// Replaces the file with the bytes in one go; 1 done, 0 as above (error says why).
+// Replaces the file with the bytes in one go; 1 done, 0 as above (error says why). source:
+// the file the bytes are made from, as Replace_File::source.
 int Replace_File_Bytes(const std::string& path, std::string_view bytes,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr, const File_Stand& source = File_Stand());
 
 // Failure hook for tests: the next replacements fail at the given step, as a full disk or
 // a failing rename would (a process running as root cannot be kept from writing by file
@@ -89,8 +109,9 @@ void Seed_Temp_Names(unsigned long long seed);
 // Reads a whole regular file into bytes, never blocking: a FIFO, a device or a folder is
 // refused before a byte is read, as is a file above max_size bytes. 1 read; 0 when the
 // path does not exist at all (not even as a dangling link); -1 refused (error says why).
+// stand, when given, receives the stand of the file read (exists false when there was none).
 int Read_Regular_File(const std::string& path, std::string* bytes, std::string* error,
-                      size_t max_size = 64u << 20);
+                      size_t max_size = 64u << 20, File_Stand* stand = nullptr);
 
 // Reads one of the member's own input files (the title file, the job file) as
 // Read_Regular_File does, following a symbolic link at the name only where the link belongs
@@ -125,7 +146,8 @@ std::FILE* Open_Regular_File(const std::string& path, std::string* error,
 // leaving a member its owner cannot run. A lock file found at the name is taken only when it
 // is a plain file with one name that belongs to the user running the program or to the
 // folder's owner; a symbolic link, a hard link, a file of a third user or anything but a
-// regular file is refused with its name.
+// regular file is refused with its name. A lock file removed while it is being opened is made
+// anew (a lock on a file without a name would keep no other run out).
 class File_Lock {
  public:
   File_Lock() = default;
@@ -143,3 +165,7 @@ class File_Lock {
   int fd_ = -1;
   std::string path_;
 };
+
+// For tests: a function File_Lock::Acquire calls just after it opened a lock file it found at
+// the name, before it checks it (null: none); the moment another program may remove it.
+void Set_Lock_Open_Hook(std::function<void()> hook);

@@ -542,13 +542,14 @@ cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsign
   return CAIRO_STATUS_SUCCESS;
 }
 
-int Write_Png_File(cairo_surface_t* surface, const std::string& path, std::string* error) {
+int Write_Png_File(cairo_surface_t* surface, const std::string& path, std::string* error,
+                   const File_Stand& source) {
   std::string png;
   if (cairo_surface_write_to_png_stream(surface, Append_To_String, &png) != CAIRO_STATUS_SUCCESS) {
     if (error) *error = "the page cannot be drawn as PNG";
     return 0;
   }
-  return Replace_File_Bytes(path, png, error);
+  return Replace_File_Bytes(path, png, error, source);
 }
 
 void Uxl_Set_Picture_Folder(const std::string& list_folder) { g_picture_folder = list_folder; }

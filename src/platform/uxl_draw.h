@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/uxl_frame.h"
 #include "platform/uxl_layout.h"
 #include "platform/uxl_reader.h"
@@ -20,8 +21,10 @@ void Uxl_Draw_Page(cairo_t* cr, const Uxl_Document& doc, const Uxl_Layout& layou
 cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsigned int length);
 
 // Writes the surface as a PNG file through the file helper (the old file replaced whole);
-// 1 done, 0 failed (*error, when given, says why).
-int Write_Png_File(cairo_surface_t* surface, const std::string& path, std::string* error = nullptr);
+// 1 done, 0 failed (*error, when given, says why). source: the file the picture is made from
+// (a page's list), as Replace_File::source.
+int Write_Png_File(cairo_surface_t* surface, const std::string& path, std::string* error = nullptr,
+                   const File_Stand& source = File_Stand());
 
 // The folder of the list being drawn, for its pictures (command 27); empty: none.
 void Uxl_Set_Picture_Folder(const std::string& list_folder);

@@ -79,10 +79,12 @@ void Add_Outline(cairo_surface_t* pdf, const Uxl_Layout& layout) {
   }
 }
 
-// Reads a list: regular files only, never blocking on a FIFO or a device.
-bool Read_Whole_File(const std::string& path, std::string* bytes, std::string* error = nullptr) {
+// Reads a list: regular files only, never blocking on a FIFO or a device. stand receives
+// the stand of the file read.
+bool Read_Whole_File(const std::string& path, std::string* bytes, std::string* error,
+                     File_Stand* stand) {
   std::string why;
-  int found = Read_Regular_File(path, bytes, &why);
+  int found = Read_Regular_File(path, bytes, &why, 64u << 20, stand);
   if (found > 0) return true;
   if (error) *error = found == 0 ? "it does not exist" : why;
   return false;
@@ -114,7 +116,8 @@ int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text)
   if (!list_file_name) return 0;
   std::string list = Host_Path_Resolve_Case(Host_Path(list_file_name));
   std::string bytes, why;
-  if (!Read_Whole_File(list, &bytes, &why)) {
+  File_Stand read;
+  if (!Read_Whole_File(list, &bytes, &why, &read)) {
     Tell_User("Druckliste",
               "Die Drucklistendatei kann nicht gelesen werden:", list + " (" + why + ")");
     return 0;
@@ -122,7 +125,7 @@ int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text)
   std::string pdf = Uxl_Pdf_Name(list);
   const Uxl_Page_Frame frame = Uxl_Frame_Of_List(list);
   Uxl_Render_Report report;
-  if (!Uxl_Render_Pdf(bytes, pdf, png_dpi, &report, &frame, list)) {
+  if (!Uxl_Render_Pdf(bytes, pdf, png_dpi, &report, &frame, list, &read)) {
     const std::string& file = report.failed_file.empty() ? pdf : report.failed_file;
     Tell_User("Druckliste", "Die PDF-Datei der Druckliste kann nicht geschrieben werden:",
               report.error.empty() ? file : file + " (" + report.error + ")");
@@ -136,7 +139,7 @@ int Quick_Render(const char* list_file_name, int png_dpi, const char* done_text)
 
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
                    Uxl_Render_Report* report, const Uxl_Page_Frame* given_frame,
-                   const std::string& list_path) {
+                   const std::string& list_path, const File_Stand* list_read) {
   const Uxl_Page_Frame frame = given_frame ? *given_frame : Uxl_Frame_Today();
   Uxl_Set_Picture_Folder(list_path.empty() ? std::string() : List_Folder(list_path));
   Uxl_Document doc = Uxl_Read(bytes);
@@ -156,6 +159,11 @@ int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_
     }
     return 0;
   }
+
+  // The pages show the list: they are made for the list file's readers and no one else.
+  const File_Stand source = list_read           ? *list_read
+                            : list_path.empty() ? File_Stand()
+                                                : Current_File_Stand(list_path);
 
   // Pages are drawn into memory and each file replaces its old one whole.
   std::string pdf_bytes;
@@ -178,7 +186,7 @@ int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_
   bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(pdf);
   std::string why = ok ? std::string() : "the pages cannot be drawn as PDF";
-  if (ok) ok = Replace_File_Bytes(pdf_path, pdf_bytes, &why) == 1;
+  if (ok) ok = Replace_File_Bytes(pdf_path, pdf_bytes, &why, source) == 1;
   if (!ok && report) {
     report->failed_file = pdf_path;
     report->error = why;
@@ -187,7 +195,7 @@ int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_
   for (int page = 0; ok && png_dpi > 0 && page < static_cast<int>(layout.pages.size()); ++page) {
     cairo_surface_t* image = Page_Image(doc, layout, page, png_dpi, frame);
     std::string name = Png_Name(pdf_path, page);
-    ok = Write_Png_File(image, name, &why) == 1;
+    ok = Write_Png_File(image, name, &why, source) == 1;
     cairo_surface_destroy(image);
     if (!ok && report) {
       report->failed_file = name;
@@ -232,7 +240,8 @@ int Uxl_Render_Command(int argc, char** argv) {
   std::string list = Host_Path(argv[2]);
   std::string pdf = argc == 4 ? Host_Path(argv[3]) : Uxl_Pdf_Name(list);
   std::string bytes, why;
-  if (!Read_Whole_File(list, &bytes, &why)) {
+  File_Stand read;
+  if (!Read_Whole_File(list, &bytes, &why, &read)) {
     std::fprintf(stderr, "varbx: the list %s cannot be read: %s\n", list.c_str(), why.c_str());
     return 1;
   }
@@ -242,7 +251,7 @@ int Uxl_Render_Command(int argc, char** argv) {
   }
   Uxl_Render_Report report;
   const Uxl_Page_Frame frame = Uxl_Frame_Of_List(list);
-  if (!Uxl_Render_Pdf(bytes, pdf, kViewDpi, &report, &frame, list)) {
+  if (!Uxl_Render_Pdf(bytes, pdf, kViewDpi, &report, &frame, list, &read)) {
     std::fprintf(stderr, "varbx: %s cannot be written: %s\n",
                  report.failed_file.empty() ? pdf.c_str() : report.failed_file.c_str(),
                  report.error.empty() ? "write error" : report.error.c_str());

@@ -110,6 +110,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/uxl_frame.h"
 
 struct Uxl_Render_Report {
@@ -130,10 +131,13 @@ struct Uxl_Render_Report {
 // list_path names the list file the bytes came from (empty: none): pictures of the list are
 // taken only from its folder and DATA, and nothing is written when the PDF or a page image
 // would be the list itself (its name, a link to it, a second name of it; report->error
-// says so). Each file written replaces its old one whole.
+// says so). Each file written replaces its old one whole and is made for the list's readers
+// (platform/files.h): list_read is the list as it was read, or null for the file at
+// list_path as it is now.
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
                    Uxl_Render_Report* report, const Uxl_Page_Frame* frame = nullptr,
-                   const std::string& list_path = std::string());
+                   const std::string& list_path = std::string(),
+                   const File_Stand* list_read = nullptr);
 // The same in the default frame.
 int Uxl_Render_Pdf(std::string_view bytes, const std::string& pdf_path, int png_dpi,
                    Uxl_Render_Report* report, const std::string& list_path);

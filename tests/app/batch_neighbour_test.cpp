@@ -232,6 +232,160 @@ TEST_F(BatchNeighbourTest, RootRunLeavesTheMemberToItsOwner) {
   }
 }
 
+// The owner's 0600 job in the owner's folder that others may write (0777, or sticky 1777);
+// a neighbour puts an empty 0666 file of its own at the list's name. Whether the owner or
+// root runs the member, under umask 077 or 022, the list written there is the owner's and
+// 0600: the neighbour's file lends it neither owner nor mode, and the run ends with 0 (the
+// list is the member's output; a file planted at its name cannot keep the member from being
+// computed). Before, the list took the 0666 (and, from root, the neighbour as its owner):
+// the neighbour read every number and the comment of the private job.
+TEST_F(BatchNeighbourTest, NeighboursFileAtTheListNameLendsTheListNeitherOwnerNorMode) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  for (mode_t folder : {0777, 01777}) {
+    const std::string name = folder == 0777 ? "open" : "sticky";
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    Owners_Folder(name.c_str(), folder);
+    for (unsigned runner : {0u, kOwnerUid}) {
+      for (mode_t mask : {077, 022}) {
+        SCOPED_TRACE(name + (runner ? ", the owner runs" : ", root runs") + ", umask 0" +
+                     std::to_string(mask == 077 ? 77 : 22));
+        for (const char* file : {kJobName, kListName}) std::remove(file);
+        Owners_File(kJobName, kJob, 0600);
+        ASSERT_EQ(Run_As_User(kNeighbourUid,
+                              [] {
+                                Write_File(kListName, "");
+                                return chmod(kListName, 0666);
+                              }),
+                  0);
+        auto run = [mask] {
+          umask(mask);
+          unsetenv("DRAM");  // the test's DRAM folder is root's
+          std::string err;
+          const int status = Run(&err);
+          Write_File("stderr.txt", err);
+          return status;
+        };
+        EXPECT_EQ(runner ? Run_As_User(runner, run) : Run_In_Child(run), 0);
+        EXPECT_EQ(Read_File("stderr.txt"), "");
+        struct stat st;
+        ASSERT_EQ(lstat(kListName, &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, kOwnerUid);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(Read_File(kListName).rfind("\n#LIBMASK\n", 0), 0u);
+        ASSERT_EQ(stat(kJobName, &st), 0);
+        EXPECT_EQ(st.st_uid, kOwnerUid);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        std::remove("stderr.txt");
+      }
+    }
+  }
+}
+
+// A new or replaced list takes no permission bit for group or others that the job file
+// lacks, whatever the umask gives, also when the job was read through the runner's own link,
+// and over the runner's own wider list; a symbolic link at the list's name is replaced by the
+// list (the file behind it stays as it was) and the run ends with 0. The umask still takes
+// bits off. Before, a 0600 job under umask 022 gave a 0644 list.
+TEST_F(BatchNeighbourTest, ListTakesNoPermissionBitTheJobLacks) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Owners_Folder("member", 0777);
+  const std::string folder = dir_ + "/member", stored = folder + "/stored.INP";
+  const std::string neighbours = dir_ + "/neighbours";
+  Write_File(neighbours, "the neighbour's\n");
+  ASSERT_EQ(chown(neighbours.c_str(), kNeighbourUid, kNeighbourUid), 0);
+  ASSERT_EQ(chmod(neighbours.c_str(), 0666), 0);
+  struct Case {
+    const char* name;
+    mode_t job;
+    bool through_own_link;
+    mode_t mask;
+    std::function<void()> at_the_list;  // run as the owner
+    mode_t list;
+  } cases[] = {
+      {"0600 job, no list", 0600, false, 022, [] {}, 0600},
+      {"0600 job read through the owner's link", 0600, true, 022, [] {}, 0600},
+      {"0600 job, the owner's 0644 list", 0600, false, 022,
+       [] {
+         Write_File(kListName, kOldList);
+         chmod(kListName, 0644);
+       },
+       0600},
+      {"0640 job", 0640, false, 022, [] {}, 0640},
+      {"0644 job under umask 077", 0644, false, 077, [] {}, 0600},
+      {"0600 job, the owner's link at the list name to a 0666 file", 0600, false, 022,
+       [&] { (void)!symlink(neighbours.c_str(), kListName); }, 0600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* file : {kJobName, kListName, "stored.INP"}) std::remove(file);
+    Owners_File(c.through_own_link ? "stored.INP" : kJobName, kJob, c.job);
+    const int status = Run_As_User(kOwnerUid, [&] {
+      umask(c.mask);
+      unsetenv("DRAM");  // the test's DRAM folder is root's
+      if (chdir(folder.c_str()) != 0) return 100;
+      if (c.through_own_link && symlink(stored.c_str(), kJobName) != 0) return 101;
+      c.at_the_list();
+      return Run(nullptr);
+    });
+    EXPECT_EQ(status, 0);
+    struct stat st;
+    ASSERT_EQ(lstat(kListName, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_uid, kOwnerUid);
+    EXPECT_EQ(st.st_mode & 07777, c.list);
+    ASSERT_EQ(lstat(kJobName, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, c.job);
+  }
+  EXPECT_EQ(Read_File(neighbours), "the neighbour's\n");
+  EXPECT_EQ(Owner_Of(neighbours), kNeighbourUid);
+}
+
+// Root runs the neighbour's private job in the owner's folder: the list is the job's owner's
+// and 0600, whether a list was there (the folder owner's) or not; the lock stays the folder
+// owner's. Before, the list went to the folder's owner, who then read the private job.
+TEST_F(BatchNeighbourTest, RootGivesTheListToTheJobsOwner) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Owners_Folder("member", 0755);
+  for (bool old_list : {false, true}) {
+    SCOPED_TRACE(old_list ? "the folder owner's old list" : "no list");
+    for (const char* file : {kJobName, kListName, "M_01.INP.LCK"}) std::remove(file);
+    Write_File(kJobName, kJob);
+    ASSERT_EQ(chown(kJobName, kNeighbourUid, kNeighbourUid), 0);
+    ASSERT_EQ(chmod(kJobName, 0600), 0);
+    if (old_list) Owners_File(kListName, kOldList, 0644);
+    std::string err;
+    ASSERT_EQ(Run(&err), 0) << err;
+    struct stat st;
+    ASSERT_EQ(stat(kListName, &st), 0);
+    EXPECT_EQ(st.st_uid, kNeighbourUid);
+    EXPECT_EQ(st.st_gid, kNeighbourUid);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(Owner_Of(kJobName), kNeighbourUid);
+    EXPECT_EQ(Owner_Of("M_01.INP.LCK"), kOwnerUid);
+  }
+}
+
+// The window keeps the member open while its owner makes the job private (chmod 0600): the
+// next save writes the list 0600 too, from the job's bits as they are when it saves.
+TEST_F(BatchNeighbourTest, SaveAfterTheJobWasMadePrivateWritesAPrivateList) {
+  EXPECT_EQ(Run_In_Child([] {
+              umask(022);
+              if (Set_Job_Files("M", 1) != 1) return 10;
+              Write_File(kJobName, kJob);
+              Write_File(kListName, kOldList);
+              if (chmod(kJobName, 0644) != 0 || chmod(kListName, 0644) != 0) return 11;
+              if (Read_Job_File(JOB_READ_WINDOW) != 1) return 12;
+              if (chmod(kJobName, 0600) != 0) return 13;
+              if (Write_Job_File(0) != 1) return 14;
+              struct stat list, job;
+              if (stat(kListName, &list) != 0 || stat(kJobName, &job) != 0) return 15;
+              return (list.st_mode & 0777) == 0600 && (job.st_mode & 0777) == 0600 ? 0 : 1;
+            }),
+            0);
+}
+
 // A file another user shares (0666) hard-linked, or a link planted, at the member's lock
 // name in the owner's shared folder: root's batch run takes neither, says which in one line
 // and ends with 1; the shared file stays its owner's. Before, root gave the hard-linked file

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/jobfile.h"
 #include "beam/analysis.h"
 #include "exchange/export_luve2.h"
 #include "exchange/export_tomk2.h"
@@ -19,6 +20,7 @@
 #include "export_fixture.h"
 #include "material/holz.h"
 #include "platform/sheets.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -371,6 +373,34 @@ TEST_F(ExportFileTest, FailedWriteLeavesTheOldFileAndALinkIsReplacedNotFollowed)
   EXPECT_EQ(Export_VARBB(), 1);
   EXPECT_EQ(Read_File(dir_ + "/elsewhere"), "keep me\n");
   EXPECT_FALSE(std::filesystem::is_symlink("E000042-.INP"));
+  EXPECT_EQ(Lines("E000042-.INP")[0], "78 1");
+}
+
+// The export carries the job: it is made for the job file's readers. The owner's 0600 job;
+// a neighbour's empty 0666 file at the export's name. Root's export is the job owner's and
+// 0600. Before, it took the neighbour's 0666 and owner.
+TEST_F(ExportFileTest, ExportIsMadeForTheJobsReaders) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  Krv_Host_Stop();
+  Krv_Host_Options o;
+  o.reply_id = "E000042";
+  Host(o);
+  Install("Q7-VARBB/APP0032.DEF");
+  ASSERT_EQ(Set_Job_Files("M", 1), 1);
+  Write_File("M_01.INP", Job_File_Text());
+  ASSERT_EQ(chown("M_01.INP", kOwnerUid, kOwnerUid), 0);
+  ASSERT_EQ(chmod("M_01.INP", 0600), 0);
+  ASSERT_EQ(Read_Job_File(JOB_READ_WINDOW), 1);
+  JobData.material = MATERIAL_STAHLBETON;
+  Write_File("E000042-.INP", "");
+  ASSERT_EQ(chown("E000042-.INP", kNeighbourUid, kNeighbourUid), 0);
+  ASSERT_EQ(chmod("E000042-.INP", 0666), 0);
+  Wait_Host_Idle();
+  ASSERT_EQ(Export_VARBB(), 1) << Messages();
+  struct stat st;
+  ASSERT_EQ(lstat("E000042-.INP", &st), 0);
+  EXPECT_EQ(st.st_uid, kOwnerUid);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(Lines("E000042-.INP")[0], "78 1");
 }
 

@@ -234,6 +234,49 @@ TEST_F(FilesTest, LockKeepsASecondHolderOutForABoundedTime) {
   EXPECT_EQ(second.Acquire("M.LCK", 200, &error), 1);
 }
 
+// A lock file found at the name and removed by another program just after this run opened
+// it is made anew: a lock on a file without a name would keep no second run out. A file that
+// is removed every time it is opened ends the attempts with a line that says so. Before, the
+// removal read "changed while it was opened" (or, caught by the first look, "a hard link: the
+// file has 0 names").
+TEST_F(FilesTest, LockFileRemovedWhileItIsOpenedIsMadeAnew) {
+  struct Case {
+    const char* name;
+    bool again;  // the other program puts a file back at the name each time
+    const char* says;
+  } cases[] = {
+      {"removed once", false, ""},
+      {"removed every time", true,
+       "the lock file M.LCK was removed each time it was opened (3 times); no lock was taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write_File("M.LCK", "");
+    int removals = 0;
+    Set_Lock_Open_Hook([&] {
+      ++removals;
+      std::remove("M.LCK");
+      if (c.again) Write_File("M.LCK", "");
+    });
+    std::string error;
+    {
+      File_Lock lock;
+      EXPECT_EQ(lock.Acquire("M.LCK", 100, &error), *c.says ? 0 : 1);
+      Set_Lock_Open_Hook(nullptr);
+      EXPECT_EQ(error, c.says);
+      EXPECT_EQ(removals, c.again ? 3 : 1);
+      if (lock.Held()) {
+        // The lock is on the file now at the name: a second run is kept out.
+        const int other = open("M.LCK", O_RDONLY);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+        close(other);
+      }
+    }
+    std::remove("M.LCK");
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -360,6 +403,102 @@ TEST_F(SharedFolderTest, RootKeepsTheOwnerOfWhatItReplaces) {
             0);
 }
 
+// Who may read a file written over a file found at its name. The content is made from a
+// source (a job file: its owner and bits); the new file takes no group or other bit that the
+// source lacks, and a found file passes its bits (and, for root, its owner) on only when it
+// belongs to someone who may read the content anyway: the runner or the source's owner (for
+// root that owner alone, without a source the folder's owner). A third user's file, such as
+// an empty 0666 file planted at a list's name, passes nothing on: before, the new file took
+// its 0666 and, written by root, its owner. Root gives the new file to the source's owner:
+// before, a job of the neighbour in the owner's folder gave the owner its list.
+TEST_F(SharedFolderTest, FoundFilePassesOnOnlyWhatTheContentsReadersMaySee) {
+  constexpr int kThirdUid = 65532, kNone = -1;
+  constexpr int kOwner = kOwnerUid, kNeighbour = kNeighbourUid;
+  ASSERT_EQ(chdir("shared"), 0);  // the owner's, sticky
+  struct Case {
+    const char* name;
+    int runner;  // 0 root
+    int source_uid;
+    mode_t source_mode;
+    int found_uid;
+    mode_t found_mode;
+    int uid;  // of the file written
+    mode_t mode;
+  } cases[] = {
+      {"root, no source, the folder owner's file", 0, kNone, 0, kOwner, 0640, kOwner, 0640},
+      {"root, no source, a third user's file", 0, kNone, 0, kThirdUid, 0666, kOwner, 0644},
+      {"root, the neighbour's 0600 job, nothing", 0, kNeighbour, 0600, kNone, 0, kNeighbour, 0600},
+      {"root, the neighbour's 0600 job, the folder owner's file", 0, kNeighbour, 0600, kOwner, 0644,
+       kNeighbour, 0600},
+      {"root, the neighbour's 0640 job, the neighbour's file", 0, kNeighbour, 0640, kNeighbour,
+       0660, kNeighbour, 0640},
+      {"root, the neighbour's 0600 job, root's file", 0, kNeighbour, 0600, 0, 0644, kNeighbour,
+       0600},
+      {"root, the neighbour's 0644 job, a third user's file", 0, kNeighbour, 0644, kThirdUid, 0666,
+       kNeighbour, 0644},
+      {"owner, the neighbour's 0664 job, the neighbour's file", kOwner, kNeighbour, 0664,
+       kNeighbour, 0664, kOwner, 0664},
+      {"owner, the neighbour's 0664 job, a third user's file", kOwner, kNeighbour, 0664, kThirdUid,
+       0666, kOwner, 0644},
+      {"owner, own 0600 job, a third user's file", kOwner, kOwner, 0600, kThirdUid, 0666, kOwner,
+       0600},
+  };
+  auto plant = [](const char* name, int uid, mode_t mode) {
+    std::remove(name);
+    if (uid == kNone) return;
+    Write_File(name, "old\n");
+    ASSERT_EQ(chown(name, uid, uid), 0);
+    ASSERT_EQ(chmod(name, mode), 0);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plant("source", c.source_uid, c.source_mode);
+    plant("target", c.found_uid, c.found_mode);
+    auto write = [&] {
+      umask(022);
+      const File_Stand source = c.source_uid == kNone ? File_Stand() : Current_File_Stand("source");
+      return Replace_File_Bytes("target", "new", nullptr, source) == 1 ? 0 : 1;
+    };
+    ASSERT_EQ(c.runner == 0 ? Run_In_Child(write) : Run_As_User(c.runner, write), 0);
+    struct stat st;
+    ASSERT_EQ(lstat("target", &st), 0);
+    EXPECT_EQ(st.st_uid, static_cast<unsigned>(c.uid));
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    EXPECT_EQ(Read_File("target"), "new");
+  }
+  EXPECT_EQ(Leftovers(), 0);
+}
+
+// A third user's file in a folder with the sticky bit that is not the runner's (a shared
+// folder like /tmp) only its owner may replace: it is refused with its owner before a byte
+// is written. Before, the whole file was written and the rename failed ("Operation not
+// permitted"). The runner's own file there is replaced as anywhere.
+TEST_F(SharedFolderTest, StickyFolderRefusesAThirdUsersFileBeforeWriting) {
+  std::filesystem::create_directory("tmp");
+  ASSERT_EQ(chmod("tmp", 01777), 0);  // root's
+  Write_File("tmp/list", "the neighbour's\n");
+  ASSERT_EQ(chown("tmp/list", kNeighbourUid, kNeighbourUid), 0);
+  ASSERT_EQ(chmod("tmp/list", 0666), 0);
+  const std::string folder = dir_ + "/tmp";
+  ASSERT_EQ(Run_As_User(kOwnerUid,
+                        [&] {
+                          if (chdir(folder.c_str()) != 0) return 10;
+                          std::string error;
+                          const int refused = Replace_File_Bytes("list", "new", &error);
+                          Write_File("error.txt", error);
+                          return refused == 0 && Replace_File_Bytes("own", "new") == 1 ? 0 : 1;
+                        }),
+            0);
+  EXPECT_EQ(Read_File("tmp/error.txt"),
+            "it belongs to another user (uid 65534) in a folder with the sticky bit, which keeps "
+            "it from being replaced");
+  EXPECT_EQ(Read_File("tmp/list"), "the neighbour's\n");
+  EXPECT_EQ(Owner_Of("tmp/list"), kNeighbourUid);
+  EXPECT_EQ(Read_File("tmp/own"), "new");
+  for (const auto& e : std::filesystem::directory_iterator("tmp"))
+    EXPECT_EQ(e.path().filename().string().find('~'), std::string::npos) << e.path();
+}
+
 // A lock file found at the lock's name is taken only as a plain file with one name of the
 // runner or of the folder's owner, and is never given away: root runs in the owner's shared
 // folder (the owner's and the runner's files lock, read-only too: a lock needs the file
@@ -451,6 +590,8 @@ TEST_F(FilesTest, StandTellsAFileSavedMeanwhileFromTheOneRead) {
        },
        false},
       {"removed", [] { std::remove("job"); }, false},
+      // Who may read it comes along, but changes no content.
+      {"made private", [] { ASSERT_EQ(chmod("job", 0600), 0); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -296,6 +296,47 @@ TEST_F(UxlView, RenderCommandNeverWritesAPageImageOverItsList) {
 
 // An output the render command cannot replace is named with its own reason, never with a
 // stale system error; nothing is written in its place.
+// The PDF and the page images show the list: they are made for the list's readers. The
+// owner's 0600 list in the owner's folder that others may write; a neighbour puts empty 0666
+// files of its own at the PDF's and the first page's names. Rendered by root or by the owner,
+// both are the owner's and 0600. Before, they took the neighbour's 0666 (and, from root, the
+// neighbour as their owner).
+TEST_F(UxlView, RenderedPagesAreMadeForTheListsReaders) {
+  if (!Running_As_Root()) GTEST_SKIP() << "a second user needs root";
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  std::filesystem::create_directory("shared");
+  ASSERT_EQ(chown("shared", kOwnerUid, kOwnerUid), 0);
+  ASSERT_EQ(chmod("shared", 0777), 0);
+  ASSERT_EQ(chdir("shared"), 0);
+  Write_File("L_01.UXL", Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL")));
+  ASSERT_EQ(chown("L_01.UXL", kOwnerUid, kOwnerUid), 0);
+  ASSERT_EQ(chmod("L_01.UXL", 0600), 0);
+  for (unsigned runner : {0u, kOwnerUid}) {
+    SCOPED_TRACE(runner ? "the owner renders" : "root renders");
+    for (const char* name : {"L_01.pdf", "L_01-1.png"}) {
+      std::remove(name);
+      ASSERT_EQ(Run_As_User(kNeighbourUid,
+                            [name] {
+                              Write_File(name, "");
+                              return chmod(name, 0666);
+                            }),
+                0);
+    }
+    auto render = [] {
+      umask(022);
+      return Run_Varbx({"--render", "L_01.UXL"});
+    };
+    EXPECT_EQ(runner ? Run_As_User(runner, render) : Run_In_Child(render), 0);
+    for (const char* name : {"L_01.pdf", "L_01-1.png"}) {
+      struct stat st;
+      ASSERT_EQ(lstat(name, &st), 0) << name;
+      EXPECT_EQ(st.st_uid, kOwnerUid) << name;
+      EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
+      EXPECT_GT(st.st_size, 0) << name;
+    }
+  }
+}
+
 TEST_F(UxlView, RenderCommandNamesWhyTheOutputCannotBeWritten) {
   Write_File("L_01.UXL", Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL")));
   std::filesystem::create_directory("out.pdf");
