@@ -4,11 +4,14 @@
 // writing again gives the same text. The checked read either accepts the annex or refuses
 // it with one line that names where and holds no control byte of the file; an annex it
 // accepts holds no NUL byte and no control byte but the blanks and line ends of its format
-// (a NUL byte would have cut a number or the name where it stands).
+// (a NUL byte would have cut a number or the name where it stands), and none of those in its
+// name, the header's first quoted text.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "nad/nad.h"
 #include "nad/nadconv.h"
@@ -71,6 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (error.empty() || Find_Control_Byte(error)) std::abort();
   } else if (result == 1) {
     if (Find_Control_Byte(input, kBlankControlBytes)) std::abort();
+    const size_t open = input.find('\xAE');
+    if (open != std::string::npos) {
+      const size_t close = std::min(input.find('\xAF', open + 1), open + 100);
+      if (Find_Control_Byte_In_Line(std::string_view(input).substr(open + 1, close - open - 1)))
+        std::abort();
+    }
   } else if (result != 0) {
     std::abort();
   }

@@ -1,7 +1,10 @@
 // Fuzz target of the reader of the profile table "PROFIL": any bytes as the table, searched by
-// Get_Profil_Werte and by Search_PROFIL with record counts that do not fit the file.
+// Get_Profil_Werte and by Search_PROFIL with record counts that do not fit the file. A table of
+// whole records whose name fields hold a control byte (a NUL byte ends a name) is refused
+// whole: no name is found in it.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "fuzz_folder.h"
@@ -16,8 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   float werte[kProfilWerte];
   char code[5];
   std::string own(reinterpret_cast<const char*>(data), size < 16 ? size : 16);
+  bool damaged_name = false;
+  if (size % kProfilSatz == 0)
+    for (size_t record = 0; record < size; record += kProfilSatz)
+      for (size_t i = record; i < record + 16; ++i)
+        damaged_name |= data[i] != 0 && (data[i] < 0x20 || data[i] == 0x7F);
   for (const char* name : {"HE220B", "A", "ZZZZ", " ", own.c_str()}) {
-    Get_Profil_Werte(name, werte, code);
+    if (Get_Profil_Werte(name, werte, code) != 0 && damaged_name) std::abort();
     Get_Profil_Werte(name, werte, code);
   }
   std::FILE* f = std::fopen(Fuzz_Path("PROFIL").c_str(), "rb");

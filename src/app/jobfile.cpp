@@ -86,13 +86,8 @@ std::string Job_Changed_Since_Read() {
 // Empty error: the text; otherwise why not, with its line.
 std::string Normalise_Job_Text(std::string_view raw, std::string* error) {
   raw = Without_Utf8_Bom(raw);
-  // A NUL byte would cut the field it stands in. Any other control byte is refused by the
-  // field it stands in, by its name (a number, the profile name), or stays the comment's
-  // text, as the window's editor took it.
-  if (const Control_Byte nul = Find_Control_Byte(raw, kControlBytesButNul)) {
-    *error = "line " + std::to_string(nul.line) + ": " + nul.what;
-    return std::string();
-  }
+  // Control bytes pass here: the reader refuses them line by line, by the field they stand
+  // in (Job_Reader::Next_Line).
   std::string lf;
   lf.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); ++i) {
@@ -158,9 +153,21 @@ double As_Written(double v) {
   return std::strtod(text, nullptr);
 }
 
+// The bytes of a line around a position, for a message: at most 20 before it and 20 from
+// it on, "..." where the line goes on, control bytes escaped.
+std::string Around(std::string_view text, size_t at) {
+  const size_t from = at > 20 ? at - 20 : 0;
+  const std::string_view part = text.substr(from, at - from + 20);
+  return (from > 0 ? "..." : "") + Shown_Bytes(part) +
+         (from + part.size() < text.size() ? "..." : "");
+}
+
 // Strict reading of the job text line by line: each line holds exactly the fields its
 // version has, every field is what it claims to be. The first failure stops the reading
-// and is kept with its line.
+// and is kept with its line. A line is text before it is anything else: a control byte
+// the line may not hold is named with the field it stands in, before any fault of the
+// line's structure (a NUL byte cut the number it stood in, an ESC made the version line no
+// version line, a byte inserted into the comment made it longer than its length).
 class Job_Reader {
  public:
   explicit Job_Reader(std::string_view text) : text_(text) {}
@@ -174,13 +181,31 @@ class Job_Reader {
     return it == lines_of_.end() ? 0 : it->second;
   }
 
+  // A fault of a line that holds a control byte it may not hold is told as that byte, with
+  // the field it stands in counted from the line's start where no field read has named it.
   void Fail_At(int line, const std::string& what) {
-    if (error_.empty()) error_ = "line " + std::to_string(line) + ": " + what;
+    if (!error_.empty()) return;
+    if (line == line_ && control_) {
+      // The field of the byte: blank-separated, counted from 1.
+      size_t field = 0, start = 0;
+      for (size_t i = 0; i <= control_.at; ++i)
+        if (!Is_Blank(line_text_[i]) && (i == 0 || Is_Blank(line_text_[i - 1]))) {
+          ++field;
+          start = i;
+        }
+      size_t end = start;
+      while (end < line_text_.size() && !Is_Blank(line_text_[end])) ++end;
+      Fail_Control(field == 1 ? first_ : "field " + std::to_string(field),
+                   line_text_.substr(start, end - start), control_.at - start);
+      return;
+    }
+    error_ = "line " + std::to_string(line) + ": " + what;
   }
   void Fail(const std::string& what) { Fail_At(line_, what); }
 
   // Takes the next line, whose first field is named first; false at the end of the file.
-  bool Next_Line(const char* first) {
+  // The line may hold the control bytes allowed (the blanks between fields), no other.
+  bool Next_Line(const char* first, std::string_view allowed = kBlankControlBytes) {
     if (!Ok()) return false;
     if (next_ >= text_.size()) {
       Fail_At(line_ + 1, std::string("the file ends before the ") + first);
@@ -188,11 +213,20 @@ class Job_Reader {
     }
     size_t end = text_.find('\n', next_);
     if (end == std::string_view::npos) end = text_.size();
-    rest_ = text_.substr(next_, end - next_);
+    line_text_ = rest_ = text_.substr(next_, end - next_);
     next_ = end + 1;
     ++line_;
     fields_ = 0;
+    first_ = first;
+    control_ = Find_Control_Byte_In_Line(line_text_, allowed);
     return true;
+  }
+  // The line taken last is text, as one field of that name (a keyword line, the comment);
+  // false, failed, when it holds a control byte it may not hold.
+  bool Line_Is_Text(const std::string& field) {
+    if (!Ok()) return false;
+    if (control_) Fail_Control(field, line_text_, control_.at);
+    return Ok();
   }
   // Skips lines that hold nothing but blanks; true when a line with text follows.
   bool Skip_Empty_Lines() {
@@ -266,6 +300,16 @@ class Job_Reader {
   // characters, without control bytes.
   bool Quoted(const char* field, size_t max_chars, std::string* out) {
     Skip_Blanks();
+    if (!rest_.empty() && static_cast<unsigned char>(rest_[0]) == kQuoteOpen) {
+      // The text is text of one line: not even the blanks between numbers stand in it.
+      const size_t close = rest_.find(static_cast<char>(kQuoteClose), 1);
+      const std::string_view text =
+          rest_.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+      if (const Control_Byte control = Find_Control_Byte_In_Line(text)) {
+        Fail_Control(field, text, control);
+        return false;
+      }
+    }
     if (rest_.empty() || static_cast<unsigned char>(rest_[0]) != kQuoteOpen) {
       Fail(rest_.empty() ? std::string("the line ends before the ") + field
                          : std::string("the ") + field + " is not a quoted text");
@@ -283,11 +327,6 @@ class Job_Reader {
       return false;
     }
     out->assign(rest_.substr(1, close - 1));
-    for (char c : *out)
-      if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
-        Fail(std::string("the ") + field + " holds the control byte " + std::to_string(c & 0xFF));
-        return false;
-      }
     rest_.remove_prefix(close + 1);
     ++fields_;
     return true;
@@ -298,6 +337,10 @@ class Job_Reader {
     if (!Ok()) return false;
     Skip_Blanks();
     if (rest_.empty()) return true;
+    if (control_ && control_.at >= Column()) {
+      Fail_Control("the text after the last field", rest_, control_.at - Column());
+      return false;
+    }
     size_t length = std::min<size_t>(rest_.find_first_of(" \t"), 20);
     Fail("\"" + Shown_Bytes(rest_.substr(0, length)) + "\" after the last field; expected " +
          expected);
@@ -308,7 +351,9 @@ class Job_Reader {
   bool Keyword_Line(std::string_view keyword) {
     if (!Ok()) return false;
     Skip_Empty_Lines();
-    if (!Next_Line(std::string("\"").append(keyword).append("\" line").c_str())) return false;
+    if (!Next_Line(std::string("\"").append(keyword).append("\" line").c_str()) ||
+        !Line_Is_Text(first_))
+      return false;
     const bool ok = Rest() == keyword;
     if (!ok) Fail("expected the line \"" + std::string(keyword) + "\"");
     return ok;
@@ -318,6 +363,13 @@ class Job_Reader {
   void Skip_Blanks() {
     while (!rest_.empty() && Is_Blank(rest_.front())) rest_.remove_prefix(1);
   }
+  // Tabs of the comment, read as blanks: noted once, with the line of the first.
+  void Note_Tabs(size_t count) {
+    if (tabs_ == 0) tab_line_ = line_;
+    tabs_ += count;
+  }
+  size_t Tabs() const { return tabs_; }
+  int Tab_Line() const { return tab_line_; }
   int Rounded() const { return rounded_; }
   const std::string& Rounded_Note() const { return rounded_note_; }
 
@@ -333,18 +385,44 @@ class Job_Reader {
     size_t length = 0;
     while (length < rest_.size() && !Is_Blank(rest_[length])) ++length;
     token->assign(rest_.substr(0, length));
+    if (control_ && control_.at >= Column() && control_.at < Column() + length) {
+      Fail_Control(field, *token, control_.at - Column());
+      return false;
+    }
     rest_.remove_prefix(length);
     ++fields_;
     return true;
   }
 
+  // Where the rest of the current line begins in it.
+  size_t Column() const { return static_cast<size_t>(rest_.data() - line_text_.data()); }
+
+  // The refusal of a control byte of the current line: the field it stands in, its text and
+  // the byte (its offset in that text).
+  void Fail_Control(const std::string& field, std::string_view text, const Control_Byte& byte) {
+    if (error_.empty())
+      error_ = "line " + std::to_string(line_) + ": " + field + " \"" + Around(text, byte.at) +
+               "\": " + byte.what;
+  }
+  // The same for the first control byte the line may not hold, at the offset of text.
+  void Fail_Control(const std::string& field, std::string_view text, size_t at) {
+    Control_Byte byte = control_;
+    byte.at = at;
+    Fail_Control(field, text, byte);
+  }
+
   std::string_view text_;
-  size_t next_ = 0;        // where the next line starts
-  int line_ = 0;           // number of the current line
-  std::string_view rest_;  // what the current line holds after the fields read
+  size_t next_ = 0;             // where the next line starts
+  int line_ = 0;                // number of the current line
+  std::string_view line_text_;  // the current line
+  std::string first_;           // the name of its first field
+  Control_Byte control_;        // the first control byte it may not hold
+  std::string_view rest_;       // what the current line holds after the fields read
   int fields_ = 0;
   int rounded_ = 0;
   std::string rounded_note_;
+  size_t tabs_ = 0;
+  int tab_line_ = 0;
   std::string error_;
   std::map<const void*, int> lines_of_;
 };
@@ -447,7 +525,7 @@ bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text) {
   if (!in.Next_Line("comment switch") || !in.Int("comment switch", flag) ||
       !in.End("the comment switch alone"))
     return false;
-  if (!in.Next_Line("comment")) return false;
+  if (!in.Next_Line("comment length") || !in.Line_Is_Text("comment length")) return false;
   std::string_view txb = in.Rest();
   long length = -1;
   // "TXB" and the length as written: digits without a leading zero.
@@ -466,8 +544,9 @@ bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text) {
   }
   text->clear();
   while (static_cast<long>(text->size()) < length) {
-    std::string chunk;
-    if (!in.Next_Line("comment")) return false;
+    // The comment's one control byte is 0x01, its line break; a tab is read as a blank
+    // (the list printed it as one), any other control byte is refused.
+    if (!in.Next_Line("comment", "\x01\t") || !in.Line_Is_Text("comment")) return false;
     // A chunk ends at the last 0xAF of its line: a "»" inside the comment stays text.
     in.Skip_Blanks();
     std::string_view line = in.Rest();
@@ -481,8 +560,11 @@ bool Read_Comment_Block(Job_Reader& in, int* flag, std::string* text) {
               " characters is longer than 255");
       return false;
     }
+    const size_t tabs = std::count(line.begin(), line.end(), '\t');
+    if (tabs > 0) in.Note_Tabs(tabs);
     text->append(line.substr(1, line.size() - 2));
   }
+  std::replace(text->begin(), text->end(), '\t', ' ');
   if (static_cast<long>(text->size()) > length) {
     in.Fail("the comment is longer than its length " + std::to_string(length));
     return false;
@@ -622,6 +704,10 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
     // "VARBX", blanks and the version: digits read as a whole number like every other
     // field, however many there are, then checked against the versions this program reads.
     std::string first(text.substr(0, text.find('\n')));
+    if (const Control_Byte control = Find_Control_Byte_In_Line(first, kBlankControlBytes)) {
+      *error = "line 1: the version line \"" + Around(first, control.at) + "\": " + control.what;
+      return -1;
+    }
     const size_t digits = first.find_first_not_of(" \t", 5);
     const size_t end = digits == std::string::npos ? digits : first.find_first_of(" \t", digits);
     const std::string token =
@@ -652,8 +738,8 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
   if (has_blocks) ok = Read_Comment_Block(in, &flag, &comment) && Read_Switch_Block(in, switches);
   if (ok && !in.At_End()) {
     in.Skip_Empty_Lines();
-    in.Next_Line("end");
-    in.Fail("text after the last block (PROPTS)");
+    if (in.Next_Line("text after the last block") && in.Line_Is_Text("text after the last block"))
+      in.Fail("text after the last block (PROPTS)");
     ok = false;
   }
   ok = ok && Check_Indices(in, file, mode, j, &flag, switches) && Check_Bounds(in, j);
@@ -667,6 +753,13 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
                  in.Rounded() > 1
                      ? (" (and " + std::to_string(in.Rounded() - 1) + " more values)").c_str()
                      : "");
+  if (in.Tabs() > 0)
+    std::fprintf(
+        stderr,
+        "varbx: %s line %d: the comment's tab is read as a blank%s; the job is written "
+        "with blanks\n",
+        file.c_str(), in.Tab_Line(),
+        in.Tabs() > 1 ? (" (and " + std::to_string(in.Tabs() - 1) + " more tabs)").c_str() : "");
   for (int k = 0; k < j.n_einzellasten; ++k) {
     double x;
     int state = Point_Load_Position(j, k, &x);

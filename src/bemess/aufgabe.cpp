@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "btnwendo2/stbemop.h"
@@ -31,48 +32,73 @@ char pfad_puffer[kPfadLaenge];
 // is refused.
 bool Faktor_Brauchbar(double g) { return std::isfinite(g) && g >= 1.0; }
 
-// The blank-separated words of a text with the line each stands on.
-struct Wort {
-  std::string text;
-  int zeile;
+// A line of the factor file that holds words: its blank-separated words, its number and its
+// text.
+struct Zeile {
+  std::vector<std::string_view> woerter;
+  int nummer;
+  std::string_view text;
 };
-std::vector<Wort> Woerter(const std::string& text) {
-  std::vector<Wort> woerter;
-  int zeile = 1;
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] == '\n') ++zeile;
-    if (std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-      continue;
+
+// The lines of the factor file that hold words; lines of blanks carry nothing and are passed
+// over (the file was read by scanf, to which a line end is a blank).
+std::vector<Zeile> Zeilen(std::string_view text) {
+  std::vector<Zeile> zeilen;
+  const std::vector<std::string_view> lines = Text_Lines(text);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    Zeile z{{}, static_cast<int>(n + 1), lines[n]};
+    const std::string_view line = lines[n];
+    for (size_t i = 0; i < line.size();) {
+      if (std::isspace(static_cast<unsigned char>(line[i]))) {
+        ++i;
+        continue;
+      }
+      const size_t start = i;
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      z.woerter.push_back(line.substr(start, i - start));
     }
-    size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    woerter.push_back({text.substr(start, i - start), zeile});
+    if (!z.woerter.empty()) zeilen.push_back(z);
   }
-  return woerter;
+  return zeilen;
 }
 
-// Reads pairs first..last of the factor file (words from *next on); a pair that cannot be
-// parsed or is refused keeps its built-in values, with one stderr line naming file and line.
-void Lies_Paare(const char* path, const std::vector<Wort>& w, size_t next, int first, int last) {
-  for (int k = first; k <= last && next + 1 < w.size(); ++k, next += 2) {
+// A line of the file as a message quotes it: its first 40 bytes, control bytes escaped.
+std::string Zeilentext(std::string_view line) {
+  return Shown_Bytes(line.substr(0, 40)) + (line.size() > 40 ? "..." : "");
+}
+
+// Reads pairs 1..count of the factor file from the lines behind the version line, one pair a
+// line; a line that holds more or fewer than two values, or values that are not numbers,
+// keeps the built-in pairs from there on (a value too many or too few would shift every later
+// pair), a pair refused by its values keeps its built-in values; each with one stderr line
+// naming file and line.
+void Lies_Paare(const char* path, const std::vector<Zeile>& zeilen, int count) {
+  for (int k = 0; k < count && static_cast<size_t>(k) + 1 < zeilen.size(); ++k) {
+    const Zeile& z = zeilen[k + 1];
+    if (z.woerter.size() != 2) {
+      std::fprintf(stderr,
+                   "varbx: %s line %d: \"%s\" holds %zu values where a line holds one pair (pair "
+                   "%d: gamma_c and gamma_s); the built-in pairs from here on are kept\n",
+                   path, z.nummer, Zeilentext(z.text).c_str(), z.woerter.size(), k + 1);
+      return;
+    }
+    const std::string c(z.woerter[0]), s(z.woerter[1]);
     char* end_c = nullptr;
     char* end_s = nullptr;
-    const double gc = std::strtod(w[next].text.c_str(), &end_c);
-    const double gs = std::strtod(w[next + 1].text.c_str(), &end_s);
+    const double gc = std::strtod(c.c_str(), &end_c);
+    const double gs = std::strtod(s.c_str(), &end_s);
     if (*end_c != '\0' || *end_s != '\0') {
       std::fprintf(stderr,
                    "varbx: %s line %d: partial factors \"%s %s\" (pair %d) are not numbers; "
                    "the built-in pairs from here on are kept\n",
-                   path, w[next].zeile, Shown_Bytes(w[next].text).c_str(),
-                   Shown_Bytes(w[next + 1].text).c_str(), k + 1);
+                   path, z.nummer, Shown_Bytes(c).c_str(), Shown_Bytes(s).c_str(), k + 1);
       return;
     }
     if (!Faktor_Brauchbar(gc) || !Faktor_Brauchbar(gs)) {
       std::fprintf(stderr,
                    "varbx: %s line %d: partial factors %g %g (pair %d) refused: below 1.0 "
                    "or not finite; the built-in pair is kept\n",
-                   path, w[next].zeile, gc, gs, k + 1);
+                   path, z.nummer, gc, gs, k + 1);
       continue;
     }
     paare[2 * k] = gc;
@@ -97,12 +123,22 @@ void Lies_BOP_Datei() {
                  control.line, control.what.c_str());
     return;
   }
-  const std::vector<Wort> w = Woerter(text);
+  // The version line: "V" and the version alone. A file that does not begin so is no factor
+  // file and leaves the built-in pairs without a word.
+  const std::vector<Zeile> zeilen = Zeilen(text);
   int version = 0;
-  if (w.empty() || w[0].text.size() < 2 || w[0].text[0] != 'V' ||
-      std::sscanf(w[0].text.c_str(), "V%d", &version) != 1)
+  if (zeilen.empty()) return;
+  const std::string erstes(zeilen[0].woerter[0]);
+  if (erstes.size() < 2 || erstes[0] != 'V' || std::sscanf(erstes.c_str(), "V%d", &version) != 1)
     return;
-  Lies_Paare(path, w, 1, 0, version > 1 ? 3 : 2);
+  if (zeilen[0].woerter.size() != 1) {
+    std::fprintf(stderr,
+                 "varbx: %s line %d: \"%s\": the version line holds \"V\" and the version "
+                 "alone; the built-in partial factors are used\n",
+                 path, zeilen[0].nummer, Zeilentext(zeilen[0].text).c_str());
+    return;
+  }
+  Lies_Paare(path, zeilen, version > 1 ? 4 : 3);
 }
 
 }  // namespace

@@ -714,8 +714,19 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
 
   Read_NAD_Int(file, &annex->base_code);
   char name[100];
-  Read_Quoted_String(file, name);
+  const long before_name = std::ftell(file);
+  const int name_length = Read_Quoted_String(file, name);
   Set_NAD_Name(annex, name);
+  if (g_check && name_length > 0) {
+    // Where the name's bytes begin, behind the blanks and its opening byte.
+    const long after_name = std::ftell(file);
+    std::fseek(file, before_name, SEEK_SET);
+    if (Skip_Blanks(file) == kQuoteOpen) {
+      g_check->name_at = std::ftell(file);
+      g_check->name.assign(name, static_cast<size_t>(name_length));
+    }
+    std::fseek(file, after_name, SEEK_SET);
+  }
   Read_NAD_Int(file, &annex->annex_code);
   if (g_check) g_check->header_end = std::ftell(file);
 

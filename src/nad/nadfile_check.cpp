@@ -146,10 +146,10 @@ std::string Failure_Text(const Read_Check& check, long failing_body) {
   }
   const std::string name = Token_Text(check, t.target, t.name);
   const std::string holds = version.empty() ? "" : " (" + version + " holds it)";
-  // A NUL byte would cut the number where it stands ("1." NUL "5" read as 1).
-  if (check.failure_word.find('\0') != std::string::npos)
-    return name + " \"" + word +
-           "\": " + Find_Control_Byte(check.failure_word, kControlBytesButNul).what;
+  // A NUL byte would cut the number where it stands ("1." NUL "5" read as 1); any control
+  // byte of the word is named rather than the word called no number.
+  if (const Control_Byte control = Find_Control_Byte(check.failure_word))
+    return name + " \"" + word + "\": " + control.what;
   if (!check.failure_line.empty())
     return name + " expected" + holds + ", found the line \"" + Shown_Bytes(check.failure_line) +
            "\"";
@@ -220,6 +220,41 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
   }
 }
 
+// The first control byte the file may not hold: one the format allows nowhere (a NUL byte,
+// ESC) or, in the annex's name, a blank of the numbers or a line end (a tab there stood in
+// the list: "NA Deutsch land"). Its offset and what it is; false when there is none.
+bool First_Control_Byte(const Read_Check& check, const Annex_Layout& layout, long* at,
+                        std::string* what) {
+  *at = layout.control ? static_cast<long>(layout.control.at) : LONG_MAX;
+  *what = layout.control.what;
+  const Control_Byte in_name = Find_Control_Byte_In_Line(check.name);
+  if (in_name && check.name_at >= 0 && check.name_at + static_cast<long>(in_name.at) < *at) {
+    *at = check.name_at + static_cast<long>(in_name.at);
+    *what = "the annex name " + Quoted(check.name) + ": " + in_name.what;
+  }
+  return *at != LONG_MAX;
+}
+
+// A control byte is named before any other fault of its line or of a later one: a byte that
+// damaged a line (a number cut, a keyword line no longer a keyword line, text shifted) shows
+// as what it is. A fault that names the byte already (the number that holds it, with its
+// field) stays.
+void Name_Control_Byte(std::FILE* file, const Read_Check& check, const Annex_Layout& layout,
+                       long* fault_at, std::string* fault) {
+  long at = 0;
+  std::string what;
+  if (!First_Control_Byte(check, layout, &at, &what)) return;
+  const bool in_failing_word = check.failed && check.failure_expected.empty() &&
+                               *fault_at == check.failure.offset && at >= *fault_at &&
+                               at < *fault_at + static_cast<long>(check.failure_word.size());
+  if (in_failing_word) return;
+  if (!fault->empty() && *fault_at != LONG_MAX &&
+      Line_Of_Offset(file, at) > Line_Of_Offset(file, *fault_at))
+    return;
+  *fault_at = at;
+  *fault = what;
+}
+
 }  // namespace
 
 std::string NAD_Range_Text(double min, double max, bool above_min) {
@@ -259,12 +294,6 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
     fault_at = check.failure.offset;
     fault = Failure_Text(check, Section_Body_Before(check, check.failure.offset - 1));
   }
-  // A control byte where no number was refused for it (in the name, between numbers, on a
-  // keyword line); one that begins a word is told with the word.
-  if (layout.control && static_cast<long>(layout.control.at) < fault_at) {
-    fault_at = static_cast<long>(layout.control.at);
-    fault = layout.control.what;
-  }
   Find_Extra_Content(file, check, layout, &fault_at, &fault);
   for (const Read_Check::Token& t : check.tokens) {
     if (t.offset >= fault_at) continue;
@@ -292,6 +321,7 @@ int Read_NAD_Checked(std::FILE* file, NAD_Data* annex, std::string* error) {
     if (sections.find(needed) == std::string::npos)
       fault = std::string("the section \"") + needed + "\" is missing";
   }
+  Name_Control_Byte(file, check, layout, &fault_at, &fault);
   if (!fault.empty()) {
     *error = fault_at == LONG_MAX
                  ? fault

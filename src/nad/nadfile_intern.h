@@ -69,6 +69,10 @@ struct Read_Check {
   };
   std::vector<Section_Read> sections;
   long header_end = -1;  // behind the header's last number
+  // The annex's name as the file holds it (NUL bytes too) and the offset of its first byte;
+  // -1 when the header holds no name.
+  std::string name;
+  long name_at = -1;
 };
 
 // The checked read in progress (Read_NAD_Checked); null while the readers read leniently.

@@ -170,20 +170,23 @@ std::string Shown_Bytes(std::string_view bytes) {
 
 namespace {
 
+// Length of the line end that begins at text[at]: 2 for CRLF, 1 for LF or a CR alone, 0
+// for any other byte.
+size_t Line_End_At(std::string_view text, size_t at) {
+  if (text[at] == '\n') return 1;
+  if (text[at] != '\r') return 0;
+  return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
 // Find_Control_Byte and Find_Control_Byte_In_Line: lines, the text holds line ends.
 Control_Byte First_Control_Byte(std::string_view text, std::string_view allowed, bool lines) {
   Control_Byte found;
-  int line = 1;
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (lines && (b == '\n' || b == '\r')) {
-      // CRLF ends one line, at its LF.
-      if (b == '\n' || i + 1 >= text.size() || text[i + 1] != '\n') ++line;
-      continue;
-    }
+    if (lines && (b == '\n' || b == '\r')) continue;
     if ((b >= 0x20 && b != 0x7F) || (b != 0 && allowed.find(text[i]) != allowed.npos)) continue;
     found.at = i;
-    found.line = line;
+    found.line = lines ? Line_Of_Offset(text, i) : 1;
     found.what = b == 0 ? "a NUL byte is not text"
                         : "the control byte " + Shown_Bytes(text.substr(i, 1)) + " is not text";
     return found;
@@ -192,6 +195,34 @@ Control_Byte First_Control_Byte(std::string_view text, std::string_view allowed,
 }
 
 }  // namespace
+
+int Line_Of_Offset(std::string_view text, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < text.size();) {
+    const size_t end = Line_End_At(text, i);
+    // A CRLF counts at its LF: an offset at that LF still lies on the line it ends.
+    if (end > 0 && i + end <= offset) ++line;
+    i += end > 0 ? end : 1;
+  }
+  return line;
+}
+
+std::vector<std::string_view> Text_Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t end = Line_End_At(text, i);
+    if (end == 0) {
+      ++i;
+      continue;
+    }
+    lines.push_back(text.substr(start, i - start));
+    i += end;
+    start = i;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
 
 Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed) {
   return First_Control_Byte(text, allowed, true);

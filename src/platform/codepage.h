@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 text of CP850 bytes.
 std::string Cp850_To_Utf8(std::string_view cp850);
@@ -55,6 +56,16 @@ struct Control_Byte {
   std::string what;  // "a NUL byte is not text", "the control byte \x1B is not text"
   explicit operator bool() const { return at != std::string_view::npos; }
 };
+
+// The line of a byte of a text, for a message that names it: 1 and the line ends before it,
+// where LF, CRLF and CR alone each end one line (the line end belongs to the line it ends).
+// Every reader that names a line counts with it, so that a file of CR-only lines is told
+// by its lines as a file of LF lines is.
+int Line_Of_Offset(std::string_view text, size_t offset);
+
+// The lines of a text without their line ends (LF, CRLF, CR alone): line n is element
+// n - 1. A line end at the end of the text ends the last line; no empty line follows it.
+std::vector<std::string_view> Text_Lines(std::string_view text);
 
 // The first byte of text that is no text, as above; none (at npos) when every byte is text.
 Control_Byte Find_Control_Byte(std::string_view text, std::string_view allowed = {});

@@ -233,7 +233,9 @@ const char* KRVContextMenu_(const KRV_Menu_Entry* entries, int count) {
 
 int Get_UserSelected_SpecialCharacter_() {
   constexpr int kFont = 0x1003, kCell = 22, kColumns = 16;
-  std::vector<int> codes = {0x05, 0x06};
+  // The characters of code page 850 beyond ASCII that the font draws as text: no control
+  // byte, whose PC symbol the list would not print and the job file's comment refuses.
+  std::vector<int> codes;
   for (int c = 128; c < 256; ++c) {
     char32_t cp = RFont_Code_Point(static_cast<unsigned char>(c));
     bool box_drawing = cp >= 0x2500 && cp <= 0x25FF;  // frames and shades: no text

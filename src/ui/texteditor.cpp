@@ -183,10 +183,16 @@ void Delete_Selection(Text_Editor_State& st) {
   st.length = static_cast<int>(std::strlen(st.text));
 }
 
+// Inserts one character at the cursor. The text holds no control byte but its line feeds:
+// a carriage return is a line end, a tab a blank, and any other control byte (pasted from
+// the clipboard) is dropped; the comment's job file refuses them, and the list prints them
+// as nothing.
 void Insert_Char(Text_Editor_State& st, int c) {
+  if (c == '\r') c = '\n';
+  if (c == '\t') c = ' ';
+  if ((c < 0x20 && c != '\n') || c == 0x7F) return;
   if (Has_Selection(st)) Delete_Selection(st);
   if (st.length >= st.capacity) return;
-  if (c == '\r') c = '\n';
   std::memmove(st.text + st.cursor + 1, st.text + st.cursor,
                static_cast<size_t>(st.length - st.cursor));
   st.text[st.cursor] = static_cast<char>(c);
@@ -225,7 +231,8 @@ void Paste(Text_Editor_State& st) {
   static char buffer[kClipboardSize];
   int n = KRVGetClipboardText_(buffer, kClipboardSize);
   for (int k = 0; k < n && st.length < st.capacity; ++k)
-    Insert_Char(st, static_cast<unsigned char>(buffer[k]));
+    if (buffer[k] != '\n' || k == 0 || buffer[k - 1] != '\r')  // CRLF: one line end
+      Insert_Char(st, static_cast<unsigned char>(buffer[k]));
 }
 
 // One key of the editor; 1 when the text changed.

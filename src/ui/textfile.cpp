@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
+#include "platform/codepage.h"
 #include "platform/fonts.h"
 
 int Skip_Blanks(std::FILE* file) {
@@ -53,16 +55,16 @@ int Write_Quoted_String(std::FILE* file, const char* text) {
 
 int Line_Of_Offset(std::FILE* file, long offset) {
   const long here = std::ftell(file);
-  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
-  int line = 1;
-  for (long i = 0, previous = 0; i < offset; ++i) {
+  if (here < 0 || offset < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  // The bytes up to the offset and the one at it (the LF of a CRLF ends the line of its CR).
+  std::string text;
+  for (long i = 0; i <= offset; ++i) {
     const int c = std::fgetc(file);
     if (c == EOF) break;
-    line += c == '\r' || (c == '\n' && previous != '\r');
-    previous = c;
+    text.push_back(static_cast<char>(c));
   }
   std::fseek(file, here, SEEK_SET);
-  return line;
+  return Line_Of_Offset(std::string_view(text), static_cast<size_t>(offset));
 }
 
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* version) {

@@ -33,8 +33,9 @@ int Write_Quoted_String(std::FILE* file, const char* text);
 // version written behind it when one is given and readable; 1 found, 0 not found.
 int Find_Keyword_Line(const char* keyword, std::FILE* file, int* version);
 
-// The line of a file offset, for a message that names it: 1 and the line ends (LF, CRLF or
-// CR) before it. The file keeps its position; 0 when the file cannot be repositioned.
+// The line of a file offset, for a message that names it, counted as Line_Of_Offset of a
+// text counts (platform/codepage.h). The file keeps its position; 0 when the file cannot be
+// repositioned.
 int Line_Of_Offset(std::FILE* file, long offset);
 
 // The first 511 characters of text without leading and trailing blanks, in a static

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -267,6 +268,22 @@ std::string Name_Damage(const unsigned char* rec) {
   return std::string();
 }
 
+// Why the name field of a "PROFIL" record (its first 16 bytes) is no name; empty when it is.
+// The name ends at its first blank or NUL byte and blanks pad the field; a control byte
+// anywhere in it is damage: in the name it made the profile unfindable (the steel check
+// then said only "nicht bestimmbar"), behind it the name is no longer what the table holds.
+std::string PROFIL_Name_Damage(std::string_view field) {
+  for (size_t i = 0; i < field.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(field[i]);
+    if (b == 0 || (b >= 0x20 && b != 0x7F)) continue;
+    const std::string_view name =
+        field.substr(0, field.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    return "its name \"" + Shown_Bytes(name) +
+           "\": " + Find_Control_Byte_In_Line(field.substr(i, 1)).what;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* p) {
@@ -495,6 +512,16 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   long size = File_Size(f);
   std::string damage = Whole_Records(size, kProfilSatz);
   if (damage.empty() && size / kProfilSatz > 1000000) damage = "more than 1000000 records";
+  // Every record's name field is text, as in "ProfilData.bin": one damaged name refuses the
+  // table, whichever profile is searched.
+  std::rewind(f);
+  for (long i = 0; damage.empty() && i < size / kProfilSatz; ++i) {
+    char rec[kProfilSatz];
+    if (std::fread(rec, 1, sizeof rec, f) != sizeof rec)
+      damage = "record " + std::to_string(i + 1) + " cannot be read";
+    else if (const std::string name = PROFIL_Name_Damage(std::string_view(rec, 16)); !name.empty())
+      damage = "record " + std::to_string(i + 1) + ": " + name;
+  }
   if (!damage.empty()) {
     std::fclose(f);
     Report_Damaged(&g_reported_table, path, damage);

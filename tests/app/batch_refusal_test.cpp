@@ -176,7 +176,7 @@ TEST_F(BatchRefusalTest, JobFilesThatCannotBeReadWholeAreLeftAlone) {
       // UTF-8 file named by its code point.
       {"escape sequence for a number",
        [] { Write_File(kJobName, Job_With(" 26.000", " \x1B]0;x\a")); },
-       "line 3: h \"\\x1B]0;x\\x07\" is not a number"},
+       "line 3: h \"\\x1B]0;x\\x07\": the control byte \\x1B is not text"},
       {"code page 850 byte 0x9B for a number",
        [] {
          Write_File(kJobName, Job_With(" 26.000",
@@ -199,7 +199,7 @@ TEST_F(BatchRefusalTest, JobFilesThatCannotBeReadWholeAreLeftAlone) {
        },
        "line 3: the character U+009B has no place in code page 850"},
       {"NUL byte", [] { Write_File(kJobName, Job_With(" 26.000", std::string(" 26\0", 4))); },
-       "line 3: a NUL byte is not text"},
+       "line 3: h \"26\\x00\": a NUL byte is not text"},
       {"read-only",
        [] {
          Write_File(kJobName, kJob);

@@ -220,3 +220,57 @@ TEST_F(DataFilesTest, DamagedProfileRecordIsNotUsedInBatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A steel member in batch whose profile table "PROFIL" holds a control byte in a name field:
+// the table is refused (one stderr line with the table, the record and the byte), the check
+// cannot be made and says so in the list, the job is written back unchanged and the status is
+// 3. Before, the damaged name of the member's own profile gave "nicht bestimmbar" with no
+// word of the table, and the same byte in another profile's name went unseen (exit 0).
+TEST_F(DataFilesTest, ControlByteInAProfileNameRefusesTheTableInBatch) {
+  std::string job = kDefaultJob;
+  job.replace(job.find(" 1 1 1 0 0 5"), 12, " 1 1 1 1 0 5");  // steel, HE220B
+  const std::string shipped = Read_File(Source_Path("data/PROFIL"));
+  // The records of the member's profile and of a neighbour, numbered from 1.
+  auto record_of = [&](const std::string& name) {
+    for (size_t i = 0; i + 16 <= shipped.size(); i += kProfilSatz)
+      if (shipped.compare(i, 16, name + std::string(16 - name.size(), ' ')) == 0)
+        return i / kProfilSatz + 1;
+    return size_t{0};
+  };
+  struct Case {
+    const char* name;
+    std::string profile;  // whose name field is damaged
+    size_t at;
+    std::string shown;
+  } const cases[] = {
+      {"the member's profile", "HE220B", 2, "HE\\x1B20B"},
+      {"another profile", "HE220A", 5, "HE220\\x1B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t record = record_of(c.profile);
+    ASSERT_GT(record, 0u);
+    const std::string data = dir_ + "/data-name-" + std::to_string(&c - cases);
+    std::filesystem::create_directories(data + "/NAD");
+    std::filesystem::copy_file(Source_Path("data/NAD/Deutschland.NAD"),
+                               data + "/NAD/Deutschland.NAD");
+    std::filesystem::copy_file(Source_Path("data/ProfilData.bin"), data + "/ProfilData.bin");
+    std::string table = shipped;
+    table[(record - 1) * kProfilSatz + c.at] = '\x1B';
+    Write_File(data + "/PROFIL", table);
+    setenv("DATA", data.c_str(), 1);
+    Write_File("ABCD_01.INP", job);
+    std::string err;
+    EXPECT_EQ(Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &err), 3) << err;
+    EXPECT_EQ(Read_File("ABCD_01.INP"), job);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "varbx: profile table " + data + "/PROFIL: record " + std::to_string(record) +
+                  ": its name \"" + c.shown +
+                  "\": the control byte \\x1B is not text; its profiles are not used\n");
+    EXPECT_NE(Read_File("ABCD_01.UXL").find("nicht bestimmbar"), std::string::npos);
+  }
+}
+
+}  // namespace

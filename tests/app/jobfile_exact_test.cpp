@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -76,8 +77,8 @@ std::vector<std::vector<std::string>> Fields(const std::string& text) {
 }
 
 // Whether the written text holds the input's values line for line: numbers equal once the
-// input is taken to the three decimals the job file keeps, every other field byte for byte.
-// The comment's chunks are compared as one text.
+// input is taken to the three decimals the job file keeps, every other field byte for byte
+// (a tab in the comment, read as a blank, as a blank).
 bool Same_Content(const std::string& input, const std::string& written, std::string* why) {
   auto a = Fields(input), b = Fields(written);
   if (a.size() != b.size()) {
@@ -92,6 +93,9 @@ bool Same_Content(const std::string& input, const std::string& written, std::str
     for (size_t k = 0; k < a[i].size(); ++k) {
       const std::string &x = a[i][k], &y = b[i][k];
       if (x == y) continue;
+      std::string blanks = x;
+      std::replace(blanks.begin(), blanks.end(), '\t', ' ');
+      if (x[0] == '\xAE' && blanks == y) continue;
       char* end_x = nullptr;
       char* end_y = nullptr;
       double vx = std::strtod(x.c_str(), &end_x), vy = std::strtod(y.c_str(), &end_y);
@@ -160,7 +164,7 @@ TEST_F(JobFileExactTest, BadJobFilesAreRefusedAndValidOnesKept) {
        With(t, "HE220B",
             "HE\x01"
             "220B"),
-       1, "", false, "line 8: the profile name holds the control byte 1"},
+       1, "", false, "line 8: profile name \"HE\\x01220B\": the control byte \\x01 is not text"},
       {"hexadecimal float", With(b, " 6.000 6.000", " 0x1.8p2 6.000"), 1, "", false,
        "line 4: span length \"0x1.8p2\" is not a number"},
       // The valid controls.
@@ -243,6 +247,124 @@ TEST_F(JobFileExactTest, AcceptedChangedFilesAreWrittenBackAsRead) {
     }
     EXPECT_GT(accepted, 100);  // the changes that keep the file valid (digits, blanks)
   }
+}
+
+// Reads bytes as the batch mode would, from a clean start; the stderr text.
+std::string Refusal_Of(const std::string& bytes, int* result) {
+  Reset_Program_State();
+  testing::internal::CaptureStderr();
+  *result = Read_Job_Bytes(bytes, kJobName, JOB_READ_BATCH);
+  return testing::internal::GetCapturedStderr();
+}
+
+// A line is text before it is anything else: a control byte the line may not hold is named
+// with its line and the field it stands in, before any fault of the line's structure. Before,
+// the same files said "no version line", "the comment is longer than its length 75",
+// "expected the line "PROPTS"", "h "26\x00..." is not a number" or, for a NUL byte, only
+// "line 3: a NUL byte is not text". The comment's one control byte is 0x01, its line break,
+// and its tab reads as a blank; every other control byte of the comment was written on into
+// the job and the list (the list printed "über wei Felder" for "zwei").
+TEST_F(JobFileExactTest, AControlByteIsNamedWithItsFieldBeforeTheLinesStructure) {
+  const std::string& t = traeger_;
+  const std::string zwei = "ber zwei Felder";  // in line 15, the comment
+  struct Case {
+    const char* name;
+    std::string job;
+    std::string says;  // behind "varbx: ABCD_01.INP "
+  } const cases[] = {
+      {"ESC in the comment", With(t, zwei, "ber \x1Bwei Felder"),
+       "line 15: comment \"\xC2\xAB"
+       "Deckenbalken \xC3\xBC"
+       "ber \\x1Bwei Felder, Abstand...\": the control "
+       "byte \\x1B is not text"},
+      {"form feed in the comment", With(t, zwei, "ber \fwei Felder"), "\\x0Cwei Felder"},
+      {"vertical tab in the comment", With(t, zwei, "ber \vwei Felder"), "\\x0Bwei Felder"},
+      {"STX in the comment", With(t, zwei, "ber \x02wei Felder"), "\\x02wei Felder"},
+      {"DEL in the comment", With(t, zwei, "ber \x7Fwei Felder"), "\\x7Fwei Felder"},
+      // One byte more than the comment's length 75.
+      {"ESC added to the comment", With(t, zwei, "ber \x1Bzwei Felder"),
+       "line 15: comment \"\xC2\xAB"
+       "Deckenbalken \xC3\xBC"
+       "ber \\x1Bzwei Felder, Abstan...\": the control "
+       "byte \\x1B is not text"},
+      {"NUL in the comment", With(t, zwei, std::string("ber \0wei Felder", 15)),
+       "line 15: comment \"\xC2\xAB"
+       "Deckenbalken \xC3\xBC"
+       "ber \\x00wei Felder, Abstand...\": a NUL byte is "
+       "not text"},
+      {"ESC in the version line",
+       With(t, "VARBX 8",
+            "VARBX\x1B"
+            "8"),
+       "line 1: the version line \"VARBX\\x1B8\": the control byte \\x1B is not text"},
+      {"ESC in the comment's length",
+       With(t, "TXB75",
+            "TXB7\x1B"
+            "5"),
+       "line 14: comment length \"TXB7\\x1B5\": the control byte \\x1B is not text"},
+      {"ESC in a keyword line", With(t, "PROPTS", "PRO\x1BTS"),
+       "line 18: \"PROPTS\" line \"PRO\\x1BTS\": the control byte \\x1B is not text"},
+      {"ESC after the last field", With(t, " 2.500\n", " 2.500 \x1B\n"),
+       "line 3: the text after the last field \"\\x1B\": the control byte \\x1B is not text"},
+      {"0x01 between numbers", With(t, " 3.200 2.500", " 3.200\x01 2.500"),
+       "line 3: g \"3.200\\x01\": the control byte \\x01 is not text"},
+      // Two faults on one line: the comma comes first, the control byte is named.
+      {"ESC behind a decimal comma",
+       With(t, " 30.000 14.000 3.200",
+            " 30,000 14.000 3.\x1B"
+            "200"),
+       "line 3: field 3 \"3.\\x1B200\": the control byte \\x1B is not text"},
+      // A NUL byte is named with its field, as every other control byte.
+      {"NUL in g",
+       With(t, " 3.200",
+            std::string(" 3.\0"
+                        "00",
+                        6)),
+       "line 3: g \"3.\\x0000\": a NUL byte is not text"},
+      // A blank between numbers is none in the profile name (found by the fuzz target).
+      {"form feed in the profile name", With(t, "HE220B", "HE\f220B"),
+       "line 8: profile name \"HE\\x0C220B\": the control byte \\x0C is not text"},
+      {"tab in the profile name", With(t, "HE220B", "HE\t220B"),
+       "line 8: profile name \"HE\\x09220B\": the control byte \\x09 is not text"},
+      {"NUL in the profile name",
+       With(t, "HE220B",
+            std::string("HE\0"
+                        "20B",
+                        6)),
+       "line 8: profile name \"HE\\x0020B\": a NUL byte is not text"},
+      {"NUL in a list switch",
+       With(t, " 1 1 1 1 1 1 1 1 1 1 1 1 0",
+            std::string(" 1 1 1 1 1 1 1 1 1 1 1 1 0", 25) + std::string("\0", 1)),
+       "line 19: list switch \"\\x00\": a NUL byte is not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int result = 0;
+    const std::string err = Refusal_Of(c.job, &result);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err.rfind(std::string("varbx: ") + kJobName + " line ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+// A tab in the comment is read as a blank, as the list printed it; a job file that holds one
+// (the window's editor took it from the clipboard) stays readable, with one note, and is
+// written with the blank. 0x01 stays the comment's line break.
+TEST_F(JobFileExactTest, ATabInTheCommentIsReadAsABlank) {
+  // Two blanks of the comment become tabs, then a letter: the comment keeps its length 75.
+  const std::string job = With(With(traeger_, "ber zwei", "ber\tzwei"), "Abstand", "Abs\tand");
+  int result = 0;
+  const std::string err = Refusal_Of(job, &result);
+  ASSERT_EQ(result, 1) << err;
+  EXPECT_EQ(err, std::string("varbx: ") + kJobName +
+                     " line 15: the comment's tab is read as a blank (and 1 more tabs); the job is "
+                     "written with blanks\n");
+  ASSERT_NE(UserComment.text, nullptr);
+  const std::string comment = UserComment.text;
+  EXPECT_NE(comment.find("ber zwei Felder, Abs and 62,5 cm.\nNutzlast"), std::string::npos)
+      << comment;
+  EXPECT_EQ(Job_File_Text(), With(traeger_, "Abstand", "Abs and"));
 }
 
 // A job of 16 MiB of line ends is refused at its second line, without a scan of the file per

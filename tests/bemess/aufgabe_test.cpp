@@ -130,8 +130,63 @@ TEST_F(BopTest, VersionOneReadsThreePairs) {
 }
 
 TEST_F(BopTest, VersionTwoReadsFourPairs) {
-  Write_File("_BOP.EIN", "V2 1.4 1.1 1.2 1.05\n1.6 1.2 1.7 1.3");
+  Write_File("_BOP.EIN", "V2\n1.4 1.1\n1.2 1.05\n1.6 1.2\n1.7 1.3");
   Paare(1.4, 1.1, 1.2, 1.05, 1.6, 1.2, 1.7, 1.3);
+}
+
+// The file is read line by line, one pair a line (LF, CRLF and CR-only lines alike, lines of
+// blanks passed over): a line of more or fewer values would shift every later pair ("1.<TAB>65
+// 1.25" read as 1., 65 and 1.25 made pair 1 1.0/65 and pair 2 begin with 1.25). Such a line,
+// and values that are no numbers, keep the built-in pairs from there on; a pair refused by
+// its values keeps its own. One stderr line names the file and the line, counted for CR-only
+// files as for the others (they were told as line 1 before).
+TEST_F(BopTest, ALineOfOtherThanOnePairKeepsTheBuiltInPairsFromThere) {
+  struct Case {
+    const char* name;
+    const char* text;
+    double pairs[8];
+    const char* says;
+  } const cases[] = {
+      {"three values on line 2",
+       "V2\n1.\t65 1.25\n1.2 1.05\n1.6 1.2\n1.7 1.3\n",
+       {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15},
+       "varbx: _BOP.EIN line 2: \"1.\\x0965 1.25\" holds 3 values where a line holds one pair "
+       "(pair 1: gamma_c and gamma_s); the built-in pairs from here on are kept\n"},
+      {"CR-only, one value on line 3",
+       "V2\r1.4 1.1\r1.2\r1.6 1.2\r1.7 1.3\r",
+       {1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15},
+       "varbx: _BOP.EIN line 3: \"1.2\" holds 1 values where a line holds one pair (pair 2: "
+       "gamma_c and gamma_s); the built-in pairs from here on are kept\n"},
+      {"CR-only, no number on line 3",
+       "V2\r1.4 1.1\r1.2 x\r1.6 1.2\r1.7 1.3\r",
+       {1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15},
+       "varbx: _BOP.EIN line 3: partial factors \"1.2 x\" (pair 2) are not numbers; the "
+       "built-in pairs from here on are kept\n"},
+      {"CRLF, a refused pair on line 4",
+       "V2\r\n1.4 1.1\r\n1.2 1.05\r\n0.5 1.2\r\n1.7 1.3\r\n",
+       {1.4, 1.1, 1.2, 1.05, 1.5, 1.15, 1.7, 1.3},
+       "varbx: _BOP.EIN line 4: partial factors 0.5 1.2 (pair 3) refused: below 1.0 or not "
+       "finite; the built-in pair is kept\n"},
+      // The pairs written on the version line, as scanf took them.
+      {"pairs on the version line",
+       "V2 1.4 1.1 1.2 1.05\n1.6 1.2 1.7 1.3",
+       {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15},
+       "varbx: _BOP.EIN line 1: \"V2 1.4 1.1 1.2 1.05\": the version line holds \"V\" and the "
+       "version alone; the built-in partial factors are used\n"},
+      {"lines of blanks between the pairs",
+       "V1\n\n 1.4 1.1\n \t \n 1.2 1.05\r\n 1.6 1.2\n\n",
+       {1.4, 1.1, 1.2, 1.05, 1.6, 1.2, 1.5, 1.15},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Aufgabe_Modul();
+    Write_File("_BOP.EIN", c.text);
+    testing::internal::CaptureStderr();
+    const double* p = c.pairs;
+    Paare(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.says);
+  }
 }
 
 TEST_F(BopTest, BadFirstLineOrMissingFileKeepsTheBuiltInTable) {

@@ -361,9 +361,10 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
       {"text behind the header", "#EC0", "#EC0\n", "x\n#EC0\n",
        "\"x\" after the header's annex code; expected a section keyword line"},
       // Control bytes of the file are shown escaped: an escape sequence would set the
-      // terminal's title.
+      // terminal's title. The number that holds one is named with it.
       {"escape sequence for a number", "#EC2", " 0.850000 0.700000 0.700000",
-       " \x1B]0;x\a 0.700000 0.700000", "EC2 alpha_cc \"\\x1B]0;x\\x07\" is not a number"},
+       " \x1B]0;x\a 0.700000 0.700000",
+       "EC2 alpha_cc \"\\x1B]0;x\\x07\": the control byte \\x1B is not text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -379,8 +380,9 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
   }
 }
 
-// A NUL byte or another control byte in the annex text: refused with the line (and, inside a
-// number, the field), nothing designed. Before, the NUL cut gamma_c 1.500000 on line 179 to
+// A NUL byte or another control byte in the annex text, or a blank other than the space in
+// its name: refused with the line (and, inside a number, the field; in the name, the name),
+// nothing designed. Before, the NUL cut gamma_c 1.500000 on line 179 to
 // "1." and the example's support steel fell from 15.1 to 14.1 cm² with exit 0 and no
 // message; a NUL in the name printed "mit NA Deu".
 TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
@@ -401,6 +403,26 @@ TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
       {"NUL inside the name", name + 3, "\0"s, "line 3: a NUL byte is not text"},
       {"escape sequence inside the name", name + 3, "\x1B[2J",
        "line 3: the control byte \\x1B is not text"},
+      // Between numbers a tab, vertical tab, form feed or line end is a blank; in the name
+      // it would stand in the list ("NA Deutsch land", "NA Deuts chland" once rendered).
+      {"tab inside the name", name + 7, "\tl",
+       "line 3: the annex name \"Deutsch\\x09land\": the control byte \\x09 is not text"},
+      {"vertical tab inside the name", name + 7, "\vl",
+       "line 3: the annex name \"Deutsch\\x0Bland\": the control byte \\x0B is not text"},
+      {"form feed inside the name", name + 7, "\fl",
+       "line 3: the annex name \"Deutsch\\x0Cland\": the control byte \\x0C is not text"},
+      {"CR inside the name", name + 7, "\rl",
+       "line 3: the annex name \"Deutsch\\x0Dland\": the control byte \\x0D is not text"},
+      {"LF inside the name", name + 7, "\nl",
+       "line 3: the annex name \"Deutsch\\x0Aland\": the control byte \\x0A is not text"},
+      // A control byte is named before any other fault of its line: before, the word that
+      // came first ("x.500000" no number) or the keyword line that was no longer one ("#EC5"
+      // read as text after the EC3 section) was told instead.
+      {"a word no number before a control byte on its line", gamma_c, "x.500000 1.1\x1B",
+       "line 179: the control byte \\x1B is not text"},
+      {"a control byte in a keyword line", shipped.find("#EC5") + 3, "\x1B",
+       "line " + std::to_string(Line_At(shipped, shipped.find("#EC5"))) +
+           ": the control byte \\x1B is not text"},
       {"Ctrl-Z at the end of the file", shipped.size(), "\x1A",
        "line " + std::to_string(Line_At(shipped, shipped.size())) +
            ": the control byte \\x1A is not text"},

@@ -166,10 +166,11 @@ TEST_F(CommentSheetTest, TheWheelScrollsAndMovesTheCursorUntilTheLastLines) {
 }
 
 TEST_F(CommentSheetTest, TheContextMenuInsertsASpecialCharacter) {
-  // The chooser lists 0x05, 0x06 and the characters 128-255 that have a glyph and are no
-  // frame or shade: its cells of 22 px, 16 a row, start 8 px right of its left edge and 36
-  // px below its top; the box is centred on the screen.
-  std::vector<int> codes = {0x05, 0x06};
+  // The chooser lists the characters 128-255 that have a glyph and are no frame or shade
+  // (no control byte: the list prints none, the job file's comment refuses them): its cells
+  // of 22 px, 16 a row, start 8 px right of its left edge and 36 px below its top; the box
+  // is centred on the screen.
+  std::vector<int> codes;
   for (int c = 128; c < 256; ++c) {
     char32_t cp = RFont_Code_Point(static_cast<unsigned char>(c));
     if (!(cp >= 0x2500 && cp <= 0x25FF) && RFont_Has_Glyph(0x1003, static_cast<unsigned char>(c)))
@@ -188,6 +189,26 @@ TEST_F(CommentSheetTest, TheContextMenuInsertsASpecialCharacter) {
                  script),
             "Gr\x81\xE1"
             "e\x84\n");  // Grüße + ä
+}
+
+// What the clipboard brings is text when it reaches the comment: a tab becomes a blank, CR,
+// LF and CRLF each one line end, and every other control byte (an escape sequence, the PC
+// symbol bytes 0x05, 0x7F) is dropped. The job file written from it is read back as it was
+// edited, the control bytes it now refuses never reach it.
+TEST_F(CommentSheetTest, APasteBringsTextOnly) {
+  KRVSetClipboardText_(
+      "a\tb\x1B[2J\r\nc\rd\ne\x05\x7F\x01"
+      "f");
+  const std::string edited = Edit("x\n", std::string(kIntoEditor) + "key Ctrl+V\n" + kConfirm);
+  EXPECT_EQ(edited, "a b[2J\nc\nd\nefx\n");
+  ASSERT_EQ(Set_Job_Files("KOMM", 1), 1);
+  Reset_Program_State();
+  Set_UserComment_Text(edited.c_str());
+  ASSERT_EQ(Write_Job_File(0), 1);
+  Reset_Program_State();
+  ASSERT_EQ(Read_Job_File(), 1);
+  ASSERT_NE(UserComment.text, nullptr);
+  EXPECT_EQ(std::string(UserComment.text), edited);
 }
 
 TEST_F(CommentSheetTest, ADoubleAngleQuoteSurvivesTheJobFile) {

@@ -125,7 +125,8 @@ TEST_F(DialogsTest, ContextMenuHandsBackTheKeyOfTheChosenEntry) {
 
 TEST_F(DialogsTest, SpecialCharacterChooserGivesTheCodePage850Code) {
   // The grid starts 8 pixels in and 36 below the chooser's top; 22-pixel cells, 16 a row:
-  // cell 0 is 0x05, cell 2 is the first of 0x80 and up, 0x80 (Ç).
+  // cell 0 is the first of 0x80 and up, 0x80 (Ç), cell 1 0x81 (ü). No control byte is
+  // offered: the list prints none and the job file's comment refuses them.
   Script("shot special.png\nkey Esc\n");
   EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
   Keep_Shot("special.png");
@@ -143,10 +144,12 @@ TEST_F(DialogsTest, SpecialCharacterChooserGivesTheCodePage850Code) {
   cairo_surface_destroy(shot);
   ASSERT_GE(x1, 0);
   char line[64];
-  std::snprintf(line, sizeof line, "click %d %d\n", x1 + 8 + 2 * 22 + 5,
-                y1 + kSheetTitleHeight + 15);
-  Script(line);
-  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), 0x80);
+  for (int cell : {0, 1}) {
+    std::snprintf(line, sizeof line, "click %d %d\n", x1 + 8 + cell * 22 + 5,
+                  y1 + kSheetTitleHeight + 15);
+    Script(line);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), 0x80 + cell);
+  }
   Script("click 1 1\n");
   EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/host_env.h"
@@ -62,6 +63,26 @@ TEST(Codepage, FirstControlByteOfATextWithItsLine) {
     EXPECT_EQ(found.line, c.line);
     EXPECT_EQ(found.what, c.what);
   }
+}
+
+// The one count of lines every reader names: LF, CRLF and a CR alone each end one line, the
+// line end belongs to the line it ends, and the lines of a text split alike.
+TEST(Codepage, LinesOfATextEndAtLfCrlfAndCr) {
+  const std::string_view text = "a\r\nbb\rc\n\nd";
+  struct Case {
+    size_t offset;
+    int line;
+  } const cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 2},
+                     {6, 3}, {7, 3}, {8, 4}, {9, 5}, {99, 5}};
+  for (const Case& c : cases) EXPECT_EQ(Line_Of_Offset(text, c.offset), c.line) << c.offset;
+  const std::vector<std::string_view> lines = Text_Lines(text);
+  EXPECT_EQ(lines, (std::vector<std::string_view>{"a", "bb", "c", "", "d"}));
+  EXPECT_EQ(Text_Lines("V2\r1.5 1.15\r"), (std::vector<std::string_view>{"V2", "1.5 1.15"}));
+  EXPECT_TRUE(Text_Lines("").empty());
+  // Each line of the split begins on the line Line_Of_Offset tells.
+  for (size_t n = 0; n < lines.size(); ++n)
+    EXPECT_EQ(Line_Of_Offset(text, static_cast<size_t>(lines[n].data() - text.data())),
+              static_cast<int>(n + 1));
 }
 
 class HostPathTest : public TempDirTest {};

@@ -325,6 +325,61 @@ TEST_F(ProfilTest, DataFileWithANulOrControlByteInANameIsRefused) {
   }
 }
 
+// The name field of a "PROFIL" record (16 bytes: the name up to its first blank or NUL byte,
+// blanks behind it) holds no control byte, as the names of "ProfilData.bin" do not: an ESC
+// in the name of IPE300 made it unfindable ("nicht bestimmbar" and no word of the table),
+// the same byte in another name went unseen. Either refuses the table with its record and
+// the byte, once, whichever profile is searched; a NUL byte ends a name, as the table's
+// format has it.
+TEST_F(ProfilTest, TableWithAControlByteInANameFieldIsRefused) {
+  using namespace std::string_literals;
+  const std::string data = Own_Data_Folder();
+  const std::string shipped = Read_File(data + "/PROFIL");
+  float werte[kProfilWerte];
+  char code[5];
+  const int ipe300 = Read_PROFIL("IPE300", werte, code);
+  const int he220a = Read_PROFIL("HE220A", werte, code);
+  ASSERT_GT(ipe300, 0);
+  ASSERT_GT(he220a, 0);
+  struct Case {
+    const char* name;
+    int record;  // numbered from 1
+    int at;      // byte of the name field replaced
+    char by;
+    const char* says;  // empty: the table is used
+  } const cases[] = {
+      {"ESC in the name searched", ipe300, 3, '\x1B',
+       "its name \"IPE\\x1B00\": the control byte \\x1B is not text"},
+      {"ESC in another name", he220a, 2, '\x1B',
+       "its name \"HE\\x1B20A\": the control byte \\x1B is not text"},
+      {"tab behind the name", ipe300, 6, '\t',
+       "its name \"IPE300\\x09\": the control byte \\x09 is not text"},
+      {"DEL at the field's end", he220a, 15, '\x7F',
+       "its name \"HE220A         \\x7F\": the control byte \\x7F is not text"},
+      {"NUL behind the name", ipe300, 6, '\0', ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Profil_State();
+    Reset_Recorded_Messages();
+    std::string table = shipped;
+    table[static_cast<size_t>(c.record - 1) * kProfilSatz + static_cast<size_t>(c.at)] = c.by;
+    Write_File(data + "/PROFIL", table);
+    const bool refused = c.says[0] != '\0';
+    EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), refused ? 0 : ipe300);
+    EXPECT_STREQ(code, refused ? "ERR" : "IPE ");
+    EXPECT_EQ(Get_Profil_Werte("HE220B", werte, code) > 0, !refused);
+    if (!refused) {
+      EXPECT_TRUE(Recorded_Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(Recorded_Messages().size(), 1u) << "reported once";
+    EXPECT_EQ(Recorded_Messages()[0], "profile table " + data + "/PROFIL: record " +
+                                          std::to_string(c.record) + ": " + c.says +
+                                          "; its profiles are not used");
+  }
+}
+
 TEST_F(ProfilTest, TruncatedDataFileIsRefused) {
   std::string data = Own_Data_Folder();
   std::filesystem::resize_file(data + "/ProfilData.bin", 200 * 100 + 44);
