@@ -77,9 +77,10 @@ void Lies_Paare(const char* path, const std::vector<Zeile>& zeilen, int count) {
     const Zeile& z = zeilen[k + 1];
     if (z.woerter.size() != 2) {
       std::fprintf(stderr,
-                   "varbx: %s line %d: \"%s\" holds %zu values where a line holds one pair (pair "
-                   "%d: gamma_c and gamma_s); the built-in pairs from here on are kept\n",
-                   path, z.nummer, Zeilentext(z.text).c_str(), z.woerter.size(), k + 1);
+                   "varbx: %s line %d: \"%s\" holds %zu value%s where a line holds one pair "
+                   "(pair %d: gamma_c and gamma_s); the built-in pairs from here on are kept\n",
+                   path, z.nummer, Zeilentext(z.text).c_str(), z.woerter.size(),
+                   z.woerter.size() == 1 ? "" : "s", k + 1);
       return;
     }
     const std::string c(z.woerter[0]), s(z.woerter[1]);

@@ -155,7 +155,7 @@ TEST_F(BopTest, ALineOfOtherThanOnePairKeepsTheBuiltInPairsFromThere) {
       {"CR-only, one value on line 3",
        "V2\r1.4 1.1\r1.2\r1.6 1.2\r1.7 1.3\r",
        {1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15},
-       "varbx: _BOP.EIN line 3: \"1.2\" holds 1 values where a line holds one pair (pair 2: "
+       "varbx: _BOP.EIN line 3: \"1.2\" holds 1 value where a line holds one pair (pair 2: "
        "gamma_c and gamma_s); the built-in pairs from here on are kept\n"},
       {"CR-only, no number on line 3",
        "V2\r1.4 1.1\r1.2 x\r1.6 1.2\r1.7 1.3\r",
