@@ -70,6 +70,7 @@ int Start_Ausnutzung() {
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
   r.stahl_klasse4 = 0;
+  r.stahl_plastisch_gedrueckt = 0;
   return g.n;
 }
 
@@ -93,6 +94,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
   r.stahl_klasse4 = 0;
+  r.stahl_plastisch_gedrueckt = 0;
   r.kh = -1.0;
 
   r.bem_n = 0;

@@ -329,16 +329,29 @@ void Write_Material_Stahl(std::FILE* list) {
   // elastic check stood in and says so; a section of class 3 is checked elastically by the
   // code (EN 1993-1-1, 5.5.2, 6.2.1 (5)); one held in class 3 by its stresses only
   // (5.5.2(9)) is not called class 3 here, a rule line below says how it was classified.
-  const bool klasse3 = Beam_Results.stahl_plastisch_grund == kStahl_Plastic_Class3;
-  if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch && klasse3) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const bool klasse3 = r.stahl_plastisch_grund == kStahl_Plastic_Class3;
+  const bool jenseits = r.stahl_klasse3_spannung || r.stahl_klasse4;
+  if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch && klasse3 &&
+      r.stahl_plastisch_gedrueckt) {
+    // Beyond class 2 under some moments only (a tee whose stem tip is compressed over the
+    // supports): the plastic check stands, and the page names the points where the moments
+    // that leave the section beyond class 2 were checked elastically.
+    const int n = std::min(r.ausn_n, static_cast<int>(r.ausn_ct_grenze.size()));
+    const std::string stellen =
+        Stellen_Bereiche(r.ausn_x, n, [&r](int i) { return r.ausn_ct_grenze[i].elastisch != 0; });
+    UxlPrintf(list,
+              "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6), bei %s f\x81r die Momente "
+              "%s elastisch nach 6.2.1(5)",
+              stellen.c_str(),
+              jenseits ? "jenseits der Querschnittsklasse 2" : "der Querschnittsklasse 3");
+  } else if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch && klasse3) {
     UxlPrintf(list,
               "%selastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
               "(plastischer Nachweis nur f\x81r Klasse 1 und 2)",
-              Beam_Results.stahl_klasse3_spannung || Beam_Results.stahl_klasse4
-                  ? ""
-                  : "Querschnittsklasse 3: ");
-  } else if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
-    const char* grund = Get_Stahl_Plastic_Reason_Text(Beam_Results.stahl_plastisch_grund);
+              jenseits ? "" : "Querschnittsklasse 3: ");
+  } else if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch) {
+    const char* grund = Get_Stahl_Plastic_Reason_Text(r.stahl_plastisch_grund);
     if (!grund || !*grund)
       grund = "kein plastisches Verfahren f\x81r diesen Querschnitt verf\x81gbar";
     UxlPrintf(list, "elastischer Nachweis (plastischer Nachweis nicht m\x94glich: %s)", grund);
