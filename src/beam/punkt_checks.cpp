@@ -136,6 +136,7 @@ void Check_Stahlbeton() {
   r.bem_as_oben_max = r.bem_as_unten_max = r.bem_asw_max = r.bem_grad_max = 0.0;
   r.schub_fehler = r.grad_fehler = r.bem_flags_alle = 0;
   r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
+  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = -1.0;
 
   Stab_BemPunkt pt{};
   pt.beton_klasse = JobData.beton_klasse;
@@ -182,6 +183,9 @@ void Check_Stahlbeton() {
         r.bem_gamma_c = pt.gamma_c;
         r.bem_gamma_s = pt.gamma_s;
         r.bem_xd_grenze = pt.xd_grenze;
+        r.bem_f_yd = pt.f_yd;
+        r.bem_f_tud = pt.f_tud;
+        r.bem_eps_ud = pt.eps_ud;
       }
       oben = Max(oben, pt.as_oben);
       unten = Max(unten, pt.as_unten);

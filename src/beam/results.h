@@ -157,6 +157,10 @@ struct Beam_Results_Struct {
   // reinforcement, and the limit of x/d that held the compression zone (0: none); -1.0 when
   // no point was designed.
   double bem_gamma_c, bem_gamma_s, bem_xd_grenze;
+  // The reinforcement's design line as the designs took it (EN 1992-1-1 3.2.7 (2)): f_yd and
+  // the stress at its end eps_ud, N/mm², eps_ud a plain number; -1.0 when no point was
+  // designed.
+  double bem_f_yd, bem_f_tud, bem_eps_ud;
 
   // Model and the work arrays of the stiffness analysis.
   int n_knoten;

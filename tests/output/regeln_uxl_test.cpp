@@ -411,13 +411,24 @@ TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
       "Winkelzeile des Blatts 3 gilt nur für Druck): \xBA der Klassen 1 und 2 aus der "
       "plastischen, \xD2 und " +
       Index("k", "\xCC") + " der Klasse 3 aus der elastischen Spannungsverteilung";
+  // The beam bends an angle about the geometric axis along its leg, not about its inclined
+  // principal axes: that holds only for an angle held against twisting and moving sideways.
+  const std::string achse =
+      " Winkel um die geometrische Achse parallel zum Schenkel gebogen (nicht um die "
+      "Hauptachsen): als gegen Verdrehen und seitliches Ausweichen gehalten angenommen";
   std::snprintf(JobData.profil, sizeof JobData.profil, "L150X10");
-  EXPECT_TRUE(Has_Line(System(), regel));
+  std::string s = System();
+  EXPECT_TRUE(Has_Line(s, regel));
+  EXPECT_TRUE(Has_Line(s, achse));
   JobData.stahl_ct = 0;
-  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
+  s = System();
+  EXPECT_FALSE(Contains(s, "Winkelschenkel"));
+  EXPECT_TRUE(Has_Line(s, achse));
   JobData.stahl_ct = 1;
   std::snprintf(JobData.profil, sizeof JobData.profil, "T140");
-  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
+  s = System();
+  EXPECT_FALSE(Contains(s, "Winkelschenkel"));
+  EXPECT_FALSE(Contains(s, "geometrische Achse"));
 }
 
 // The beam of 30/65 C30/37 with a cantilever of 2.5 m at the left and spans of 7.5 and 6 m,
@@ -428,7 +439,10 @@ TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
 //   stirrups for V_Ed at a/2 + d = 12 + (65 - 5) = 72.0 cm from every support's axis;
 //   one degree of indeterminacy (two interior supports and a pinned end less two): x/d <=
 //   0.45 up to C50/60 (NCI 5.4 (NA.5));
-//   E_cm = 22000 ((30 + 8) / 10)^0.3 = 32837 N/mm² (Table 3.1).
+//   E_cm = 22000 ((30 + 8) / 10)^0.3 = 32837 N/mm² (Table 3.1);
+//   B500A on the inclined top branch (3.2.7 (2) a)): f_yd = 500 / 1.15 = 434.8 N/mm², at
+//   eps_ud = 25 per mille (NDP 3.2.7 (2)) f_tk,cal / gamma_s = 525 / 1.15 = 456.5 N/mm²;
+//   the strut angle minimised: cot theta of (6.7aDE) from V_Ed at a/2 + d.
 TEST_F(RulesList, ConcreteNamesItsRules) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.beton_klasse = 4;  // C30/37
@@ -449,6 +463,10 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
   EXPECT_TRUE(Has_Line(s, Eigengewicht("4.88", "25.0", "b · h")));
   EXPECT_TRUE(Has_Line(s, " " + Fest(Gamma("c") + " = 1.50") + ", " + Fest(Gamma("s") + " = 1.15") +
                               " (EN 1992-1-1 2.4.2.4), Betonstahl B500A"));
+  EXPECT_TRUE(
+      Has_Line(s, " Betonstahl mit ansteigendem Ast: " + Fest(Index("f", "yd") + " = 434.8 N/mm²") +
+                      " bis " + Fest("456.5 N/mm²") + " bei " +
+                      Fest(Index("\xBE", "ud") + " = 25.0 \x89") + " (EN 1992-1-1 3.2.7(2) a))"));
   EXPECT_TRUE(Has_Line(s, " Momente an B und C ausgerundet (EN 1992-1-1 5.3.2.2(4)): " +
                               Fest("\xA3M = F · a/8") + ", beide Momentenlinien"));
   const std::string V = Index("V", "Ed");
@@ -456,6 +474,17 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
                               " von der Achse jedes Lagers (EN 1992-1-1 6.2.1(8))"));
   EXPECT_TRUE(Has_Line(s, " " + Index("V", "Rd,max") + " nachgewiesen mit " + V +
                               " am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))"));
+  const std::string V_max = Index("V", "Rd,max");
+  const std::string strebe = " cot \xB0 nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V +
+                             " im Abstand a/2 + d, derselbe Winkel für " + V_max +
+                             " am Lagerrand; reicht " + V_max +
+                             " dort nicht, steilere Druckstreben bis " + Fest(V_max + " = " + V) +
+                             " (" + Fest("\xB0 \xF3 45\xF8") + ")";
+  EXPECT_TRUE(Has_Line(s, strebe)) << s;
+  EXPECT_FALSE(Contains(s, "Einzellasten nahe"));  // no point load
+  JobData.strebenwinkel_min = 0;                   // theta = 40°: no such rule
+  EXPECT_FALSE(Contains(System(), "cot \xB0"));
+  JobData.strebenwinkel_min = 1;
   EXPECT_TRUE(Has_Line(s,
                        " x/d \xF3 0.45 (statisch unbestimmt, DIN EN 1992-1-1/NA 5.4 (NA.5)), "
                        "darüber Druckbewehrung"));
@@ -496,6 +525,39 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
                               " bis zur Lagerachse (ohne Querkraftabminderung)"));
   EXPECT_FALSE(Contains(e, "ausgerundet"));
   EXPECT_FALSE(Contains(e, "x/d"));
+}
+
+// A point load near a support could have its share of V_Ed reduced by beta = a_v / 2d for
+// 0.5 d <= a_v <= 2 d from the support's face (EN 1992-1-1 6.2.3 (8)); the design takes it in
+// full, and the page says so where such a load acts. Two spans of 5 m, h 60, r 5 (d = 0.55
+// m, 2d = 1.10 m), supports 24 cm wide (face 0.12 m from the axis): a load at a from a
+// supported end lies within 2d of the face while a - 0.12 <= 1.10, a <= 1.22 m.
+TEST_F(RulesList, PointLoadNearASupportIsTakenInFull) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.eigengewicht_auto = 0;
+  JobData.h = 60.0;
+  JobData.r = 5.0;
+  JobData.auflagerbreite = 24.0;
+  JobData.schubbemessung = JobData.schubreduktion = 1;
+  Spans({5.0, 5.0});
+  const std::string regel = " Einzellasten nahe den Lagern voll in " + Index("V", "Ed") +
+                            " (keine Abminderung mit " + Fest("\xBB = " + Index("a", "v") + "/2d") +
+                            " nach EN 1992-1-1 6.2.3(8))";
+  const struct {
+    int feld;
+    double a;
+    bool nahe;
+  } kFaelle[] = {{0, 1.20, true},  {0, 1.25, false}, {1, 3.80, true},
+                 {1, 3.70, false}, {0, 4.50, true},  {1, 6.00, false}};  // 6.00: outside
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message() << "span " << f.feld + 1 << ", a " << f.a);
+    Point(0, f.feld, f.a, 20.0, 10.0);
+    EXPECT_EQ(Has_Line(System(), regel), f.nahe);
+  }
+  // Without the shear held near the supports every load counts up to the axis anyway.
+  Point(0, 0, 1.0, 20.0, 10.0);
+  JobData.schubreduktion = 0;
+  EXPECT_FALSE(Contains(System(), "Einzellasten nahe"));
 }
 
 // The supports the rounding names: every span end between two spans.
