@@ -78,6 +78,7 @@ void Check_Stahl() {
     double u = -1.0;
     bool offen = false;
     int ct = 0;
+    bool elastisch = false;  // a combination beyond class 2 checked elastically
     Stahl_Ct_Grenze grenze;
     for (int k = 0; k < kAnzKombinationen; ++k) {
       Stahl_Utilization_Info d;
@@ -93,21 +94,27 @@ void Check_Stahl() {
           r.stahl_plastisch_grund = d.reason;
         }
         r.stahl_elastisch_statt_plastisch = 1;
+        if (d.reason == kStahl_Plastic_Class3) elastisch = true;
       }
+      // A plastic check of a compressed section: the section is not beyond class 2 under
+      // every moment of the beam.
+      if (plastisch && d.plastic && d.ct > 0.0) r.stahl_plastisch_gedrueckt = 1;
       if (d.class3_by_stress) r.stahl_klasse3_spannung = 1;
       if (d.class4) r.stahl_klasse4 = grenze.klasse4 = 1;
       // The combination that sets the point's utilisation says what governs it.
       if (uk > u) {
         ct = d.ct_governs;
-        grenze = {d.required_class, d.ct_eps,           d.ct_eps_prime,
-                  d.ct_plate.edge,  d.ct_plate_upright, d.ct_plate.kind == kPlate_Tube,
-                  grenze.klasse4};
+        grenze = {d.required_class,   d.ct_eps,
+                  d.ct_eps_prime,     d.ct_plate.edge,
+                  d.ct_plate_upright, d.ct_plate.kind == kPlate_Tube,
+                  grenze.klasse4,     0};
       }
       u = Max(u, uk);
     }
     r.ausn[i] = u;
     r.ausn_ct[i] = ct;
     r.ausn_ct_grenze[i] = grenze;
+    r.ausn_ct_grenze[i].elastisch = elastisch ? 1 : 0;
     if (offen) r.ausn_fehler = 1;
     if (u > r.ausn_max) r.ausn_max = u;
   }
@@ -129,6 +136,7 @@ void Check_Stahlbeton() {
   r.bem_as_oben_max = r.bem_as_unten_max = r.bem_asw_max = r.bem_grad_max = 0.0;
   r.schub_fehler = r.grad_fehler = r.bem_flags_alle = 0;
   r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
+  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = -1.0;
 
   Stab_BemPunkt pt{};
   pt.beton_klasse = JobData.beton_klasse;
@@ -175,6 +183,9 @@ void Check_Stahlbeton() {
         r.bem_gamma_c = pt.gamma_c;
         r.bem_gamma_s = pt.gamma_s;
         r.bem_xd_grenze = pt.xd_grenze;
+        r.bem_f_yd = pt.f_yd;
+        r.bem_f_tud = pt.f_tud;
+        r.bem_eps_ud = pt.eps_ud;
       }
       oben = Max(oben, pt.as_oben);
       unten = Max(unten, pt.as_unten);

@@ -70,6 +70,7 @@ int Start_Ausnutzung() {
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
   r.stahl_klasse4 = 0;
+  r.stahl_plastisch_gedrueckt = 0;
   return g.n;
 }
 
@@ -93,6 +94,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.stahl_plastisch_grund = 0;
   r.stahl_klasse3_spannung = 0;
   r.stahl_klasse4 = 0;
+  r.stahl_plastisch_gedrueckt = 0;
   r.kh = -1.0;
 
   r.bem_n = 0;
@@ -105,6 +107,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.bem_asw.clear();
   r.bem_s_max = 0.0;
   r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
+  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = -1.0;
   r.schub_fehler = 0;
   r.grad_fehler = 0;
   r.bem_flags_alle = 0;

@@ -109,6 +109,9 @@ struct Stahl_Ct_Grenze {
   int senkrecht = 0;  // 1: that plate runs upright in the section
   int rohr = 0;       // 1: that plate is the wall of a circular tube
   int klasse4 = 0;    // 1: class 4 in some combination, beyond class 3 even with eps'
+  // 1: the plastic method was asked for and some combination, under which the section lies
+  // beyond class 2, was checked elastically (EN 1993-1-1 6.2.1 (5))
+  int elastisch = 0;
 };
 
 struct Beam_Results_Struct {
@@ -129,6 +132,10 @@ struct Beam_Results_Struct {
                                // of EN 1993-1-1 Table 5.2 was held in class 3 by 5.5.2(9)
   int stahl_klasse4;           // steel: 1 when at some point the section is of class 4, beyond
                                // its class-3 limit even with the eps' of 5.5.2(9)
+  int stahl_plastisch_gedrueckt;  // steel: 1 when some combination with a compressed plate
+                                  // was checked plastically (the section is class 1 or 2
+                                  // there); 0 where the section is beyond class 2 wherever
+                                  // a plate is compressed
   std::vector<Stahl_Ct_Grenze> ausn_ct_grenze;  // steel: per point
 
   // Reinforced-concrete design; -1.0 marks a value that could not be determined.
@@ -150,6 +157,10 @@ struct Beam_Results_Struct {
   // reinforcement, and the limit of x/d that held the compression zone (0: none); -1.0 when
   // no point was designed.
   double bem_gamma_c, bem_gamma_s, bem_xd_grenze;
+  // The reinforcement's design line as the designs took it (EN 1992-1-1 3.2.7 (2)): f_yd and
+  // the stress at its end eps_ud, N/mm², eps_ud a plain number; -1.0 when no point was
+  // designed.
+  double bem_f_yd, bem_f_tud, bem_eps_ud;
 
   // Model and the work arrays of the stiffness analysis.
   int n_knoten;

@@ -52,6 +52,9 @@ struct Stab_BemPunkt {
   double vrd_max;   // kN, V_Rd,max of the shear design (0 when none was made)
   double grad;      // reinforcement ratio, % of b x h
   // The material values the design took: partial factors of concrete and reinforcement and
-  // the limit of x/d (0: none); -1.0 where no design was made.
+  // the limit of x/d (0: none); of the reinforcement's design line (EN 1992-1-1 3.2.7 (2))
+  // f_yd and the stress f_tud at its end eps_ud (N/mm², eps_ud a plain number); -1.0 where
+  // no design was made.
   double gamma_c, gamma_s, xd_grenze;
+  double f_yd, f_tud, eps_ud;
 };

@@ -12,6 +12,7 @@
 #include "bemess/btn015bem.h"
 #include "btnwendo2/edbemop.h"
 #include "btnwendo2/stbemop.h"
+#include "material/stbmat.h"
 #include "nad/nad.h"
 #include "platform/host_env.h"
 #include "stbnch/btn015.h"
@@ -45,6 +46,7 @@ struct Ausgabe {
   int flags;
   double as_oben, as_unten, asw, as_min, asw_min, grad, vrd_max;
   double gamma_c, gamma_s, xd_grenze;
+  double f_yd, f_tud, eps_ud;
 };
 std::unordered_map<Eingabe, Ausgabe, Eingabe_Hash> cache;
 bool cache_an = true;
@@ -103,6 +105,9 @@ void Ausgabe_Setzen(Stab_BemPunkt& p, const Ausgabe& a) {
   p.gamma_c = a.gamma_c;
   p.gamma_s = a.gamma_s;
   p.xd_grenze = a.xd_grenze;
+  p.f_yd = a.f_yd;
+  p.f_tud = a.f_tud;
+  p.eps_ud = a.eps_ud;
 }
 
 // EN 1992-1-1 9.2.1.1 (3) with the German annex: the program flags a total ratio above 8 %.
@@ -198,6 +203,12 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
   p.gamma_c = arbeit.material.gamma_c;
   p.gamma_s = arbeit.material.gamma_s;
   p.xd_grenze = arbeit.material.xi_limit;
+  if (arbeit.material.n_bewehrung > 0) {
+    const Bewehrung_Struct& w = arbeit.material.bewehrung[0];
+    p.f_yd = w.f_yd;
+    p.f_tud = Get_Bewehrung_ftud(w);
+    p.eps_ud = 0.001 * w.eps_ud;  // per mille -> plain number
+  }
   bool biegung_offen = false;
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
     p.as_oben = ergebnis.asTop;
@@ -320,7 +331,7 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   }
   p.flags = 0;
   p.as_oben = p.as_unten = p.asw = p.as_min = p.asw_min = p.grad = p.vrd_max = 0.0;
-  p.gamma_c = p.gamma_s = p.xd_grenze = -1.0;
+  p.gamma_c = p.gamma_s = p.xd_grenze = p.f_yd = p.f_tud = p.eps_ud = -1.0;
   if (Check_Stab_BemPunkt(&p)) {
     p.flags = STAB_BEM_EINGABE;
     return;
@@ -341,8 +352,9 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   if (!cache_an) return;
   if (cache.size() >= kCacheMax) cache.clear();
   if (cache.empty()) cache.reserve(4096);  // a beam of six spans: about 1,500 designs
-  cache.emplace(key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad,
-                             p.vrd_max, p.gamma_c, p.gamma_s, p.xd_grenze});
+  cache.emplace(
+      key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad, p.vrd_max,
+                   p.gamma_c, p.gamma_s, p.xd_grenze, p.f_yd, p.f_tud, p.eps_ud});
 }
 
 void Reset_Stab_Bemessung() {

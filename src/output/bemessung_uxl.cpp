@@ -13,6 +13,7 @@
 #include "output/uxlgraf.h"
 #include "output/wertmarken.h"
 #include "output/zahlen.h"
+#include "steel/profil_typ.h"
 #include "steel/stahl_klassen.h"
 #include "zelkextr/profil.h"
 
@@ -221,9 +222,13 @@ std::string Ct_Grenzwert_Text(int massgebend, const std::vector<int>& weitere) {
     return " bei " + Untrennbar(Stellen_Text(r.ausn_x[i], r.ausn_x[i]));
   };
   const std::string text = "Verh\x84ltnis c/t zum Grenzwert grenz (c/t)";
+  // The walls of a rolled rectangular tube are measured as the design tables measure them.
+  const std::string breite = Get_Profil_Type(1, JobData.profil) == kForm_Hollow
+                                 ? "; Wandbreite c = " + Untrennbar("b - 3t") + " (Walzprofil)"
+                                 : "";
   const Stahl_Ct_Grenze g = grenze(massgebend);
   const std::string erste = Ct_Grenze_Text(g);
-  if (erste.empty()) return text + " nach EC3-1-1 Tabelle 5.2";
+  if (erste.empty()) return text + " nach EC3-1-1 Tabelle 5.2" + breite;
   bool strich = g.strich != 0;
   std::vector<std::string> gesagt = {erste};
   std::string danach;
@@ -239,7 +244,7 @@ std::string Ct_Grenzwert_Text(int massgebend, const std::vector<int>& weitere) {
   const std::string klasse = erste.substr(0, komma);
   const std::string schenkel = komma == std::string::npos ? "" : erste.substr(komma);
   return text + " der " + klasse + " nach EC3-1-1 Tabelle 5.2" + (strich ? " und 5.5.2(9)" : "") +
-         bei(massgebend) + schenkel + danach;
+         bei(massgebend) + schenkel + danach + breite;
 }
 
 // A value with its index, V_Ed: with the list's subscript markup, or plain for the screen.

@@ -329,16 +329,29 @@ void Write_Material_Stahl(std::FILE* list) {
   // elastic check stood in and says so; a section of class 3 is checked elastically by the
   // code (EN 1993-1-1, 5.5.2, 6.2.1 (5)); one held in class 3 by its stresses only
   // (5.5.2(9)) is not called class 3 here, a rule line below says how it was classified.
-  const bool klasse3 = Beam_Results.stahl_plastisch_grund == kStahl_Plastic_Class3;
-  if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch && klasse3) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const bool klasse3 = r.stahl_plastisch_grund == kStahl_Plastic_Class3;
+  const bool jenseits = r.stahl_klasse3_spannung || r.stahl_klasse4;
+  if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch && klasse3 &&
+      r.stahl_plastisch_gedrueckt) {
+    // Beyond class 2 under some moments only (a tee whose stem tip is compressed over the
+    // supports): the plastic check stands, and the page names the points where the moments
+    // that leave the section beyond class 2 were checked elastically.
+    const int n = std::min(r.ausn_n, static_cast<int>(r.ausn_ct_grenze.size()));
+    const std::string stellen =
+        Stellen_Bereiche(r.ausn_x, n, [&r](int i) { return r.ausn_ct_grenze[i].elastisch != 0; });
+    UxlPrintf(list,
+              "plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6), bei %s f\x81r die Momente "
+              "%s elastisch nach 6.2.1(5)",
+              stellen.c_str(),
+              jenseits ? "jenseits der Querschnittsklasse 2" : "der Querschnittsklasse 3");
+  } else if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch && klasse3) {
     UxlPrintf(list,
               "%selastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
               "(plastischer Nachweis nur f\x81r Klasse 1 und 2)",
-              Beam_Results.stahl_klasse3_spannung || Beam_Results.stahl_klasse4
-                  ? ""
-                  : "Querschnittsklasse 3: ");
-  } else if (j.stahl_methode == 1 && Beam_Results.stahl_elastisch_statt_plastisch) {
-    const char* grund = Get_Stahl_Plastic_Reason_Text(Beam_Results.stahl_plastisch_grund);
+              jenseits ? "" : "Querschnittsklasse 3: ");
+  } else if (j.stahl_methode == 1 && r.stahl_elastisch_statt_plastisch) {
+    const char* grund = Get_Stahl_Plastic_Reason_Text(r.stahl_plastisch_grund);
     if (!grund || !*grund)
       grund = "kein plastisches Verfahren f\x81r diesen Querschnitt verf\x81gbar";
     UxlPrintf(list, "elastischer Nachweis (plastischer Nachweis nicht m\x94glich: %s)", grund);
@@ -422,7 +435,10 @@ constexpr const char* kSigma = "\xCC";
 constexpr const char* kDelta = "\xA3";
 constexpr const char* kKleinerGleich = "\xF3";
 constexpr const char* kAlpha = "\xBA";
+constexpr const char* kBeta = "\xBB";
 constexpr const char* kPsi = "\xD2";
+constexpr const char* kTheta = "\xB0";
+constexpr const char* kPromille = "\x89";
 
 // The name with a subscript index: "γ_G", "E_cm".
 std::string Index(const std::string& name, const char* index) {
@@ -487,9 +503,18 @@ void Write_Regeln_Stahl(std::FILE* list) {
   UxlPrintf(list,
             "kein Biegedrillknicknachweis (EN 1993-1-1 6.3.2): Druckgurt als seitlich gehalten "
             "angenommen\n");
+  // An angle's principal axes are inclined to its legs; the beam bends it about the
+  // geometric axis along a leg, which holds only where the angle cannot twist or move
+  // sideways.
+  const bool winkel = Get_Profil_Art(JobData.profil) == kProfilArtWinkel;
+  if (winkel)
+    UxlPrintf(list,
+              "Winkel um die geometrische Achse parallel zum Schenkel gebogen (nicht um die "
+              "Hauptachsen): als gegen Verdrehen und seitliches Ausweichen gehalten "
+              "angenommen\n");
   // Table 5.2 gives an angle a row of its own only for a section in compression (sheet 3);
   // in bending each leg is an outstand flange of sheet 2.
-  if (JobData.stahl_ct && Get_Profil_Art(JobData.profil) == kProfilArtWinkel)
+  if (JobData.stahl_ct && winkel)
     UxlPrintf(list,
               "Winkelschenkel als einseitig gestützte Flansche nach EC3-1-1 Tabelle 5.2 "
               "Blatt 2 (die Winkelzeile des Blatts 3 gilt nur für Druck): %s der Klassen 1 "
@@ -528,7 +553,66 @@ std::string Innenlager(int felder) {
   return buchstabe(1) + " bis " + buchstabe(felder - 1);
 }
 
-// Concrete: partial factors, the rounding of the support moments, the shear force near the
+// The reinforcement's design line as the designs took it: the inclined top branch up to
+// eps_ud with the annex's values (EN 1992-1-1 3.2.7 (2) a)); a design with the horizontal
+// branch at f_yd gives areas up to some per cent larger.
+void Write_Regel_Betonstahl(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  if (!(r.bem_f_yd > 0.0) || !(r.bem_f_tud > 0.0) || !(r.bem_eps_ud > 0.0)) return;
+  const std::string f_yd = Gleich(Index("f", "yd"), r.bem_f_yd, 1, "N/mm²");
+  const std::string eps_ud =
+      Groesse(Index(kEpsilon, "ud") + " = ", Zahl(1000.0 * r.bem_eps_ud, 1), kPromille);
+  if (r.bem_f_tud > r.bem_f_yd)
+    UxlPrintf(list, "Betonstahl mit ansteigendem Ast: %s bis %s bei %s (EN 1992-1-1 3.2.7(2) a))\n",
+              f_yd.c_str(), Untrennbar(Zahl(r.bem_f_tud, 1) + " N/mm²").c_str(), eps_ud.c_str());
+  else
+    UxlPrintf(list, "Betonstahl mit horizontalem Ast: %s bis %s (EN 1992-1-1 3.2.7(2) b))\n",
+              f_yd.c_str(), eps_ud.c_str());
+}
+
+// The strut angle of the minimised shear design where the shear force is held near the
+// supports: the upper limit of cot theta (the German annex's (6.7aDE) with V_Ed of the
+// stirrups, a/2 + d from the support's axis; else the annex's value) serves the check of
+// V_Rd,max with V_Ed at the support's face as well; where V_Rd,max falls short there, the
+// struts are made steeper until it reaches V_Ed, at most to 45 degrees (EN 1992-1-1 6.2.3 (2)).
+void Write_Regel_Strebenwinkel(std::FILE* list) {
+  const NAD_EC2_Data* nad = Get_NAD_EC2();
+  const std::string cot = "cot " + std::string(kTheta);
+  const std::string V = Index("V", "Ed"), V_max = Index("V", "Rd,max");
+  std::string grenze;
+  if (nad && nad->annex_code != 0)
+    grenze = cot + " nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V + " im Abstand a/2 + d";
+  else
+    grenze = Gleich(cot, nad ? nad->cot_theta_max : 2.5, 2) + " (EN 1992-1-1 6.2.3(2))";
+  UxlPrintf(list,
+            "%s, derselbe Winkel für %s am Lagerrand; reicht %s dort nicht, steilere "
+            "Druckstreben bis %s (%s)\n",
+            grenze.c_str(), V_max.c_str(), V_max.c_str(), Untrennbar(V_max + " = " + V).c_str(),
+            Untrennbar(std::string(kTheta) + " " + kKleinerGleich + " 45\xF8").c_str());
+}
+
+// A point load whose share of V_Ed 6.2.3 (8) of EN 1992-1-1 would reduce by beta = a_v / 2d:
+// one that acts within 2d of a supported span end's face (a_v from the face, a/2 from the
+// support's axis, d = h - r). The design takes every load in full.
+bool Einzellast_Nahe_Lager() {
+  const JobData_Struct& j = JobData;
+  const double d = 0.01 * (j.h - j.r), halb = 0.005 * j.auflagerbreite;
+  const int felder = Anz_Felder(j);
+  for (int k = 0; k < Anz_Einzellasten(j); ++k) {
+    double x;
+    const Point_Load& last = j.last[k];
+    if (Point_Load_Position(j, k, &x) != LAST_WIRKT || (last.G == 0.0 && last.P == 0.0)) continue;
+    const double L = j.L[last.feld];
+    const bool links = last.feld > 0 || j.lager_links != LAGER_KRAGARM;
+    const bool rechts = last.feld < felder - 1 || j.lager_rechts != LAGER_KRAGARM;
+    if ((links && last.a - halb <= 2.0 * d) || (rechts && L - last.a - halb <= 2.0 * d))
+      return true;
+  }
+  return false;
+}
+
+// Concrete: partial factors, the reinforcement's design line, the rounding of the support
+// moments, the shear force near the supports, the strut angle, point loads near the
 // supports, the limit of x/d and the minimum reinforcement the design contains.
 void Write_Regeln_Stahlbeton(std::FILE* list) {
   const JobData_Struct& j = JobData;
@@ -537,6 +621,7 @@ void Write_Regeln_Stahlbeton(std::FILE* list) {
     UxlPrintf(list, "%s, %s (EN 1992-1-1 2.4.2.4), Betonstahl B500A\n",
               Gleich(Index(kGamma, "c"), r.bem_gamma_c, 2).c_str(),
               Gleich(Index(kGamma, "s"), r.bem_gamma_s, 2).c_str());
+  Write_Regel_Betonstahl(list);
   // Every span end between two spans is an interior support, a cantilever's too.
   if (Momente_Ausgerundet())
     UxlPrintf(
@@ -552,6 +637,13 @@ void Write_Regeln_Stahlbeton(std::FILE* list) {
           list,
           "%s nachgewiesen mit %s am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))\n",
           V_max.c_str(), V.c_str());
+      if (j.strebenwinkel_min) Write_Regel_Strebenwinkel(list);
+      if (Einzellast_Nahe_Lager())
+        UxlPrintf(list,
+                  "Einzellasten nahe den Lagern voll in %s (keine Abminderung mit %s nach "
+                  "EN 1992-1-1 6.2.3(8))\n",
+                  V.c_str(),
+                  Untrennbar(std::string(kBeta) + " = " + Index("a", "v") + "/2d").c_str());
     } else {
       UxlPrintf(list, "Bügel und %s für %s bis zur Lagerachse (ohne Querkraftabminderung)\n",
                 V_max.c_str(), V.c_str());

@@ -284,6 +284,24 @@ int Generated_Model(const RESULTS_DWQB_PARAM& rec, std::FILE* messages, int* pla
   return 0;
 }
 
+// A rolled rectangular tube on the profile manager's model is classified as the generator
+// classifies it, with the width of the design tables, not with the solver's plate (which
+// ends where the corner radii begin): each wall runs between the centre lines of its
+// neighbours, its outer width is that length plus one thickness.
+void Hollow_Walls_As_In_The_Tables() {
+  PROFIL_TABLES& T = Profil_Tables;
+  const DWQB_CONTROL& C = DWQB_Control;
+  for (int i = 0; i < C.line_count && i < kProfil_Lines; ++i) {
+    const int a = C.line_start[i], b = C.line_end[i];
+    const double t = C.line_t[i];
+    if (T.plate_kind[i] != kPlate_Internal || !(t > 0.0) || a < 0 || b < 0 || a >= C.node_count ||
+        b >= C.node_count)
+      continue;
+    const double L = std::hypot(C.node_y[b] - C.node_y[a], C.node_z[b] - C.node_z[a]);
+    T.plate_ct[i] = Ct_Hollow_Rolled(L + t, t);
+  }
+}
+
 // Moves the model so that its box is centred on the origin, turned by 90 degrees for a
 // turned profile; the centring shift into cy, cz.
 void Centre_Model(bool turned, double* cy, double* cz) {
@@ -391,7 +409,12 @@ int Calc_Profil_Section(const DWQB_MOVE* placement, const Stahl_Section* section
         // 12. The computation.
         result = Calc_DWQB_Section();
         if (result < 1) result = Fill_DWQB_Line_Points();
-        if (result < 1 && !plates_filled) result = Copy_DWQB_Plates();
+        if (result < 1 && !plates_filled) {
+          result = Copy_DWQB_Plates();
+          if (result < 1 && rec.table_code > 0 &&
+              Get_Profil_Type(rec.table_code, rec.name) == kForm_Hollow)
+            Hollow_Walls_As_In_The_Tables();
+        }
       }
     }
   }

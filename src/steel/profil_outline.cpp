@@ -62,8 +62,9 @@ void Emit(const double* y, const double* z, int n, const Wall* walls, int m,
 }
 
 // Rolled or welded I section (code 1) and its relatives T, U, Z (codes 2, 3, 6), the hollow
-// section (4) and the angle (5) from h, b, s, t; r the root radius of a rolled I section.
-Counts Open_Shape(int code, const float* d, double r, double* y, double* z, Wall* w) {
+// section (4) and the angle (5) from h, b, s, t; r the root radius of a rolled I section,
+// rolled true for a section of the profile tables.
+Counts Open_Shape(int code, const float* d, double r, bool rolled, double* y, double* z, Wall* w) {
   const double h = d[0], b = d[1], s = d[2], t = d[3], m = std::min(s, t);
   const double zt = -(h - t / 2.0);  // centre line of the upper flange
   switch (code) {
@@ -110,7 +111,10 @@ Counts Open_Shape(int code, const float* d, double r, double* y, double* z, Wall
       const double z4[] = {-t / 2, -t / 2, zt, zt};
       std::copy(y4, y4 + 4, y);
       std::copy(z4, z4 + 4, z);
-      const double cf = Ratio(b - 2 * s - 2 * m, t), cw = Ratio(h - 2 * t - 2 * m, s);
+      // A welded box (given by its dimensions) has the clear width between its walls less
+      // the welds; a rolled tube the width of the design tables.
+      const double cf = rolled ? Ct_Hollow_Rolled(b, t) : Ratio(b - 2 * s - 2 * m, t);
+      const double cw = rolled ? Ct_Hollow_Rolled(h, s) : Ratio(h - 2 * t - 2 * m, s);
       const Wall walls[] = {{1, 2, t, kPlate_Internal, cf},
                             {2, 4, s, kPlate_Internal, cw},
                             {4, 3, t, kPlate_Internal, cf},
@@ -256,6 +260,10 @@ Counts Unequal_I(const float* d, double* y, double* z, Wall* w) {
 
 }  // namespace
 
+// The design tables take the flat of the outer face (outer corner radius 1.5 t), which is on
+// the safe side for hot-finished and cold-formed tubes alike.
+double Ct_Hollow_Rolled(double b, double t) { return Ratio(b - 3.0 * t, t); }
+
 const Thin_Walled_Template* Get_Thin_Walled_Template(int letter) {
   switch (letter) {
     case 'D': return &kTemplate_D;
@@ -293,14 +301,14 @@ int Generate_Profil_Outline(int table_code, const char* name, const float* d,
     case kForm_I: {
       // Rolled I sections from the tables: the root radius in place of the weld stand-in.
       const double r = table_code > 0 ? d[25] : 0.0;
-      counts = Open_Shape(code, d, r, y, z, walls);
+      counts = Open_Shape(code, d, r, table_code > 0, y, z, walls);
       break;
     }
     case kForm_T:
     case kForm_U:
     case kForm_Hollow:
     case kForm_L:
-    case kForm_Z: counts = Open_Shape(code, d, 0.0, y, z, walls); break;
+    case kForm_Z: counts = Open_Shape(code, d, 0.0, table_code > 0, y, z, walls); break;
     case kForm_Tube: counts = Tube(d, y, z, walls); break;
     case kForm_Q31:
     case kForm_Q23:

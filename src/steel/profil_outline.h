@@ -45,6 +45,11 @@ struct Profil_Model_Out {
 int Build_Profil_Model(int table_code, const char* name, const float* d,
                        const Profil_Model_Out& out, std::FILE* messages);
 
+// Width-to-thickness ratio of a wall of a rolled rectangular hollow section: c = b - 3t, b
+// the outer width of the wall and t its thickness (cm), as the design tables classify the
+// hot-finished tubes of EN 10210-2 after EN 1993-1-1 Table 5.2 (outer corner radius 1.5 t).
+double Ct_Hollow_Rolled(double b, double t);
+
 // The straight-wall model of the shape of the name (steel/profil_typ.h): nodes, lines, plate
 // kinds and c/t; plates_filled := 1. 0.
 int Generate_Profil_Outline(int table_code, const char* name, const float* d,

@@ -90,6 +90,11 @@ TEST_F(PunktTest, WorkedExample) {
 //   V 360: cot 1.36391 gives V_Rd,max 352.63 < 360, so the strut is made steeper:
 //          sin 2 theta = 2 360 / 739.5, cot 1.26139, a_sw 22.635
 //   V 370: above V_0 / 2 = 369.75 (theta 45°): not designable, the struts fail.
+//   V 320 held near a support whose face carries 340 kN: the angle of the stirrups (cot
+//          1.38755, from V 320) serves the struts at the face too, V_Rd,max 350.77 >= 340,
+//          a_sw as for V 320 (the face's own cot 1.37491 would give 18.459);
+//   ... whose face carries 355 kN: 350.77 < 355, the strut is made steeper until V_Rd,max =
+//          355: sin 2 theta = 2 355 / 739.5, cot 1.33280, a_sw 19.042;
 //   V 200 held near a support whose face carries 370 kN: the struts are checked with the
 //          face shear (6.2.1 (8)) and fail as above; the point says so.
 // The minimum 0.16 f_ctm / f_yk b_w = 1.854 cm²/m does not govern.
@@ -97,11 +102,14 @@ TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
   struct Fall {
     double V, V_rand, asw;  // asw -1.0: not designable
     int flags;
-  } faelle[] = {{320.0, 0.0, 18.291, 0},
-                {340.0, 0.0, 19.613, 0},
-                {360.0, 0.0, 22.635, 0},
-                {370.0, 0.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE},
-                {200.0, 370.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE | STAB_BEM_STREBE_RAND}};
+    double vrd_max;  // 0: not asserted
+  } faelle[] = {{320.0, 0.0, 18.291, 0, 350.77},
+                {340.0, 0.0, 19.613, 0, 351.77},
+                {360.0, 0.0, 22.635, 0, 360.0},
+                {370.0, 0.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE, 0.0},
+                {320.0, 340.0, 18.291, 0, 350.77},
+                {320.0, 355.0, 19.042, 0, 355.0},
+                {200.0, 370.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE | STAB_BEM_STREBE_RAND, 0.0}};
   p_.b = 20.0;
   p_.h = 40.0;
   p_.r = 4.0;
@@ -114,6 +122,9 @@ TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
     Calc_Stab_Bemessung(&p_);
     EXPECT_NEAR(p_.asw, f.asw, 2e-3);
     EXPECT_EQ(p_.flags, f.flags);
+    if (f.vrd_max > 0.0) {
+      EXPECT_NEAR(p_.vrd_max, f.vrd_max, 0.01);
+    }
     if (f.asw < 0.0) {
       EXPECT_DOUBLE_EQ(p_.asw_min, -1.0);
     }

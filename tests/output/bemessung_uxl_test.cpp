@@ -616,7 +616,7 @@ TEST_F(DesignLabels, CtExplanationNamesTheLimitOfItsPoint) {
                               Fest("\xBE = 0.814") + " nach EC3-1-1 Tabelle 5.2 bei " +
                               Fest("x = 1.00 m") + ", nicht aus Spannungen)"))
       << s;
-  Beam_Results.ausn_ct_grenze[1] = {3, 1.2515, 1, 0, 0, 0, 0};
+  Beam_Results.ausn_ct_grenze[1] = {3, 1.2515, 1, 0, 0, 0, 0, 0};
   s = Capture(Write_Ausnutzung_to_UXL);
   EXPECT_TRUE(Contains(s, "der Klasse 3 mit " + Fest("\xBE' = 1.252") +
                               " nach EC3-1-1 Tabelle 5.2 und 5.5.2(9) bei " + Fest("x = 1.00 m") +

@@ -194,10 +194,10 @@ TEST_F(RulesList, SteelSectionHeldInClass3ByItsStresses) {
 //     88.4 %: held in class 3 at every point, the rescue line stays.
 //   RR 400 x 200 x 10 turned (bent about its weak axis, W_el,z = 808.4 cm³), g 31.481, p 15.74:
 //     q_d = 66.109 kN/m, M_Ed = 297.49 kNm, sigma = 368.0 N/mm², eps' = 0.79913; the compressed
-//     400 mm wall with the plate table's c/t = (400 - 2 x 10 - 2 x 10) / 10 = 36 over 42 eps' =
-//     33.56: 107.3 % (with c = b - 3t, 110.2 %). Held while sigma <= 460 (42 eps / 36)² =
-//     320.0 N/mm², M <= 258.7 kNm: beyond it for 1.916 < x < 4.084 m, the points 2.00 to 4.00
-//     m. EN 1993-1-5 for plane walls (6.2.2.5 (3)).
+//     400 mm wall, c/t = (400 - 3 x 10) / 10 = 37 (the width of the design tables for rolled
+//     tubes) over 42 eps' = 33.56: 110.2 %. Held while sigma <= 460 (42 eps / 37)² = 302.8
+//     N/mm², M <= 244.80 kNm: beyond it for 1.74 < x < 4.26 m, the points 1.80 to 4.20 m. EN
+//     1993-1-5 for plane walls (6.2.2.5 (3)).
 TEST_F(RulesList, SteelSectionOfClass4SaysSo) {
   Stahl_S460_Mit_Ct();
   Spans({6.0});
@@ -216,7 +216,7 @@ TEST_F(RulesList, SteelSectionOfClass4SaysSo) {
   } kFaelle[] = {
       {"RO508X10", 1, 0, 88.336, 44.168, 1.050, "x = 2.40 bis 3.60 m", "EN 1993-1-6"},
       {"RO508X10", 1, 0, 74.388, 37.194, 0.884, nullptr, nullptr},
-      {"RR400X200X10", 4, 1, 31.481, 15.74, 1.073, "x = 2.00 bis 4.00 m", "EN 1993-1-5"},
+      {"RR400X200X10", 4, 1, 31.481, 15.74, 1.102, "x = 1.80 bis 4.20 m", "EN 1993-1-5"},
   };
   for (const auto& f : kFaelle) {
     for (int methode : {1, 2}) {
@@ -243,8 +243,163 @@ TEST_F(RulesList, SteelSectionOfClass4SaysSo) {
   }
 }
 
+// Rolled square and rectangular hollow sections (EN 10210-2, outer corner radius 1.5 t,
+// inner radius t) are classified with the walls' widths of the design tables, c = b - 3t
+// and h - 3t (EN 1993-1-1 Table 5.2), on both sides of the class-2/3 limit (plastic method)
+// and of the 5.5.2(9) limit (elastic method). Two equal spans, no self-weight, every
+// expected value derived by hand (/work derivation; section values by integrating the
+// rounded outlines, which reproduce the published EN 10210-2 rows):
+//   all spans loaded at the inner support: q_d = 1.35 g + 1.5 p, M_B = -q_d L² / 8, V_B = 5/8
+//   q_d L. eps = sqrt(235 / f_y): S355 0.81362 (38 eps = 30.92), S420 0.74801 (38 eps =
+//   28.42), S460 0.71476 (38 eps = 27.16, 42 eps = 30.02); gamma_M0 = 1.00.
+//   A QR 200 x 6.3 (A 48.39 cm², I 3011.2 cm⁴, W_el 301.12, W_pl 350.33 cm³), S355, 2 x 5 m,
+//     g 18, p 14: c/t = (200 - 18.9) / 6.3 = 28.75 <= 38 eps: class 2, plastic. M_B =
+//     -141.5625 kNm over M_pl = 350.33 x 35.5 = 124.37 kNm: 113.8 % (V/V_pl 28.5 %, no
+//     interaction; the three-plate model's M_pl lies 0.25 % lower).
+//   B the same in S420 N: 28.75 > 38 eps: class 3 (with the clear width b - 4t = 175.8 mm,
+//     27.75 < 28.42, it was class 2 and printed 97.6 % plastically), checked elastically by
+//     (6.1) at the corner of the compressed flange: sigma = 141.5625e6 / 301.12e3 = 470.12
+//     N/mm² at its outer face, tau = V S / (I t) with the half flange's S = (193.7 / 2) x 6.3 x
+//     96.85 mm = 59.09 cm³: 141.5625 x 59.09 / (3011.2 x 0.63) = 44.09 N/mm², sigma_v =
+//     sqrt(470.12² + 3 x 44.09²) = 476.28 N/mm², 113.4 % (sigma alone 111.9 %).
+//   C QR 400 x 12.5 (W_el 2391.9 cm³), S420 N, 2 x 8 m, g 40, p 30: c/t = (400 - 37.5) / 12.5
+//     = 29.0 > 28.42: class 3 (class 2 with b - 4t: 98.5 %). M_B = -792.0 kNm, sigma = 331.1
+//     N/mm² < f_y: eps' = 0.74801 sqrt(420 / 331.1) = 0.8425, 29.0 / (42 eps') = 82.0 %
+//     governs (sigma_v 80.4 %).
+//   D RR 200 x 100 x 6.3 turned (the 200 mm wall compressed, W_el,z 122.51 cm³), S420 N,
+//     2 x 3 m, g 12, p 8: c/t 28.75, class 3; M_B = -31.725 kNm, sigma = 259.0 N/mm²,
+//     eps' = 0.9526: 71.9 % (c/t; with b - 4t class 2, 97.6 %).
+//   E QR 200 x 6.3 in S460 N, the beam of A: class 3 either way; sigma_v = 476.28 / 460 =
+//     103.5 %.
+//   F QR 150 x 5 (W_el 133.56, W_pl 155.70 cm³), S355, 2 x 4 m, g 8, p 6: c/t = 27.0 <= 30.92,
+//     class 2, plastic: M_B = -39.60 kNm, M/M_pl = 39.60 / 55.27 = 71.6 %; below f_y (sigma =
+//     296.5 N/mm²) the c/t ratio is taken over the class-3 limit with eps' = 0.8903: 27 /
+//     37.39 = 72.2 % governs.
+//   G RR 400 x 200 x 10 turned (W_el,z 808.43 cm³), S460 N, 2 x 6 m, elastic: c/t = (400 -
+//     30) / 10 = 37 > 42 eps; 5.5.2(9) holds it in class 3 while sigma <= 460 (30.02 / 37)² =
+//     302.8 N/mm², |M| <= 244.80 kNm. The c/t ratio (c/t) / (42 eps) sqrt(sigma / f_y) with
+//     (c/t) / (42 eps) = 1.2325:
+//     g 20, p 12: M_B = -202.50 kNm, sigma 250.5: 90.9 %, held at every point;
+//     g 30, p 20: M_B = -317.25 kNm, sigma 392.4: 113.8 %, class 4 for 5.72 < x < 6.28 m,
+//       the points 5.80 to 6.20 m;
+//     g 25, p 15: M_B = -253.125 kNm, sigma 313.1: 101.7 %, class 4 for 5.96 < x < 6.04 m,
+//       the points at the support (with b - 4t it was held: 98.9 %).
+TEST_F(RulesList, RolledHollowSectionsTakeTheWidthOfTheDesignTables) {
+  JobData.material = MATERIAL_STAHL;
+  JobData.stahl_ct = 1;
+  JobData.eigengewicht_auto = 0;
+  enum Grundlage { kPlastisch, kKlasse3, kElastisch };
+  const struct {
+    const char* fall;
+    const char* profil;
+    int guete, klasse, gedreht;
+    double L, g, p, u, toleranz;
+    Grundlage grundlage;
+    const char* klasse4;  // points of class 4; "" held in class 3 by 5.5.2(9); null neither
+  } kFaelle[] = {
+      {"A", "QR200X6.3", 2, 0, 0, 5.0, 18.0, 14.0, 1.138, 0.005, kPlastisch, nullptr},
+      {"B", "QR200X6.3", 6, 0, 0, 5.0, 18.0, 14.0, 1.134, 0.001, kKlasse3, nullptr},
+      {"C", "QR400X12.5", 6, 0, 0, 8.0, 40.0, 30.0, 0.820, 0.001, kKlasse3, nullptr},
+      {"D", "RR200X100X6.3", 6, 4, 1, 3.0, 12.0, 8.0, 0.719, 0.001, kKlasse3, nullptr},
+      {"E", "QR200X6.3", 7, 0, 0, 5.0, 18.0, 14.0, 1.035, 0.001, kKlasse3, nullptr},
+      {"F", "QR150X5", 2, 0, 0, 4.0, 8.0, 6.0, 0.722, 0.001, kPlastisch, nullptr},
+      {"G1", "RR400X200X10", 7, 4, 1, 6.0, 20.0, 12.0, 0.909, 0.001, kElastisch, ""},
+      {"G2", "RR400X200X10", 7, 4, 1, 6.0, 30.0, 20.0, 1.138, 0.001, kElastisch,
+       "x = 5.80 bis 6.20 m"},
+      {"G3", "RR400X200X10", 7, 4, 1, 6.0, 25.0, 15.0, 1.017, 0.001, kElastisch, "x = 6.00 m"},
+  };
+  const std::string nachweis[] = {
+      " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6),  Grenzwerte",
+      " Querschnittsklasse 3: elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5) "
+      "(plastischer Nachweis nur f\x81r Klasse 1 und 2),  Grenzwerte",
+      " elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5),  Grenzwerte"};
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(f.fall);
+    std::snprintf(JobData.profil, sizeof JobData.profil, "%s", f.profil);
+    JobData.stahl_guete = f.guete;
+    JobData.profil_klasse = f.klasse;
+    JobData.profil_gedreht = f.gedreht;
+    JobData.stahl_methode = f.grundlage == kElastisch ? 2 : 1;
+    Spans({f.L, f.L});
+    JobData.g = f.g;
+    JobData.p = f.p;
+    const std::string s = System();
+    EXPECT_NEAR(Beam_Results.ausn_max, f.u, f.toleranz);
+    EXPECT_TRUE(Contains(s, nachweis[f.grundlage])) << s;
+    EXPECT_EQ(Contains(s, "Querschnitt Klasse 4 bei " + Fest(f.klasse4 ? f.klasse4 : "-") + ":"),
+              f.klasse4 && *f.klasse4);
+    EXPECT_EQ(Has_Line(s, Rettung()), f.klasse4 && !*f.klasse4);
+  }
+  // The page says which width the c/t labels of a tube measure (case B: the c/t ratio sets
+  // the labels in the spans, 78.2 % at 2.0 m with eps' = 0.875).
+  std::snprintf(JobData.profil, sizeof JobData.profil, "QR200X6.3");
+  JobData.stahl_guete = 6;
+  JobData.profil_klasse = JobData.profil_gedreht = 0;
+  JobData.stahl_methode = 1;
+  Spans({5.0, 5.0});
+  JobData.g = 18.0;
+  JobData.p = 14.0;
+  System();
+  const std::string a = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(a, "Klasse 3 mit " + Fest("\xBE' = 0.875") +
+                              " nach EC3-1-1 Tabelle 5.2 "
+                              "und 5.5.2(9) bei " +
+                              Fest("x = 2.00 m")))
+      << a;
+  EXPECT_TRUE(Contains(a, "; Wandbreite c = " + Fest("b - 3t") + " (Walzprofil), nicht aus"));
+}
+
+// A tee whose stem tip is compressed only under the hogging moments near the inner supports
+// is of class 3 there and of class 1 where the flange is compressed: the plastic check stands,
+// and the page names the points checked elastically. T 120 (EN 10055; eps of S460 N 0.71476:
+// stem c/t = (120 - 13 - 13) / 13 = 7.231 > 10 eps = 7.148 with alpha = 1, the plastic neutral
+// axis lying in the flange), spans 3.0 + 3.5 + 3.0 m, g 4, p 3 kN/m, no self-weight
+// (/work derivation, three-moment equation with gamma_G 1.35 or 1.00 for all of g and p
+// spanwise): the factored envelope hogs (min M_Ed < 0) for 1.81 < x < 4.59 m and 4.91 < x <
+// 7.69 m, the points 1.90 to 4.50 m and 5.00 to 7.60 m. Governing: the inner supports,
+// M_Ed = -11.16 kNm over W_el at the stem tip (42.0 cm³ in EN 10055, 41.88 by integrating
+// the tapered outline) times 460 N/mm²: 57.8 %. Mid-span 1 (x = 1.50 m, sagging only):
+// M/M_pl = 7.3585 / (78.72 x 46.0 / 100) = 20.3 %. The same beam with the elastic method, and
+// a tube that is class 3 wherever a wall is compressed, keep their own lines.
+TEST_F(RulesList, TeeOfClass3OnlyNearTheSupportsIsCheckedPlasticallyElsewhere) {
+  Stahl_S460_Mit_Ct();
+  JobData.stahl_methode = 1;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "T120");
+  JobData.profil_klasse = 3;
+  Spans({3.0, 3.5, 3.0});
+  JobData.g = 4.0;
+  JobData.p = 3.0;
+  std::string s = System();
+  const Beam_Results_Struct& r = Beam_Results;
+  EXPECT_NEAR(r.ausn_max, 0.578, 0.01);
+  ASSERT_NEAR(r.ausn_x[15], 1.5, 1e-9);
+  EXPECT_NEAR(r.ausn[15], 0.203, 0.005);
+  EXPECT_TRUE(Contains(s, " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6), bei " +
+                              Fest("x = 1.90 bis 4.50 m") + ", " + Fest("x = 5.00 bis 7.60 m") +
+                              " f\x81r die Momente der Querschnittsklasse 3 elastisch nach "
+                              "6.2.1(5),  Grenzwerte"))
+      << s;
+  EXPECT_FALSE(Contains(s, "Querschnittsklasse 3: elastischer"));
+  JobData.stahl_methode = 2;
+  s = System();
+  EXPECT_TRUE(Contains(s, " elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5),  Grenzwerte"));
+  EXPECT_FALSE(Contains(s, "plastischer"));
+  // QR 200 x 6.3 in S460 N (case E above): both flanges have the same c/t, so every moment
+  // leaves the section in class 3 and the whole beam is checked elastically.
+  JobData.stahl_methode = 1;
+  std::snprintf(JobData.profil, sizeof JobData.profil, "QR200X6.3");
+  JobData.profil_klasse = 0;
+  Spans({5.0, 5.0});
+  JobData.g = 18.0;
+  JobData.p = 14.0;
+  s = System();
+  EXPECT_TRUE(Contains(s,
+                       " Querschnittsklasse 3: elastischer Querschnittsnachweis nach EC3-1-1 "
+                       "6.2.1(5) (plastischer Nachweis nur f\x81r Klasse 1 und 2),"));
+}
+
 // An angle's legs are outstand flanges of Table 5.2 sheet 2 in bending: the page says so
-// where the c/t limits are checked, and only for an angle.
+// where the c/t limits are checked, and only for an angle; and which axis it is bent about.
 TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
   Stahl_S460_Mit_Ct();
   JobData.stahl_methode = 2;
@@ -256,13 +411,24 @@ TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
       "Winkelzeile des Blatts 3 gilt nur für Druck): \xBA der Klassen 1 und 2 aus der "
       "plastischen, \xD2 und " +
       Index("k", "\xCC") + " der Klasse 3 aus der elastischen Spannungsverteilung";
+  // The beam bends an angle about the geometric axis along its leg, not about its inclined
+  // principal axes: that holds only for an angle held against twisting and moving sideways.
+  const std::string achse =
+      " Winkel um die geometrische Achse parallel zum Schenkel gebogen (nicht um die "
+      "Hauptachsen): als gegen Verdrehen und seitliches Ausweichen gehalten angenommen";
   std::snprintf(JobData.profil, sizeof JobData.profil, "L150X10");
-  EXPECT_TRUE(Has_Line(System(), regel));
+  std::string s = System();
+  EXPECT_TRUE(Has_Line(s, regel));
+  EXPECT_TRUE(Has_Line(s, achse));
   JobData.stahl_ct = 0;
-  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
+  s = System();
+  EXPECT_FALSE(Contains(s, "Winkelschenkel"));
+  EXPECT_TRUE(Has_Line(s, achse));
   JobData.stahl_ct = 1;
   std::snprintf(JobData.profil, sizeof JobData.profil, "T140");
-  EXPECT_FALSE(Contains(System(), "Winkelschenkel"));
+  s = System();
+  EXPECT_FALSE(Contains(s, "Winkelschenkel"));
+  EXPECT_FALSE(Contains(s, "geometrische Achse"));
 }
 
 // The beam of 30/65 C30/37 with a cantilever of 2.5 m at the left and spans of 7.5 and 6 m,
@@ -273,7 +439,10 @@ TEST_F(RulesList, AngleLegsAreOutstandFlanges) {
 //   stirrups for V_Ed at a/2 + d = 12 + (65 - 5) = 72.0 cm from every support's axis;
 //   one degree of indeterminacy (two interior supports and a pinned end less two): x/d <=
 //   0.45 up to C50/60 (NCI 5.4 (NA.5));
-//   E_cm = 22000 ((30 + 8) / 10)^0.3 = 32837 N/mm² (Table 3.1).
+//   E_cm = 22000 ((30 + 8) / 10)^0.3 = 32837 N/mm² (Table 3.1);
+//   B500A on the inclined top branch (3.2.7 (2) a)): f_yd = 500 / 1.15 = 434.8 N/mm², at
+//   eps_ud = 25 per mille (NDP 3.2.7 (2)) f_tk,cal / gamma_s = 525 / 1.15 = 456.5 N/mm²;
+//   the strut angle minimised: cot theta of (6.7aDE) from V_Ed at a/2 + d.
 TEST_F(RulesList, ConcreteNamesItsRules) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.beton_klasse = 4;  // C30/37
@@ -294,6 +463,10 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
   EXPECT_TRUE(Has_Line(s, Eigengewicht("4.88", "25.0", "b · h")));
   EXPECT_TRUE(Has_Line(s, " " + Fest(Gamma("c") + " = 1.50") + ", " + Fest(Gamma("s") + " = 1.15") +
                               " (EN 1992-1-1 2.4.2.4), Betonstahl B500A"));
+  EXPECT_TRUE(
+      Has_Line(s, " Betonstahl mit ansteigendem Ast: " + Fest(Index("f", "yd") + " = 434.8 N/mm²") +
+                      " bis " + Fest("456.5 N/mm²") + " bei " +
+                      Fest(Index("\xBE", "ud") + " = 25.0 \x89") + " (EN 1992-1-1 3.2.7(2) a))"));
   EXPECT_TRUE(Has_Line(s, " Momente an B und C ausgerundet (EN 1992-1-1 5.3.2.2(4)): " +
                               Fest("\xA3M = F · a/8") + ", beide Momentenlinien"));
   const std::string V = Index("V", "Ed");
@@ -301,6 +474,17 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
                               " von der Achse jedes Lagers (EN 1992-1-1 6.2.1(8))"));
   EXPECT_TRUE(Has_Line(s, " " + Index("V", "Rd,max") + " nachgewiesen mit " + V +
                               " am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))"));
+  const std::string V_max = Index("V", "Rd,max");
+  const std::string strebe = " cot \xB0 nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V +
+                             " im Abstand a/2 + d, derselbe Winkel für " + V_max +
+                             " am Lagerrand; reicht " + V_max +
+                             " dort nicht, steilere Druckstreben bis " + Fest(V_max + " = " + V) +
+                             " (" + Fest("\xB0 \xF3 45\xF8") + ")";
+  EXPECT_TRUE(Has_Line(s, strebe)) << s;
+  EXPECT_FALSE(Contains(s, "Einzellasten nahe"));  // no point load
+  JobData.strebenwinkel_min = 0;                   // theta = 40°: no such rule
+  EXPECT_FALSE(Contains(System(), "cot \xB0"));
+  JobData.strebenwinkel_min = 1;
   EXPECT_TRUE(Has_Line(s,
                        " x/d \xF3 0.45 (statisch unbestimmt, DIN EN 1992-1-1/NA 5.4 (NA.5)), "
                        "darüber Druckbewehrung"));
@@ -341,6 +525,39 @@ TEST_F(RulesList, ConcreteNamesItsRules) {
                               " bis zur Lagerachse (ohne Querkraftabminderung)"));
   EXPECT_FALSE(Contains(e, "ausgerundet"));
   EXPECT_FALSE(Contains(e, "x/d"));
+}
+
+// A point load near a support could have its share of V_Ed reduced by beta = a_v / 2d for
+// 0.5 d <= a_v <= 2 d from the support's face (EN 1992-1-1 6.2.3 (8)); the design takes it in
+// full, and the page says so where such a load acts. Two spans of 5 m, h 60, r 5 (d = 0.55
+// m, 2d = 1.10 m), supports 24 cm wide (face 0.12 m from the axis): a load at a from a
+// supported end lies within 2d of the face while a - 0.12 <= 1.10, a <= 1.22 m.
+TEST_F(RulesList, PointLoadNearASupportIsTakenInFull) {
+  JobData.material = MATERIAL_STAHLBETON;
+  JobData.eigengewicht_auto = 0;
+  JobData.h = 60.0;
+  JobData.r = 5.0;
+  JobData.auflagerbreite = 24.0;
+  JobData.schubbemessung = JobData.schubreduktion = 1;
+  Spans({5.0, 5.0});
+  const std::string regel = " Einzellasten nahe den Lagern voll in " + Index("V", "Ed") +
+                            " (keine Abminderung mit " + Fest("\xBB = " + Index("a", "v") + "/2d") +
+                            " nach EN 1992-1-1 6.2.3(8))";
+  const struct {
+    int feld;
+    double a;
+    bool nahe;
+  } kFaelle[] = {{0, 1.20, true},  {0, 1.25, false}, {1, 3.80, true},
+                 {1, 3.70, false}, {0, 4.50, true},  {1, 6.00, false}};  // 6.00: outside
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message() << "span " << f.feld + 1 << ", a " << f.a);
+    Point(0, f.feld, f.a, 20.0, 10.0);
+    EXPECT_EQ(Has_Line(System(), regel), f.nahe);
+  }
+  // Without the shear held near the supports every load counts up to the axis anyway.
+  Point(0, 0, 1.0, 20.0, 10.0);
+  JobData.schubreduktion = 0;
+  EXPECT_FALSE(Contains(System(), "Einzellasten nahe"));
 }
 
 // The supports the rounding names: every span end between two spans.

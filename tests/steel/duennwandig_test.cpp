@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "steel/profil_outline.h"
@@ -544,6 +546,33 @@ TEST_F(ManagerInstalledTest, ProfileModuleTakesTheManagerModel) {
   const DWQB_LINE* web = Find_DWQB_Line(3);
   ASSERT_NE(web, nullptr);
   EXPECT_FLOAT_EQ(static_cast<float>(web->radius[0]), 1.5f);  // root radius 15 mm
+}
+
+// A rolled tube on the manager's model is classified as on the generator's, with the walls'
+// widths of the design tables: QR 200 x 6.3, c/t = (200 - 3 x 6.3) / 6.3 = 28.746 for every
+// wall; RR 400 x 200 x 10, (400 - 30) / 10 = 37 and (200 - 30) / 10 = 17 (the solver's plates
+// between the centre lines of the neighbouring walls would give b - t: 30.746, 39, 19).
+TEST_F(ManagerInstalledTest, RolledTubeKeepsTheWidthOfTheDesignTables) {
+  Beam_Options(1, 1);
+  const struct {
+    const char* name;
+    double ct[4];
+  } cases[] = {{"QR200X6.3", {28.746, 28.746, 28.746, 28.746}},
+               {"RR400X200X10", {17.0, 37.0, 17.0, 37.0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Set_Stahl_Profile(6, c.name), 1);
+    ASSERT_GT(Get_Stahl_Utilization(0.0, 100.0, 0.0), 0.0);
+    ASSERT_EQ(Profil_Tables.line_count, 4);
+    std::vector<double> ct(Profil_Tables.plate_ct, Profil_Tables.plate_ct + 4);
+    std::vector<double> expected(c.ct, c.ct + 4);
+    std::sort(ct.begin(), ct.end());
+    std::sort(expected.begin(), expected.end());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Profil_Tables.plate_kind[i], kPlate_Internal);
+      EXPECT_NEAR(ct[i], expected[i], 1e-3) << i;
+    }
+  }
 }
 
 // Through the section check: I200 (DIN 1025-1) is computed on the manager's model with its

@@ -122,6 +122,25 @@ TEST_F(OutlineTest, ISectionFromDimensionsAndFromTheTables) {
   EXPECT_NEAR(ct[2], (30 - 2.2 - 4.8) / 0.7, 1e-5);
 }
 
+// A rolled rectangular hollow section (EN 10210-2, outer corner radius 1.5 t) is classified
+// with the width of the design tables, c = b - 3t and h - 3t (RHS 200 x 100 x 6.3: (100 -
+// 18.9) / 6.3 = 12.873 for the 100 mm walls, (200 - 18.9) / 6.3 = 28.746 for the 200 mm
+// walls); a box given by its dimensions keeps the clear width less the welds, b - 2s - 2m.
+TEST_F(OutlineTest, RolledHollowSectionsTakeTheWidthOfTheDesignTables) {
+  Generate(1, "RR200X100X6.3", {20, 10, 0.63f, 0.63f});
+  ASSERT_EQ(lines, 4);
+  const double flansch = (10.0 - 1.89) / 0.63, steg = (20.0 - 1.89) / 0.63;
+  const double erwartet[4] = {flansch, steg, flansch, steg};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(kind[i], 2);
+    EXPECT_NEAR(ct[i], erwartet[i], 1e-5) << i;
+  }
+  Reset_DWQB();
+  Generate(0, "MSH", {20, 10, 0.63f, 0.63f});
+  EXPECT_NEAR(ct[0], (10.0 - 4 * 0.63) / 0.63, 1e-5);
+  EXPECT_NEAR(ct[1], (20.0 - 4 * 0.63) / 0.63, 1e-5);
+}
+
 TEST_F(OutlineTest, AnglesTubesTeesAndWeldedShapes) {
   Generate(0, "L-Querschnitt  ", {10, 8, 1, 0});  // d4 = 0: equal thicknesses
   ASSERT_EQ(lines, 2);

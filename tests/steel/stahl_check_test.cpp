@@ -241,7 +241,8 @@ TEST_F(StahlCheckTest, FixedResultSwitch) {
 
 // With the c/t switch on, plates beyond the limits of their class fail the section even
 // where the stresses do not: RR 400x200x10 turned by 90 degrees in S460, its 400 mm wall in
-// compression (c/t = 36 > 42 eps = 30.0 at the design strength, EN 1993-1-1 Table 5.2).
+// compression (c/t = (400 - 3 x 10) / 10 = 37 > 42 eps = 30.0 at the design strength, EN
+// 1993-1-1 Table 5.2, with the width of the design tables for rolled tubes).
 TEST_F(StahlCheckTest, SlenderPlatesEnterTheUtilisationWhenTheLimitsAreChecked) {
   JobData.profil_klasse = 4;
   JobData.profil_gedreht = 1;
@@ -255,10 +256,10 @@ TEST_F(StahlCheckTest, SlenderPlatesEnterTheUtilisationWhenTheLimitsAreChecked) 
   EXPECT_LT(stress, 1.0);
   EXPECT_GT(plates, 1.0);
   EXPECT_DOUBLE_EQ(Get_Stahl_Utilization(0.0, M, 0.0), plates);
-  // The same wall at the design strength: 36 / (42 eps).
+  // The same wall at the design strength: 37 / (42 eps).
   const Point full = Check(600.0, 0.0);
   EXPECT_GT(full.r[kResult_Utilisation], 1.0);
-  EXPECT_NEAR(full.r[kResult_Internal], 36.0 / (42.0 * std::sqrt(235.0 / 460.0)), 1e-3);
+  EXPECT_NEAR(full.r[kResult_Internal], 37.0 / (42.0 * std::sqrt(235.0 / 460.0)), 1e-3);
   // Without the switch only the stresses count.
   Beam_Options(2, 0);
   EXPECT_DOUBLE_EQ(Get_Stahl_Utilization(0.0, M, 0.0), stress);

@@ -326,11 +326,12 @@ TEST_F(SectionClassTest, IpeAndHollowSectionInBending) {
   const double flange = (ipe.b() / 2 - ipe.tw() / 2 - ipe.r()) / ipe.tf();
   EXPECT_NEAR(p.r[kResult_Internal], web / (42.0 / 0.34), 1e-4);                // web in bending
   EXPECT_NEAR(p.r[kResult_Outstand], flange / (21.0 * std::sqrt(0.43)), 1e-4);  // flange
-  // Hollow section 100 x 5: the compressed wall governs, c/t = (100 - 4 x 5) / 5 = 16 < 42.
+  // Hollow section 100 x 5: the compressed wall governs, c/t = (100 - 3 x 5) / 5 = 17 < 42
+  // (the width of the design tables for rolled tubes).
   ASSERT_EQ(Set_Stahl_Profile(0, "QR100X5"), 1);
   p = Check(50.0, 0.0);
   ASSERT_GT(p.r[kResult_Utilisation], 1.0);
-  EXPECT_NEAR(p.r[kResult_Internal], 16.0 / 42.0, 1e-6);
+  EXPECT_NEAR(p.r[kResult_Internal], 17.0 / 42.0, 1e-6);
   EXPECT_EQ(p.r[kResult_Outstand], 0.0);
   // Without the c/t switch no classification.
   Beam_Options(2, 0);
