@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/jobdata.h"
-#include "app/jobfile.h"
 #include "app/startup.h"
 #include "output/bemessung_uxl.h"
 #include "output/ergebnis_uxl.h"
@@ -82,8 +81,6 @@ int Write_Druckliste_To(std::FILE* list) {
 }
 
 int Prepare_Druckliste(Replace_File* rf) {
-  // The list shows the job: it is made for the job file's readers and no one else.
-  rf->source = Job_File_Source();
   if (!Open_Replace_File(rf, Host_Path(Job_Files.list_file_name))) {
     Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden", *rf);
     return 0;
@@ -100,9 +97,10 @@ int Commit_Druckliste(Replace_File* rf) {
   return 0;
 }
 
-int Write_Druckliste() {
+int Write_Druckliste(const File_Stand& job) {
   // The list replaces the old one whole or not at all: a kill or a full disk leaves the
   // complete old list or the complete new one.
   Replace_File rf;
+  rf.source = job;
   return Prepare_Druckliste(&rf) && Commit_Druckliste(&rf);
 }

@@ -41,7 +41,7 @@ class DrucklisteTest : public ListTest {
     return Write();
   }
   std::string Write() {
-    EXPECT_EQ(Write_Druckliste(), 1);
+    EXPECT_EQ(Write_Druckliste(File_Stand()), 1);
     return Read_File("TEST_01.UXL");
   }
 
@@ -381,7 +381,7 @@ TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
   Calc_Durchlauftraeger();
   for (long budget : {0L, 1L, 4096L, 20000L}) {
     Set_File_Fault(File_Fault::kWrite, 0, budget);
-    EXPECT_EQ(Write_Druckliste(), 0) << budget;
+    EXPECT_EQ(Write_Druckliste(File_Stand()), 0) << budget;
     ASSERT_FALSE(Recorded_Messages().empty());
     EXPECT_TRUE(Contains(Recorded_Messages().back(), "kann nicht geschrieben werden"));
     EXPECT_TRUE(Contains(Recorded_Messages().back(), "the old list is kept"));
@@ -393,7 +393,7 @@ TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
 TEST_F(DrucklisteTest, DeviceAsListIsRefused) {
   std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "/dev/full");
   Calc_Durchlauftraeger();
-  EXPECT_EQ(Write_Druckliste(), 0);
+  EXPECT_EQ(Write_Druckliste(File_Stand()), 0);
   ASSERT_FALSE(Recorded_Messages().empty());
   EXPECT_TRUE(Contains(Recorded_Messages().back(), "it is a device, not a regular file"));
   struct stat st;
@@ -403,7 +403,7 @@ TEST_F(DrucklisteTest, DeviceAsListIsRefused) {
 
 TEST_F(DrucklisteTest, ListThatCannotBeOpenedIsReported) {
   std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "no/such/TEST_01.UXL");
-  EXPECT_EQ(Write_Druckliste(), 0);
+  EXPECT_EQ(Write_Druckliste(File_Stand()), 0);
   ASSERT_FALSE(Recorded_Messages().empty());
   EXPECT_TRUE(Contains(Recorded_Messages().back(),
                        "kann nicht ge\x94"
