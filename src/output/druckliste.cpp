@@ -51,10 +51,14 @@ void Write_Ergebnisse(std::FILE* list) {
   if (Schalter(PROPTS_LAGERREAKTIONEN)) Write_Lagerreaktionen_to_UXL(list);
 }
 
+// The list was not written: why, and what stays at its name (the old list, or nothing).
 void Report_List_Failure(const char* line, const Replace_File& rf) {
   Init_Message_();
   Fill_Message_(line);
-  Fill_Message_((rf.path + ": " + rf.error + "; the old list is kept").c_str());
+  Fill_Message_(
+      (rf.path + ": " + rf.error +
+       (rf.found ? "; the old list is kept" : "; no list was written, and there was none"))
+          .c_str());
   Draw_Message_();
 }
 

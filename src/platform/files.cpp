@@ -99,8 +99,10 @@ bool Folder_Owner(const std::string& path, uid_t* uid, gid_t* gid) {
 // What Open_Replace_File makes at the target: the permission bits of a file found there that
 // the new file keeps (-1: the runner's default, from the umask), the bits the new file may
 // hold at most, the group it is for (-1: the group a new file of the runner takes in the
-// folder) and the owner a program running as root gives it (-1: none known).
+// folder) and the owner a program running as root gives it (-1: none known). found:
+// something stands at the target.
 struct Target_Plan {
+  bool found = false;
   int mode = -1;
   int limit = 0777;
   int uid = -1, gid = -1;
@@ -132,6 +134,7 @@ std::string Refuse_Target(const std::string& path, const File_Stand& source, Tar
   }
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;
+  plan->found = exists || errno != ENOENT;
   if (!exists && errno != ENOENT) return Errno_Text(errno);
   if (!exists) return std::string();
   // In a folder with the sticky bit only the file's owner, the folder's owner and root may
@@ -287,8 +290,10 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->error.clear();
   rf->file = nullptr;
   rf->written = File_Stand();
+  rf->found = false;
   Target_Plan plan;
   rf->error = Refuse_Target(path, rf->source, &plan);
+  rf->found = plan.found;
   if (!rf->error.empty()) return 0;
   // Made for its owner alone: nobody can open the temporary file (and read on through that
   // descriptor later) until it has the group it is for and its final bits.

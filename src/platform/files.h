@@ -69,6 +69,7 @@ struct Replace_File {
   std::string path;           // the file to replace
   std::string temp_path;      // the temporary file beside it
   std::string error;          // why the replacement failed (English, for messages)
+  bool found = false;  // something stood at the target when it was opened (it stays on failure)
   File_Fault fault = File_Fault::kNone;  // the test hook's fault armed for this replacement
   int fd = -1;  // the temporary file's descriptor (a test stream with a write budget has none)
   int owner_uid = -1, owner_gid = -1;  // owner the new file takes (run as root), -1 keep
