@@ -105,9 +105,9 @@ int Save_Job(int report) {
 // Carries out a command; 1 when the program ends.
 int Dispatch(int code) {
   switch (code) {
-    case PANEL_EXPORT: Run_Export_Dialog(); break;
+    case PANEL_EXPORT: Run_Export_Dialog(Job_File_Source()); break;
     case PANEL_SPEICHERN: Save_Job(1); break;
-    case PANEL_DRUCKEN: Run_Druckausgabe_Sheet(); break;
+    case PANEL_DRUCKEN: Run_Druckausgabe_Sheet(Job_File_Source()); break;
     case PANEL_ABBRECHEN: return 1;
     case PANEL_HILFE: Helpview_("Index"); break;
     // The edits must not be lost: the program ends only when the job file was written.

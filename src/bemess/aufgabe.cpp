@@ -107,6 +107,26 @@ void Lies_Paare(const char* path, const std::vector<Zeile>& zeilen, int count) {
   }
 }
 
+// Where a byte of the factor file stands, for a message: the value it belongs to (gamma_c or
+// gamma_s of its pair, or the version line) and that value quoted, control bytes escaped
+// ("gamma_s of pair 2 \"1.\x1B00\"").
+std::string Ort_Im_Text(std::string_view text, const std::vector<Zeile>& zeilen, size_t at) {
+  for (size_t n = 0; n < zeilen.size(); ++n) {
+    const std::vector<std::string_view>& woerter = zeilen[n].woerter;
+    for (size_t w = 0; w < woerter.size(); ++w) {
+      const size_t from = static_cast<size_t>(woerter[w].data() - text.data());
+      if (at < from || at >= from + woerter[w].size()) continue;
+      const std::string wert = "\"" + Zeilentext(woerter[w]) + "\"";
+      if (n == 0) return "the version line " + wert;
+      if (n > 4) return "text after the last pair " + wert;  // no version holds more than 4
+      const std::string paar = "pair " + std::to_string(n);
+      if (w < 2) return (w == 0 ? "gamma_c of " : "gamma_s of ") + paar + " " + wert;
+      return "value " + std::to_string(w + 1) + " of the line of " + paar + " " + wert;
+    }
+  }
+  return "a value";  // not reached: a byte that is no text is no blank, so a word holds it
+}
+
 void Lies_BOP_Datei() {
   const char* path = Get_Prefixed_Path("_BOP.EIN");
   if (!path) return;
@@ -119,14 +139,14 @@ void Lies_BOP_Datei() {
   if (found <= 0) return;
   // Numbers separated by blanks and line ends: a NUL byte would cut a factor ("1." NUL "5"
   // read as 1), a control byte is no part of the file.
+  const std::vector<Zeile> zeilen = Zeilen(text);
   if (const Control_Byte control = Find_Control_Byte(text, kBlankControlBytes)) {
-    std::fprintf(stderr, "varbx: %s line %d: %s; the built-in partial factors are used\n", path,
-                 control.line, control.what.c_str());
+    std::fprintf(stderr, "varbx: %s line %d: %s: %s; the built-in partial factors are used\n", path,
+                 control.line, Ort_Im_Text(text, zeilen, control.at).c_str(), control.what.c_str());
     return;
   }
   // The version line: "V" and the version alone. A file that does not begin so is no factor
   // file and leaves the built-in pairs without a word.
-  const std::vector<Zeile> zeilen = Zeilen(text);
   int version = 0;
   if (zeilen.empty()) return;
   const std::string erstes(zeilen[0].woerter[0]);

@@ -27,7 +27,14 @@ struct Export_Text {
 int Export_Installed(const char* registry_format);
 // Writes the text as the export file named by the format with Export_Bauteil_Id, in the
 // current folder; 1 written, 0 when it could not be written (an older file stays as it was).
+// The file carries the job: it is made for the readers of the job file Set_Export_Job named
+// (owner, group and bits as platform/files.h gives them).
 int Export_Write_File(const char* file_format, const Export_Text& text);
+
+// The job file the export files are made from, as it stands (exists false: none); kept
+// until the next call or Reset_Export_Dialog. Run_Export_Dialog sets it for its writers.
+struct File_Stand;
+void Set_Export_Job(const File_Stand& job);
 
 // Head of the permanent load case of the steel and timber beam editions: two load groups,
 // the permanent loads and the self-weight.

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/jobdata.h"
-#include "app/jobfile.h"
 #include "app/startup.h"
 #include "exchange/export_luve2.h"
 #include "exchange/export_text.h"
@@ -48,6 +47,7 @@ int g_bestaetigen_an = 0;  // enable word of "bestätigen": on while an entry is
 int g_bild_material = 1, g_bild_marke = 2;
 int g_weiss = -1, g_hellblau = -1;
 int g_cursor = 0;  // point-load cursor
+File_Stand g_job;  // the job file the export files are made from
 
 // Where row k is exported: its span and its distance from the span's start; 0 when it does
 // not act. A load at the end of a span that is not the last stands on the support and is
@@ -187,7 +187,7 @@ int Export_Write_File(const char* file_format, const Export_Text& text) {
   std::snprintf(name, sizeof name, file_format, Export_Bauteil_Id);
   std::string error;
   // The export carries the job: it is made for the job file's readers and no one else.
-  if (!Replace_File_Bytes(Host_Path(name), text.bytes, &error, Job_File_Source())) {
+  if (!Replace_File_Bytes(Host_Path(name), text.bytes, &error, g_job)) {
     std::fprintf(stderr, "varbx: %s: %s\n", name, error.c_str());
     return kExportFehler;
   }
@@ -354,7 +354,10 @@ void Show_Export_Result(int result) {
   }
 }
 
-int Run_Export_Dialog() {
+void Set_Export_Job(const File_Stand& job) { g_job = job; }
+
+int Run_Export_Dialog(const File_Stand& job) {
+  Set_Export_Job(job);
   g_eintrag = EINTRAG_KEINER;
   g_kommando = 0;
   g_klick = 0;
@@ -409,6 +412,7 @@ void Reset_Export_Dialog() {
   g_klick = 0;
   g_weiss = g_hellblau = -1;
   g_cursor = 0;
+  g_job = File_Stand();
   Export_Bauteil_Id[0] = 0;
 }
 

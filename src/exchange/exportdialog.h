@@ -4,8 +4,9 @@
 // point-load helpers that every writer uses. The writers are in exchange/export_*.h.
 //
 // State: the remembered sheet centre and colours (for the run), the chosen entry (one
-// opening), the identification of the last created object and the point-load cursor. Not
-// reentrant. Run by command 1 ("exportieren") of the input panel.
+// opening), the job file the exports are made from, the identification of the last created
+// object and the point-load cursor. Not reentrant. Run by command 1 ("exportieren") of the input
+// panel.
 //
 // Every export file is written in one go through the file helper of platform/files.h: a
 // failed write leaves no partial file and an older export file as it was, and the writer
@@ -30,8 +31,10 @@ constexpr int kExportIdSize = 8;
 extern char Export_Bauteil_Id[kExportIdSize];
 
 // Runs the sheet, the chosen writer and Show_Export_Result; the writer's result, 0 when the
-// sheet was cancelled (the input panel ignores it).
-int Run_Export_Dialog();
+// sheet was cancelled (the input panel ignores it). job: the job file the export is made
+// from (Job_File_Source of app/jobfile.h), as Set_Export_Job takes it.
+struct File_Stand;
+int Run_Export_Dialog(const File_Stand& job);
 
 // Takes a pending button command or rebuilds the items of the dialog's view area: 1 cancel,
 // 3 confirm, 0 painted.

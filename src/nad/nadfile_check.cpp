@@ -222,13 +222,14 @@ void Find_Extra_Content(std::FILE* file, const Read_Check& check, const Annex_La
 
 // The first control byte the file may not hold: one the format allows nowhere (a NUL byte,
 // ESC) or, in the annex's name, a blank of the numbers or a line end (a tab there stood in
-// the list: "NA Deutsch land"). Its offset and what it is; false when there is none.
+// the list: "NA Deutsch land"). Its offset and what it is, a byte of the name named as the
+// name's; false when there is none.
 bool First_Control_Byte(const Read_Check& check, const Annex_Layout& layout, long* at,
                         std::string* what) {
   *at = layout.control ? static_cast<long>(layout.control.at) : LONG_MAX;
   *what = layout.control.what;
   const Control_Byte in_name = Find_Control_Byte_In_Line(check.name);
-  if (in_name && check.name_at >= 0 && check.name_at + static_cast<long>(in_name.at) < *at) {
+  if (in_name && check.name_at >= 0 && check.name_at + static_cast<long>(in_name.at) <= *at) {
     *at = check.name_at + static_cast<long>(in_name.at);
     *what = "the annex name " + Quoted(check.name) + ": " + in_name.what;
   }

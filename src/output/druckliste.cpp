@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "app/jobdata.h"
-#include "app/jobfile.h"
 #include "app/startup.h"
 #include "output/bemessung_uxl.h"
 #include "output/ergebnis_uxl.h"
@@ -52,10 +51,14 @@ void Write_Ergebnisse(std::FILE* list) {
   if (Schalter(PROPTS_LAGERREAKTIONEN)) Write_Lagerreaktionen_to_UXL(list);
 }
 
+// The list was not written: why, and what stays at its name (the old list, or nothing).
 void Report_List_Failure(const char* line, const Replace_File& rf) {
   Init_Message_();
   Fill_Message_(line);
-  Fill_Message_((rf.path + ": " + rf.error + "; the old list is kept").c_str());
+  Fill_Message_(
+      (rf.path + ": " + rf.error +
+       (rf.found ? "; the old list is kept" : "; no list was written, and there was none"))
+          .c_str());
   Draw_Message_();
 }
 
@@ -82,8 +85,6 @@ int Write_Druckliste_To(std::FILE* list) {
 }
 
 int Prepare_Druckliste(Replace_File* rf) {
-  // The list shows the job: it is made for the job file's readers and no one else.
-  rf->source = Job_File_Source();
   if (!Open_Replace_File(rf, Host_Path(Job_Files.list_file_name))) {
     Report_List_Failure("Die Drucklistendatei kann nicht geöffnet werden", *rf);
     return 0;
@@ -100,9 +101,10 @@ int Commit_Druckliste(Replace_File* rf) {
   return 0;
 }
 
-int Write_Druckliste() {
+int Write_Druckliste(const File_Stand& job) {
   // The list replaces the old one whole or not at all: a kill or a full disk leaves the
   // complete old list or the complete new one.
   Replace_File rf;
+  rf.source = job;
   return Prepare_Druckliste(&rf) && Commit_Druckliste(&rf);
 }

@@ -11,6 +11,7 @@
 #include "output/druckliste.h"
 #include "output/kommentar_sheet.h"
 #include "output/userblocks.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/sheets.h"
 #include "platform/uxl_view.h"
@@ -139,7 +140,7 @@ int Fill_Druckausgabe_Sheet(int area) {
   return 0;
 }
 
-int Run_Druckausgabe_Sheet() {
+int Run_Druckausgabe_Sheet(const File_Stand& job) {
   if (!g.started) {
     g.started = true;
     g.cx = 600;
@@ -174,7 +175,7 @@ int Run_Druckausgabe_Sheet() {
   Destroy_View_Area(area);
   Undefine_Prop_Sheet_();
   if (result != kViewer && result != kDruckmanager) return result;
-  if (!Write_Druckliste()) return 0;
+  if (!Write_Druckliste(job)) return 0;
   return result == kViewer ? Quick_UXL_View_(Job_Files.base_name, Job_Files.list_file_name)
                            : Quick_UXL_Print_(Job_Files.base_name, Job_Files.list_file_name);
 }

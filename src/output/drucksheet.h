@@ -7,8 +7,10 @@
 
 // Runs the modal sheet; what the viewer or print manager returns (1 done), 0 when the
 // list cannot be written or the sheet was closed with its close box, 1 for "abbrechen".
-// Switch changes stay in any case (they reach the job file at the next save).
-int Run_Druckausgabe_Sheet();
+// Switch changes stay in any case (they reach the job file at the next save). job: the job
+// file the list is made from, for Write_Druckliste.
+struct File_Stand;
+int Run_Druckausgabe_Sheet(const File_Stand& job);
 
 // Takes a pending button command (returns 1, 2 or 3 and clears it) or runs a pending
 // comment edit, then lays the area out anew; 0.

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -96,8 +98,11 @@ bool Folder_Owner(const std::string& path, uid_t* uid, gid_t* gid) {
 
 // What Open_Replace_File makes at the target: the permission bits of a file found there that
 // the new file keeps (-1: the runner's default, from the umask), the bits the new file may
-// hold at most, and the owner a program running as root gives it (-1: none known).
+// hold at most, the group it is for (-1: the group a new file of the runner takes in the
+// folder) and the owner a program running as root gives it (-1: none known). found:
+// something stands at the target.
 struct Target_Plan {
+  bool found = false;
   int mode = -1;
   int limit = 0777;
   int uid = -1, gid = -1;
@@ -106,13 +111,14 @@ struct Target_Plan {
 // Why the target cannot be replaced, or empty when it can; *plan what the new file takes.
 // source is the file the content is made from (exists false: none): the new file takes no
 // group or other bit it lacks (the owner's read and write it always has, so that the file
-// can be replaced again), and a program running as root gives the new file its owner, or
-// without it the folder's owner. A regular file found at the target keeps its bits (and,
-// for root, its owner) only when it belongs to someone who may read the content anyway: the
-// runner or the source's owner, for root that owner alone. A file of anyone else (a third
-// user's, planted in a folder others may write) passes on nothing: the new file is made as if
-// nothing had been there. A link at the target is replaced, never followed; the new file
-// takes no group or other bit that the file behind it lacks.
+// can be replaced again) and is for its group; a program running as root gives the new file
+// its owner, or without it the folder's owner and group. A regular file found at the target
+// keeps its bits (and, for root, its owner) only when it belongs to someone who may read the
+// content anyway: the runner or the source's owner, for root that owner alone; without a
+// source such a file passes its group on too. A file of anyone else (a third user's, planted
+// in a folder others may write) passes on nothing: the new file is made as if nothing had
+// been there. A link at the target is replaced, never followed; the new file takes no group
+// or other bit that the file behind it lacks.
 std::string Refuse_Target(const std::string& path, const File_Stand& source, Target_Plan* plan) {
   *plan = Target_Plan();
   if (source.exists) plan->limit = static_cast<int>((source.mode | 0600) & 0777);
@@ -122,12 +128,13 @@ std::string Refuse_Target(const std::string& path, const File_Stand& source, Tar
   if (source.exists) {
     plan->uid = static_cast<int>(source.uid);
     plan->gid = static_cast<int>(source.gid);
-  } else if (folder_known) {
+  } else if (folder_known && root) {
     plan->uid = static_cast<int>(folder.st_uid);
     plan->gid = static_cast<int>(folder.st_gid);
   }
   struct stat st;
   const bool exists = lstat(path.c_str(), &st) == 0;
+  plan->found = exists || errno != ENOENT;
   if (!exists && errno != ENOENT) return Errno_Text(errno);
   if (!exists) return std::string();
   // In a folder with the sticky bit only the file's owner, the folder's owner and root may
@@ -157,7 +164,9 @@ std::string Refuse_Target(const std::string& path, const File_Stand& source, Tar
   // would otherwise pass to a file now owned by whoever runs the program.
   plan->mode = static_cast<int>(st.st_mode & 0777);
   plan->uid = static_cast<int>(st.st_uid);
-  plan->gid = static_cast<int>(st.st_gid);
+  // The group of what the content is made from decides who reads it; only a file made from
+  // nothing else keeps the group of the file it replaces.
+  if (!source.exists) plan->gid = static_cast<int>(st.st_gid);
   return std::string();
 }
 
@@ -214,6 +223,50 @@ int Create_Temp(const std::string& path, int mode, std::string* temp_path, std::
   return -1;
 }
 
+// The process's umask, without changing it (a second thread may be making a file).
+mode_t Current_Umask() {
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status))
+      found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return static_cast<mode_t>(mask & 0777);
+  }
+  const mode_t mask = umask(022);  // a kernel without the Umask line: read it by setting it
+  umask(mask);
+  return mask;
+}
+
+// Whether the runner may give a file of its own the group gid: root may give any, another
+// user a group it belongs to (its effective group or one of its supplementary groups).
+bool May_Give_Group(gid_t gid) {
+  if (geteuid() == 0 || getegid() == gid) return true;
+  const int count = getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  const int got = getgroups(count, groups.data());
+  return got > 0 && std::find(groups.begin(), groups.begin() + got, gid) != groups.begin() + got;
+}
+
+// Gives the new (still private) file the group of the plan, then its final permission bits:
+// those kept from the old file, or the runner's default (0666 less the umask), within the
+// plan's limit. A file that did not get its group (the runner is neither root nor a member,
+// or the file system keeps it from taking it) gets no group bit: it is never readable by a
+// group that could not read what it is made from. Without a planned group the file keeps
+// the group the folder gave it, as any new file of the runner there.
+void Give_Group_And_Mode(int fd, const Target_Plan& plan) {
+  int mode = (plan.mode >= 0 ? plan.mode : 0666 & ~static_cast<int>(Current_Umask())) & plan.limit;
+  if (plan.gid >= 0) {
+    const gid_t gid = static_cast<gid_t>(plan.gid);
+    if (May_Give_Group(gid)) (void)!fchown(fd, static_cast<uid_t>(-1), gid);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_gid != gid) mode &= ~070;
+  }
+  (void)!fchmod(fd, static_cast<mode_t>(mode));
+}
+
 void Sync_Folder(const std::string& path) {
   int fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -237,16 +290,16 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->error.clear();
   rf->file = nullptr;
   rf->written = File_Stand();
+  rf->found = false;
   Target_Plan plan;
   rf->error = Refuse_Target(path, rf->source, &plan);
+  rf->found = plan.found;
   if (!rf->error.empty()) return 0;
-  // Made with no bit the finished file will lack: nobody can open the temporary file who
-  // could not open the file it becomes.
-  const int mode = (plan.mode >= 0 ? plan.mode : 0666) & plan.limit;
-  int fd = Create_Temp(path, mode, &rf->temp_path, &rf->error);
+  // Made for its owner alone: nobody can open the temporary file (and read on through that
+  // descriptor later) until it has the group it is for and its final bits.
+  int fd = Create_Temp(path, 0600, &rf->temp_path, &rf->error);
   if (fd < 0) return 0;
-  // The bits kept from the old file, which the umask may have taken off at creation.
-  if (plan.mode >= 0) fchmod(fd, static_cast<mode_t>(mode));
+  Give_Group_And_Mode(fd, plan);
   // Only root makes files in another user's folder that the user then could not replace.
   const bool root = geteuid() == 0;
   rf->owner_uid = root ? plan.uid : -1;
@@ -275,8 +328,9 @@ int Commit_Replace_File(Replace_File* rf) {
   if (!ok) rf->error = fault == File_Fault::kFlush ? "the flush failed" : "a write failed";
   const int fd = fileno(rf->file) >= 0 ? fileno(rf->file) : rf->fd;
   rf->fd = -1;
-  // The owner is given once every byte is in: until then the file is root's alone. Where the
-  // file system knows no owners (or maps root to nobody) the file stays as made.
+  // The owner is given once every byte is in: until then the file is root's (its group, given
+  // at the open, is one that may read the content anyway). Where the file system knows no
+  // owners (or maps root to nobody) the file stays as made.
   if (ok && rf->owner_uid >= 0)
     (void)!fchown(fd, static_cast<uid_t>(rf->owner_uid), static_cast<gid_t>(rf->owner_gid));
   if (ok && fsync(fd) != 0) {

@@ -1,9 +1,10 @@
 // Safe replacement of every file the program writes (job file, output list, PDF and PNG
 // pages, converted annex files, export files): the new content goes to a temporary file
-// created exclusively (O_EXCL, unique name, never wider permission bits than the new file
-// will have, never the old file's set-uid, set-gid or sticky bit) in the target's folder, is
-// flushed and fsync'ed and is renamed over the target only when every byte was written. A
-// crash, a full disk, a planted link or a second run never leaves half a file.
+// created exclusively (O_EXCL, unique name, owner-only bits 0600, never the old file's
+// set-uid, set-gid or sticky bit) in the target's folder, which takes its group and then its
+// final bits before a byte is written, is flushed and fsync'ed and is renamed over the target
+// only when every byte was written. A crash, a full disk, a planted link or a second run
+// never leaves half a file.
 //
 // The target may be missing, a regular file that has a write permission bit, or a symbolic
 // link (the link itself is replaced; its destination stays untouched; the new file takes no
@@ -15,14 +16,18 @@
 //
 // Who may read the new file. The caller names the file the content is made from (the job
 // file for the job, its list and its exports; the list for its PDF and page images): the new
-// file takes no permission bit for group or others that this file lacks. A file found at the
-// target passes its permission bits (and, for root, its owner) on only when it belongs to
-// someone who may read the content anyway: the user running the program or the owner of the
-// file the content is made from. A program running as root gives the new file to the owner
-// of the file the content is made from, or without one to the folder's owner: the member
-// stays its owner's to run, edit and delete. A third user's file at the target is replaced by
-// a new file like a missing one; neither its owner nor its mode ever passes to what is
-// written there.
+// file takes no permission bit for group or others that this file lacks, and it takes this
+// file's group, neither the folder's (set-group-id) group nor the runner's primary group.
+// Where the runner may not give it that group (it is neither root nor a member of it) the
+// new file gets no group bit at all. Without such a file the new file keeps the group of a
+// file it replaces under the same condition, or else takes the group the folder gives any
+// new file. A file found at the target passes its permission bits (and, for root, its owner)
+// on only when it belongs to someone who may read the content anyway: the user running the
+// program or the owner of the file the content is made from. A program running as root
+// gives the new file to the owner and group of the file the content is made from, or
+// without one to the folder's owner and group: the member stays its owner's to run, edit and
+// delete. A third user's file at the target is replaced by a new file like a missing one;
+// neither its owner, nor its group, nor its mode ever passes to what is written there.
 //
 // Also here: a bounded check that a file to be read is a regular file, and the advisory
 // lock that keeps two runs of one member apart.
@@ -60,10 +65,11 @@ struct Replace_File {
   // Set by the caller before Open_Replace_File, which keeps it: the file the new content is
   // made from, as it stands (see the head of this file). exists false: none.
   File_Stand source;
-  std::FILE* file = nullptr;             // stream to write to (the temporary file)
-  std::string path;                      // the file to replace
-  std::string temp_path;                 // the temporary file beside it
-  std::string error;                     // why the replacement failed (English, for messages)
+  std::FILE* file = nullptr;  // stream to write to (the temporary file)
+  std::string path;           // the file to replace
+  std::string temp_path;      // the temporary file beside it
+  std::string error;          // why the replacement failed (English, for messages)
+  bool found = false;  // something stood at the target when it was opened (it stays on failure)
   File_Fault fault = File_Fault::kNone;  // the test hook's fault armed for this replacement
   int fd = -1;  // the temporary file's descriptor (a test stream with a write budget has none)
   int owner_uid = -1, owner_gid = -1;  // owner the new file takes (run as root), -1 keep

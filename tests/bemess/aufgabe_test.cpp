@@ -211,7 +211,9 @@ TEST_F(BopTest, AFactorBelowOneIsRefusedWithOneMessage) {
 }
 
 // The factor file is text: a NUL byte (which cut gamma_c "1." NUL "6" to 1.0 before) or
-// another control byte refuses the whole file with its line; the built-in pairs apply.
+// another control byte refuses the whole file with its line and the value it stands in (the
+// pair and which of its factors); the built-in pairs apply. Before, the line named neither
+// the pair nor the factor.
 TEST_F(BopTest, ANulOrControlByteRefusesTheFile) {
   using namespace std::string_literals;
   struct Case {
@@ -220,10 +222,21 @@ TEST_F(BopTest, ANulOrControlByteRefusesTheFile) {
   } const cases[] = {
       {"V1\n 1.4 1.1\n 1.\0"
        "6 1.2\n"s,
-       "varbx: _BOP.EIN line 3: a NUL byte is not text; the built-in partial factors are used\n"},
+       "varbx: _BOP.EIN line 3: gamma_c of pair 2 \"1.\\x006\": a NUL byte is not text; the "
+       "built-in partial factors are used\n"},
       {"V1\r\n 1.4 1.1\x1A\r\n"s,
-       "varbx: _BOP.EIN line 2: the control byte \\x1A is not text; the built-in partial "
-       "factors are used\n"},
+       "varbx: _BOP.EIN line 2: gamma_s of pair 1 \"1.1\\x1A\": the control byte \\x1A is not "
+       "text; the built-in partial factors are used\n"},
+      {"V\x1B"
+       "2\r 1.4 1.1\r"s,
+       "varbx: _BOP.EIN line 1: the version line \"V\\x1B2\": the control byte \\x1B is not "
+       "text; the built-in partial factors are used\n"},
+      {"V2\n\n1.4 1.1\n1.2 1.05\n1.6 1.2\n1.7 1.3 \x01\n"s,
+       "varbx: _BOP.EIN line 6: value 3 of the line of pair 4 \"\\x01\": the control byte "
+       "\\x01 is not text; the built-in partial factors are used\n"},
+      {"V2\n1.4 1.1\n1.2 1.05\n1.6 1.2\n1.7 1.3\n\x7F\n"s,
+       "varbx: _BOP.EIN line 6: text after the last pair \"\\x7F\": the control byte \\x7F is "
+       "not text; the built-in partial factors are used\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

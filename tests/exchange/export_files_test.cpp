@@ -13,6 +13,7 @@
 #include "app/jobfile.h"
 #include "beam/analysis.h"
 #include "exchange/export_luve2.h"
+#include "exchange/export_text.h"
 #include "exchange/export_tomk2.h"
 #include "exchange/export_varbb.h"
 #include "exchange/export_varbh.h"
@@ -395,11 +396,13 @@ TEST_F(ExportFileTest, ExportIsMadeForTheJobsReaders) {
   Write_File("E000042-.INP", "");
   ASSERT_EQ(chown("E000042-.INP", kNeighbourUid, kNeighbourUid), 0);
   ASSERT_EQ(chmod("E000042-.INP", 0666), 0);
+  Set_Export_Job(Job_File_Source());  // as the input panel hands it to the dialog
   Wait_Host_Idle();
   ASSERT_EQ(Export_VARBB(), 1) << Messages();
   struct stat st;
   ASSERT_EQ(lstat("E000042-.INP", &st), 0);
   EXPECT_EQ(st.st_uid, kOwnerUid);
+  EXPECT_EQ(st.st_gid, kOwnerUid);  // the job's group, not the neighbour's
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   EXPECT_EQ(Lines("E000042-.INP")[0], "78 1");
 }

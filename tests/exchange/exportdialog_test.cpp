@@ -21,6 +21,7 @@
 #include "exchange/export_varbh.h"
 #include "export_fixture.h"
 #include "platform/bitmaps.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/sheets.h"
 #include "platform/window.h"
@@ -54,7 +55,7 @@ class ExportDialogTest : public ExportTest {
     Script(script);
     Open_Screen(1280, 800);
     Init_Prop_Sheets_();
-    return Run_Export_Dialog();
+    return Run_Export_Dialog(File_Stand());
   }
   // The script line that clicks the sheet's close box.
   static std::string Close_Box() {

@@ -381,8 +381,8 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
 }
 
 // A NUL byte or another control byte in the annex text, or a blank other than the space in
-// its name: refused with the line (and, inside a number, the field; in the name, the name),
-// nothing designed. Before, the NUL cut gamma_c 1.500000 on line 179 to
+// its name: refused with the line (and, inside a number, the field; in the name, the name,
+// whatever the byte), nothing designed. Before, the NUL cut gamma_c 1.500000 on line 179 to
 // "1." and the example's support steel fell from 15.1 to 14.1 cm² with exit 0 and no
 // message; a NUL in the name printed "mit NA Deu".
 TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
@@ -400,9 +400,13 @@ TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
        "line 179: EC2 gamma_c[0] \"1.\\x0000000\": a NUL byte is not text"},
       {"NUL as the blank behind gamma_c", gamma_c + 8, "\0"s,
        "line 179: EC2 gamma_c[0] \"1.500000\\x001.150000\": a NUL byte is not text"},
-      {"NUL inside the name", name + 3, "\0"s, "line 3: a NUL byte is not text"},
+      // Named as the name's: before, these three said only "line 3: ... is not text".
+      {"NUL inside the name", name + 3, "\0"s,
+       "line 3: the annex name \"Deu\\x00schland\": a NUL byte is not text"},
       {"escape sequence inside the name", name + 3, "\x1B[2J",
-       "line 3: the control byte \\x1B is not text"},
+       "line 3: the annex name \"Deu\\x1B[2Jschland\": the control byte \\x1B is not text"},
+      {"0x01 inside the name", name + 7, "\x01l",
+       "line 3: the annex name \"Deutsch\\x01land\": the control byte \\x01 is not text"},
       // Between numbers a tab, vertical tab, form feed or line end is a blank; in the name
       // it would stand in the list ("NA Deutsch land", "NA Deuts chland" once rendered).
       {"tab inside the name", name + 7, "\tl",

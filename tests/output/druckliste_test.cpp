@@ -41,7 +41,7 @@ class DrucklisteTest : public ListTest {
     return Write();
   }
   std::string Write() {
-    EXPECT_EQ(Write_Druckliste(), 1);
+    EXPECT_EQ(Write_Druckliste(File_Stand()), 1);
     return Read_File("TEST_01.UXL");
   }
 
@@ -375,17 +375,27 @@ TEST_F(DrucklisteTest, JobValuesThatAreNotNumbersNeverReachTheList) {
   EXPECT_FALSE(Contains(list, "Ausnutzungen"));
 }
 
-// A full disk at any point of the list leaves the old list whole and is reported.
+// A full disk at any point of the list leaves the old list whole, or no list where there was
+// none, and says which. Before, a member without a list was told its old list was kept.
 TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
-  Write_File("TEST_01.UXL", "old list");
   Calc_Durchlauftraeger();
-  for (long budget : {0L, 1L, 4096L, 20000L}) {
-    Set_File_Fault(File_Fault::kWrite, 0, budget);
-    EXPECT_EQ(Write_Druckliste(), 0) << budget;
-    ASSERT_FALSE(Recorded_Messages().empty());
-    EXPECT_TRUE(Contains(Recorded_Messages().back(), "kann nicht geschrieben werden"));
-    EXPECT_TRUE(Contains(Recorded_Messages().back(), "the old list is kept"));
-    EXPECT_EQ(Read_File("TEST_01.UXL"), "old list");
+  for (bool old_list : {true, false}) {
+    SCOPED_TRACE(old_list ? "an old list" : "no list yet");
+    std::remove("TEST_01.UXL");
+    if (old_list) Write_File("TEST_01.UXL", "old list");
+    for (long budget : {0L, 1L, 4096L, 20000L}) {
+      Set_File_Fault(File_Fault::kWrite, 0, budget);
+      EXPECT_EQ(Write_Druckliste(File_Stand()), 0) << budget;
+      ASSERT_FALSE(Recorded_Messages().empty());
+      const std::string& said = Recorded_Messages().back();
+      EXPECT_TRUE(Contains(said, "kann nicht geschrieben werden"));
+      EXPECT_TRUE(Contains(said, old_list ? "TEST_01.UXL: a write failed; the old list is kept"
+                                          : "TEST_01.UXL: a write failed; no list was written, "
+                                            "and there was none"))
+          << said;
+      EXPECT_EQ(File_Exists("TEST_01.UXL"), old_list);
+      EXPECT_EQ(Read_File("TEST_01.UXL"), old_list ? "old list" : "");
+    }
   }
 }
 
@@ -393,7 +403,7 @@ TEST_F(DrucklisteTest, FullDiskIsReportedNotSuccess) {
 TEST_F(DrucklisteTest, DeviceAsListIsRefused) {
   std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "/dev/full");
   Calc_Durchlauftraeger();
-  EXPECT_EQ(Write_Druckliste(), 0);
+  EXPECT_EQ(Write_Druckliste(File_Stand()), 0);
   ASSERT_FALSE(Recorded_Messages().empty());
   EXPECT_TRUE(Contains(Recorded_Messages().back(), "it is a device, not a regular file"));
   struct stat st;
@@ -403,7 +413,7 @@ TEST_F(DrucklisteTest, DeviceAsListIsRefused) {
 
 TEST_F(DrucklisteTest, ListThatCannotBeOpenedIsReported) {
   std::snprintf(Job_Files.list_file_name, sizeof Job_Files.list_file_name, "no/such/TEST_01.UXL");
-  EXPECT_EQ(Write_Druckliste(), 0);
+  EXPECT_EQ(Write_Druckliste(File_Stand()), 0);
   ASSERT_FALSE(Recorded_Messages().empty());
   EXPECT_TRUE(Contains(Recorded_Messages().back(),
                        "kann nicht ge\x94"

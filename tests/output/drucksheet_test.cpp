@@ -61,7 +61,7 @@ class DruckSheetTest : public HostTest {
     Script(script);
     Open_Screen(1280, 800);
     Init_Prop_Sheets_();
-    return Run_Druckausgabe_Sheet();
+    return Run_Druckausgabe_Sheet(File_Stand());
   }
   // Lays the sheet's rows out in an area of the same size and returns its items.
   const std::vector<View_Item>& Layout() {

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -404,44 +405,53 @@ TEST_F(SharedFolderTest, RootKeepsTheOwnerOfWhatItReplaces) {
 }
 
 // Who may read a file written over a file found at its name. The content is made from a
-// source (a job file: its owner and bits); the new file takes no group or other bit that the
-// source lacks, and a found file passes its bits (and, for root, its owner) on only when it
-// belongs to someone who may read the content anyway: the runner or the source's owner (for
-// root that owner alone, without a source the folder's owner). A third user's file, such as
-// an empty 0666 file planted at a list's name, passes nothing on: before, the new file took
-// its 0666 and, written by root, its owner. Root gives the new file to the source's owner:
-// before, a job of the neighbour in the owner's folder gave the owner its list.
+// source (a job file: its owner, group and bits); the new file takes no group or other bit
+// that the source lacks, takes the source's group where the runner may give it (root, or a
+// member of it) and otherwise no group bit, and a found file passes its bits (and, for root,
+// its owner) on only when it belongs to someone who may read the content anyway: the runner
+// or the source's owner (for root that owner alone, without a source the folder's owner). A
+// third user's file, such as an empty 0666 file planted at a list's name, passes nothing on:
+// before, the new file took its 0666 and, written by root, its owner. Root gives the new file
+// to the source's owner: before, a job of the neighbour in the owner's folder gave the owner
+// its list. Before, a runner outside the source's group gave the file its own group with the
+// source's group bits.
 TEST_F(SharedFolderTest, FoundFilePassesOnOnlyWhatTheContentsReadersMaySee) {
   constexpr int kThirdUid = 65532, kNone = -1;
   constexpr int kOwner = kOwnerUid, kNeighbour = kNeighbourUid;
-  ASSERT_EQ(chdir("shared"), 0);  // the owner's, sticky
+  ASSERT_EQ(chdir("shared"), 0);  // the owner's (group too), sticky
   struct Case {
     const char* name;
-    int runner;  // 0 root
+    int runner;   // 0 root
+    bool member;  // the runner is also in the source owner's group
     int source_uid;
     mode_t source_mode;
     int found_uid;
     mode_t found_mode;
-    int uid;  // of the file written
+    int uid, gid;  // of the file written
     mode_t mode;
   } cases[] = {
-      {"root, no source, the folder owner's file", 0, kNone, 0, kOwner, 0640, kOwner, 0640},
-      {"root, no source, a third user's file", 0, kNone, 0, kThirdUid, 0666, kOwner, 0644},
-      {"root, the neighbour's 0600 job, nothing", 0, kNeighbour, 0600, kNone, 0, kNeighbour, 0600},
-      {"root, the neighbour's 0600 job, the folder owner's file", 0, kNeighbour, 0600, kOwner, 0644,
+      {"root, no source, the folder owner's file", 0, false, kNone, 0, kOwner, 0640, kOwner, kOwner,
+       0640},
+      {"root, no source, a third user's file", 0, false, kNone, 0, kThirdUid, 0666, kOwner, kOwner,
+       0644},
+      {"root, the neighbour's 0600 job, nothing", 0, false, kNeighbour, 0600, kNone, 0, kNeighbour,
        kNeighbour, 0600},
-      {"root, the neighbour's 0640 job, the neighbour's file", 0, kNeighbour, 0640, kNeighbour,
-       0660, kNeighbour, 0640},
-      {"root, the neighbour's 0600 job, root's file", 0, kNeighbour, 0600, 0, 0644, kNeighbour,
-       0600},
-      {"root, the neighbour's 0644 job, a third user's file", 0, kNeighbour, 0644, kThirdUid, 0666,
-       kNeighbour, 0644},
-      {"owner, the neighbour's 0664 job, the neighbour's file", kOwner, kNeighbour, 0664,
-       kNeighbour, 0664, kOwner, 0664},
-      {"owner, the neighbour's 0664 job, a third user's file", kOwner, kNeighbour, 0664, kThirdUid,
-       0666, kOwner, 0644},
-      {"owner, own 0600 job, a third user's file", kOwner, kOwner, 0600, kThirdUid, 0666, kOwner,
-       0600},
+      {"root, the neighbour's 0600 job, the folder owner's file", 0, false, kNeighbour, 0600,
+       kOwner, 0644, kNeighbour, kNeighbour, 0600},
+      {"root, the neighbour's 0640 job, the neighbour's file", 0, false, kNeighbour, 0640,
+       kNeighbour, 0660, kNeighbour, kNeighbour, 0640},
+      {"root, the neighbour's 0600 job, root's file", 0, false, kNeighbour, 0600, 0, 0644,
+       kNeighbour, kNeighbour, 0600},
+      {"root, the neighbour's 0644 job, a third user's file", 0, false, kNeighbour, 0644, kThirdUid,
+       0666, kNeighbour, kNeighbour, 0644},
+      {"owner in the job's group, the neighbour's 0664 job, the neighbour's file", kOwner, true,
+       kNeighbour, 0664, kNeighbour, 0664, kOwner, kNeighbour, 0664},
+      {"owner in the job's group, the neighbour's 0664 job, a third user's file", kOwner, true,
+       kNeighbour, 0664, kThirdUid, 0666, kOwner, kNeighbour, 0644},
+      {"owner outside the job's group, the neighbour's 0664 job, the neighbour's file", kOwner,
+       false, kNeighbour, 0664, kNeighbour, 0664, kOwner, kOwner, 0604},
+      {"owner, own 0600 job, a third user's file", kOwner, false, kOwner, 0600, kThirdUid, 0666,
+       kOwner, kOwner, 0600},
   };
   auto plant = [](const char* name, int uid, mode_t mode) {
     std::remove(name);
@@ -459,14 +469,82 @@ TEST_F(SharedFolderTest, FoundFilePassesOnOnlyWhatTheContentsReadersMaySee) {
       const File_Stand source = c.source_uid == kNone ? File_Stand() : Current_File_Stand("source");
       return Replace_File_Bytes("target", "new", nullptr, source) == 1 ? 0 : 1;
     };
-    ASSERT_EQ(c.runner == 0 ? Run_In_Child(write) : Run_As_User(c.runner, write), 0);
+    std::vector<unsigned> groups = {static_cast<unsigned>(c.runner)};
+    if (c.member) groups.push_back(static_cast<unsigned>(c.source_uid));
+    ASSERT_EQ(c.runner == 0 ? Run_In_Child(write) : Run_As_User(c.runner, c.runner, groups, write),
+              0);
     struct stat st;
     ASSERT_EQ(lstat("target", &st), 0);
     EXPECT_EQ(st.st_uid, static_cast<unsigned>(c.uid));
+    EXPECT_EQ(st.st_gid, static_cast<unsigned>(c.gid));
     EXPECT_EQ(st.st_mode & 07777, c.mode);
     EXPECT_EQ(Read_File("target"), "new");
   }
   EXPECT_EQ(Leftovers(), 0);
+}
+
+// The moment between the temporary file's creation and its first byte, in a project folder
+// (2775, group kProjectGid) where the owner writes a list of a private job (0640 in the
+// owner's own group): the temporary file already has the job's group and its final bits, so
+// the neighbour in the project cannot open it, and later read through that descriptor what
+// is written. Before, it stood in the project's group with 0640 from its creation on.
+TEST_F(SharedFolderTest, TemporaryFileHasItsGroupBeforeItsFirstByte) {
+  const unsigned E = kOwnerUid, P = kProjectGid;
+  std::filesystem::create_directory("project");
+  ASSERT_EQ(chown("project", E, P), 0);
+  ASSERT_EQ(chmod("project", 02775), 0);
+  ASSERT_EQ(chdir("project"), 0);
+  Write_File("M_01.INP", "the job\n");
+  ASSERT_EQ(chown("M_01.INP", E, E), 0);
+  ASSERT_EQ(chmod("M_01.INP", 0640), 0);
+  int opened[2], go_on[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(go_on), 0);
+  // The owner opens the replacement and waits before writing until the test has looked.
+  std::fflush(nullptr);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const gid_t groups[] = {E, P};
+    if (setgroups(2, groups) != 0 || setgid(E) != 0 || setuid(E) != 0) _exit(126);
+    umask(022);
+    Replace_File rf;
+    rf.source = Current_File_Stand("M_01.INP");
+    if (!Open_Replace_File(&rf, "M_01.UXL")) _exit(1);
+    const std::string name = rf.temp_path + "\n";
+    char byte = 0;
+    if (write(opened[1], name.data(), name.size()) != static_cast<ssize_t>(name.size()) ||
+        read(go_on[0], &byte, 1) != 1)
+      _exit(2);
+    std::fputs("the list\n", rf.file);
+    _exit(Commit_Replace_File(&rf) == 1 ? 0 : 3);
+  }
+  close(opened[1]);
+  close(go_on[0]);
+  std::string temp;
+  char c = 0;
+  while (read(opened[0], &c, 1) == 1 && c != '\n') temp += c;
+  close(opened[0]);
+  struct stat st {};
+  EXPECT_EQ(stat(temp.c_str(), &st), 0) << temp;
+  EXPECT_EQ(st.st_gid, E);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_size, 0);
+  const std::string path = dir_ + "/project/" + temp;
+  EXPECT_NE(Run_As_User(kNeighbourUid, kNeighbourUid, {kNeighbourUid, P},
+                        [&] { return open(path.c_str(), O_RDONLY) >= 0 ? 0 : 1; }),
+            0)
+      << "the neighbour opened the temporary file";
+  // A writer that failed before it named its file reads nothing more.
+  if (!temp.empty()) {
+    EXPECT_EQ(write(go_on[1], "x", 1), 1);
+  }
+  close(go_on[1]);
+  EXPECT_EQ(Wait_Child(writer), 0);
+  EXPECT_EQ(Read_File("M_01.UXL"), "the list\n");
+  ASSERT_EQ(stat("M_01.UXL", &st), 0);
+  EXPECT_EQ(st.st_gid, E);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 // A third user's file in a folder with the sticky bit that is not the runner's (a shared

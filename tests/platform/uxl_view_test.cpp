@@ -2,6 +2,7 @@
 // list writers emit them, rendered to PDF and read back with poppler's pdftotext.
 #include "platform/uxl_view.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/messages.h"
 #include "platform/uxl_draw.h"
@@ -333,6 +335,59 @@ TEST_F(UxlView, RenderedPagesAreMadeForTheListsReaders) {
       EXPECT_EQ(st.st_uid, kOwnerUid) << name;
       EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
       EXPECT_GT(st.st_size, 0) << name;
+    }
+  }
+}
+
+// The pages take the list's group, not the project folder's (2775, group kProjectGid that a
+// neighbour shares): a list in the owner's own group gives pages the neighbour cannot read, a
+// list shared with the project gives pages the project reads, and an owner who is no member
+// of the list's group gives pages without group bits. Before, every page took the folder's
+// group with the list's 0640: the neighbour read a private list's pages.
+TEST_F(UxlView, RenderedPagesTakeTheListsGroup) {
+  if (!Running_As_Root()) GTEST_SKIP() << "users and groups of their own need root";
+  const unsigned E = kOwnerUid, P = kProjectGid;
+  ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
+  std::filesystem::create_directory("project");
+  ASSERT_EQ(chown("project", E, P), 0);
+  ASSERT_EQ(chmod("project", 02775), 0);
+  ASSERT_EQ(chdir("project"), 0);
+  struct Case {
+    const char* name;
+    unsigned list_gid;
+    std::vector<unsigned> groups;  // the owner's; the primary group is the first
+    unsigned pages_gid;
+    mode_t pages_mode;
+    bool neighbour_reads;
+  } const cases[] = {
+      {"list in the owner's own group", E, {E, P}, E, 0640, false},
+      {"list shared with the project", P, {E, P}, P, 0640, true},
+      {"owner no member of the list's group", E, {P}, P, 0600, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"L_01.UXL", "L_01.pdf", "L_01-1.png"}) std::remove(name);
+    Write_File("L_01.UXL", Read_File(Source_Path("tests/platform/data/TRAEGER_01.UXL")));
+    ASSERT_EQ(chown("L_01.UXL", E, c.list_gid), 0);
+    ASSERT_EQ(chmod("L_01.UXL", 0640), 0);
+    EXPECT_EQ(Run_As_User(E, c.groups[0], c.groups,
+                          [] {
+                            umask(022);
+                            return Run_Varbx({"--render", "L_01.UXL"});
+                          }),
+              0);
+    for (const char* name : {"L_01.pdf", "L_01-1.png"}) {
+      struct stat st;
+      ASSERT_EQ(lstat(name, &st), 0) << name;
+      EXPECT_EQ(st.st_uid, E) << name;
+      EXPECT_EQ(st.st_gid, c.pages_gid) << name;
+      EXPECT_EQ(st.st_mode & 07777, c.pages_mode) << name;
+      const std::string path = dir_ + "/project/" + name;
+      const int read = Run_As_User(kNeighbourUid, kNeighbourUid, {kNeighbourUid, P}, [&] {
+        const int fd = open(path.c_str(), O_RDONLY);
+        return fd >= 0 ? 0 : 1;
+      });
+      EXPECT_EQ(read == 0, c.neighbour_reads) << name;
     }
   }
 }

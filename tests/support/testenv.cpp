@@ -201,8 +201,15 @@ int Run_In_Child(const std::function<int()>& body) {
 }
 
 int Run_As_User(unsigned uid, const std::function<int()>& body) {
+  return Run_As_User(uid, uid, {}, body);
+}
+
+int Run_As_User(unsigned uid, unsigned gid, const std::vector<unsigned>& groups,
+                const std::function<int()>& body) {
   return Run_In_Child([&] {
-    if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0) return 126;
+    const std::vector<gid_t> list(groups.begin(), groups.end());
+    if (setgroups(list.size(), list.data()) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+      return 126;
     return body();
   });
 }

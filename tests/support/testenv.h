@@ -80,12 +80,19 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text = n
 // files and child processes these uids (no account needs to exist for them).
 constexpr unsigned kOwnerUid = 65533;      // the member's owner
 constexpr unsigned kNeighbourUid = 65534;  // another user who can write to a shared folder
+// The group of a project that the member's owner and the neighbour share (each also has a
+// group of its own, its uid).
+constexpr unsigned kProjectGid = 4200;
 // True when the tests run as root; a test of a second user skips otherwise.
 bool Running_As_Root();
 // Runs body in a child process as the user uid (group uid, no other groups); the value it
 // returns is the child's exit status, -1 when the child did not end normally (126: the
 // user could not be taken on).
 int Run_As_User(unsigned uid, const std::function<int()>& body);
+// The same with the primary group gid and the supplementary groups (the groups a login of
+// the user would have; gid need not be among them).
+int Run_As_User(unsigned uid, unsigned gid, const std::vector<unsigned>& groups,
+                const std::function<int()>& body);
 // Runs body in a child process (for descriptors and process state the test must not lose);
 // its exit status as above.
 int Run_In_Child(const std::function<int()>& body);
