@@ -556,10 +556,27 @@ Satz Satz_Aus_Tabelle(const std::string& path, long record, const char* name, ch
   return x;
 }
 
+// The record's values in the places of "ProfilData.bin", for the relations between them;
+// anders: the values the other table holds otherwise.
+Profil_Satzwerte Satzwerte(const Satz& x, const bool* anders) {
+  Profil_Satzwerte s;
+  s.form = x.form;
+  s.geneigt = x.geneigt;
+  std::memcpy(s.anders, anders, sizeof s.anders);
+  for (int i = 0; i < Wert_Anzahl(x); ++i) {
+    const int k = Datei_Wert(x, i);
+    if (k < 0) continue;
+    s.w[k] = x.roh[i];
+    s.da[k] = true;
+  }
+  return s;
+}
+
 // Why the record's own values cannot be those of a rolled section: one out of its range
 // (Unplausibel), or one that does not fit the others and the dimensions
-// (Pruefe_Profil_Beziehungen). Nothing when they can.
-std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x) {
+// (Pruefe_Profil_Beziehungen; anders: the values the other table holds otherwise). Nothing
+// when they can.
+std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x, const bool* anders) {
   Verwerfung v;
   v.index =
       Bad_Section_Value(x.roh, Wert_Anzahl(x), x.data_file ? nullptr : kDateiWert, x.form, &v.why);
@@ -568,16 +585,7 @@ std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x) {
     v.value = x.roh[v.index];
     return v;
   }
-  Profil_Satzwerte s;
-  s.form = x.form;
-  s.geneigt = x.geneigt;
-  for (int i = 0; i < Wert_Anzahl(x); ++i) {
-    const int k = Datei_Wert(x, i);
-    if (k < 0) continue;
-    s.w[k] = x.roh[i];
-    s.da[k] = true;
-  }
-  const Profil_Befund befund = Pruefe_Profil_Beziehungen(s);
+  const Profil_Befund befund = Pruefe_Profil_Beziehungen(Satzwerte(x, anders));
   if (!befund) return std::nullopt;
   v.wert = befund.wert;
   for (int i = 0; i < Wert_Anzahl(x); ++i)
@@ -630,17 +638,20 @@ std::optional<Satz> Gegenstueck(const Satz& x) {
 // the tables' rounding to six significant digits can part them.
 constexpr double kAbgleich = 1e-5;
 
-// The first value that the records of one profile in both tables hold differently: its
-// place in "PROFIL", or -1.
-int Abweichender_Wert(const Satz& tabelle, const Satz& data) {
+// The values that the records of one profile in both tables hold differently, marked in
+// anders by their place in "ProfilData.bin": the first one's place in "PROFIL", or -1.
+int Abweichende_Werte(const Satz& tabelle, const Satz& data, bool* anders) {
+  int erste = -1;
   for (int i = 0; i < kProfilWerte; ++i) {
     const int k = kDateiWert[i];
     // The reader widens the flange of a Z section (value 1) from "ProfilData.bin" only.
     if (k < 0 || (k == 1 && data.form == 'Z')) continue;
     const double a = tabelle.roh[i], b = data.roh[k];
-    if (std::fabs(a - b) > kAbgleich * std::max(std::fabs(a), std::fabs(b))) return i;
+    if (std::fabs(a - b) <= kAbgleich * std::max(std::fabs(a), std::fabs(b))) continue;
+    anders[k] = true;
+    if (erste < 0) erste = i;
   }
-  return -1;
+  return erste;
 }
 
 // Verdicts on the records found, by "path|record|name": a record is checked once per run
@@ -648,25 +659,30 @@ int Abweichender_Wert(const Satz& tabelle, const Satz& data) {
 std::map<std::string, std::optional<Verwerfung>> g_verdicts;
 
 // Why the record found cannot be used; nothing when it can. Its own values must be those of
-// a rolled section; and where the other table holds the same profile, both must hold the
-// same values. When they do not, the record whose own values fail is the damaged one; when
-// both records pass on their own, neither can be trusted, and each is refused naming the
-// other's value.
+// a rolled section; and where the other table holds the name, both must hold the same
+// values. When they do not, the record whose own values fail is the damaged one; when both
+// pass on their own, the one that keeps the relations of the values they hold apart clearly
+// worse (a quarter) is; when neither does, neither can be trusted, and each is refused
+// naming the other's value.
 std::optional<Verwerfung> Verwerfung_Von(const Satz& x) {
   const std::string key =
       x.path + "|" + std::to_string(x.record) + "|" + Upper_Name(x.name.c_str());
   if (const auto it = g_verdicts.find(key); it != g_verdicts.end()) return it->second;
-  std::optional<Verwerfung> v = Eigene_Verwerfung(x);
-  if (!v) {
-    if (const std::optional<Satz> y = Gegenstueck(x)) {
-      const int i = x.data_file ? Abweichender_Wert(*y, x) : Abweichender_Wert(x, *y);
-      if (i >= 0 && !Eigene_Verwerfung(*y)) {
-        const int ix = x.data_file ? kDateiWert[i] : i, iy = y->data_file ? kDateiWert[i] : i;
-        v = Verwerfung{ix, kDateiWert[i], x.roh[ix],
-                       "where " + y->path + " record " + std::to_string(y->record) + " holds " +
-                           Zahl(y->roh[iy])};
-      }
-    }
+  bool anders[kProfilDataWerte] = {};
+  const std::optional<Satz> y = Gegenstueck(x);
+  const int i = !y            ? -1
+                : x.data_file ? Abweichende_Werte(*y, x, anders)
+                              : Abweichende_Werte(x, *y, anders);
+  std::optional<Verwerfung> v = Eigene_Verwerfung(x, anders);
+  // Where both records pass on their own, the one whose relations of the values they hold
+  // apart fit clearly worse is the damaged one; where neither does, both are refused.
+  if (!v && i >= 0 && !Eigene_Verwerfung(*y, anders) &&
+      !(4.0 * Profil_Passung(Satzwerte(x, anders)) < Profil_Passung(Satzwerte(*y, anders)))) {
+    // (a comparison with NaN, where a record has no equation of those values, is false)
+    const int ix = x.data_file ? kDateiWert[i] : i, iy = y->data_file ? kDateiWert[i] : i;
+    v = Verwerfung{
+        ix, kDateiWert[i], x.roh[ix],
+        "where " + y->path + " record " + std::to_string(y->record) + " holds " + Zahl(y->roh[iy])};
   }
   g_verdicts[key] = v;
   return v;

@@ -329,6 +329,17 @@ double Abweichung(const Beziehung& b, const double* w, int v, double x) {
   return b.links(kopie) - b.rechts(kopie);
 }
 
+// Whether a side of the relation moves with value v where the record stands (a value that
+// a max() passes over does not take part); each side on its own scale and by a step of at
+// least 1e-6 of the unit, so that a value off by its exponent still counts where it is
+// tiny against the other side or the terms beside it.
+bool Bewegt(const Beziehung& b, const double* w, int v) {
+  double kopie[kProfilDataWerte];
+  std::memcpy(kopie, w, sizeof kopie);
+  kopie[v] += 1e-6 * std::max(std::fabs(w[v]), 1.0);
+  return b.links(kopie) != b.links(w) || b.rechts(kopie) != b.rechts(w);
+}
+
 // How far the relation may miss: twice what the rounding of its values can move left less
 // right (their sensitivities by a small step each), and kModell of its size.
 double Toleranz(const Beziehung& b, const double* w) {
@@ -360,7 +371,8 @@ bool Haelt(const Beziehung& b, const double* w) {
 
 // The value of v that makes left and right side meet (the bound of a bound), nearest the
 // value the record holds; NaN when none is found. Left less right is scanned over the
-// values +-1e-12 .. 1e14 (four steps a decade) and bisected where it changes sign; a sign
+// values +-1e-12 .. 1e14 (four steps a decade) and bisected where its sign changes (to or
+// from 0 too, where a relation holds over a stretch: the stretch's end is taken); a sign
 // change at a pole (a divisor through 0) is passed over.
 double Loese(const Beziehung& b, const double* w, int v) {
   double stellen[2 * 105 + 1];
@@ -368,22 +380,22 @@ double Loese(const Beziehung& b, const double* w, int v) {
   for (int k = 56; k >= -48; --k) stellen[n++] = -std::pow(10.0, k / 4.0);
   stellen[n++] = 0.0;
   for (int k = -48; k <= 56; ++k) stellen[n++] = std::pow(10.0, k / 4.0);
+  auto vorzeichen = [&](double x) {
+    const double g = Abweichung(b, w, v, x);
+    return std::isfinite(g) ? (g > 0.0) - (g < 0.0) : 2;
+  };
   double best = NAN;
-  double g_vor = Abweichung(b, w, v, stellen[0]);
+  int s_vor = vorzeichen(stellen[0]);
   for (int i = 1; i < n; ++i) {
-    const double g = Abweichung(b, w, v, stellen[i]);
-    if (std::isfinite(g_vor) && std::isfinite(g) && (g_vor < 0.0) != (g < 0.0)) {
-      double lo = stellen[i - 1], hi = stellen[i], g_lo = g_vor;
-      for (int k = 0; k < 200 && lo != hi; ++k) {
+    const int s_hier = vorzeichen(stellen[i]);
+    if (s_vor != s_hier && s_vor != 2 && s_hier != 2) {
+      double lo = stellen[i - 1], hi = stellen[i];
+      for (int k = 0; k < 200; ++k) {
         const double mid = 0.5 * (lo + hi);
         if (mid == lo || mid == hi) break;
-        const double g_mid = Abweichung(b, w, v, mid);
-        if ((g_mid < 0.0) == (g_lo < 0.0))
-          lo = mid, g_lo = g_mid;
-        else
-          hi = mid;
+        (vorzeichen(mid) == s_vor ? lo : hi) = mid;
       }
-      const double x = 0.5 * (lo + hi);
+      double x = s_vor == 0 ? lo : s_hier == 0 ? hi : 0.5 * (lo + hi);
       double kopie[kProfilDataWerte];
       std::memcpy(kopie, w, sizeof kopie);
       kopie[v] = x;
@@ -391,7 +403,7 @@ double Loese(const Beziehung& b, const double* w, int v) {
       const bool wurzel = std::fabs(l - r) <= 1e-6 * (std::fabs(l) + std::fabs(r)) + 1e-300;
       if (wurzel && (std::isnan(best) || std::fabs(x - w[v]) < std::fabs(best - w[v]))) best = x;
     }
-    g_vor = g;
+    s_vor = s_hier;
   }
   return best;
 }
@@ -407,19 +419,21 @@ Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s) {
     if (!Gilt_Fuer(b, s)) continue;
     gescheitert[i] = !Haelt(b, s.w);
     irgendeine |= gescheitert[i];
-    // A relation held within a width cannot vouch for a value within that width.
-    if (!gescheitert[i] && b.breite > 0.0) continue;
+    // A bound, or a relation held within a width, does not vouch for a value within it.
+    if (!gescheitert[i] && (b.breite > 0.0 || b.art != kGleich)) continue;
     for (int v : b.werte) {
       if (v < 0) break;
-      ++(gescheitert[i] ? fehlt : haelt)[v];
+      if (Bewegt(b, s.w, v)) ++(gescheitert[i] ? fehlt : haelt)[v];
     }
   }
   Profil_Befund befund;
   if (!irgendeine) return befund;
   for (int v = 0; v < kProfilDataWerte; ++v) {
     if (fehlt[v] == 0) continue;
-    if (befund.wert < 0 || fehlt[v] > fehlt[befund.wert] ||
-        (fehlt[v] == fehlt[befund.wert] && haelt[v] < haelt[befund.wert]))
+    const int w = befund.wert;
+    if (w < 0 || (s.anders[v] && !s.anders[w]) ||
+        (s.anders[v] == s.anders[w] &&
+         (fehlt[v] > fehlt[w] || (fehlt[v] == fehlt[w] && haelt[v] < haelt[w]))))
       befund.wert = v;
   }
   befund.soll = NAN;
@@ -436,4 +450,21 @@ Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s) {
     if (!std::isnan(befund.soll)) break;
   }
   return befund;
+}
+
+double Profil_Passung(const Profil_Satzwerte& s) {
+  double passung = NAN;
+  for (const Beziehung& b : kBeziehungen) {
+    if (b.art != kGleich || b.breite > 0.0 || !Gilt_Fuer(b, s)) continue;
+    bool betroffen = false;
+    for (int v : b.werte) {
+      if (v < 0) break;
+      betroffen |= s.anders[v] && Bewegt(b, s.w, v);
+    }
+    const double tol = Toleranz(b, s.w);
+    if (!betroffen || !(tol > 0.0)) continue;
+    const double miss = std::fabs(b.links(s.w) - b.rechts(s.w)) / tol;
+    passung = std::isnan(passung) ? miss : std::max(passung, miss);
+  }
+  return passung;
 }

@@ -19,6 +19,9 @@ struct Profil_Satzwerte {
   int geneigt = -1;  // sloped inner flange or web faces: 1, none: 0, not known: -1
   double w[kProfilDataWerte] = {};
   bool da[kProfilDataWerte] = {};  // the table holds the value
+  // The other table's record of the profile holds the value otherwise: where failing
+  // relations cannot tell which of their values is off, it is one of these.
+  bool anders[kProfilDataWerte] = {};
 };
 
 // The outcome: the value found at fault and what the relation it fails gives for it.
@@ -32,8 +35,17 @@ struct Profil_Befund {
 };
 
 // Checks every relation that holds for the record's shape and the values the table holds.
-// When some fail, the value at fault is the one most of the failing relations share; of
-// those, the one that the fewest relations holding within the rounding vouch for, then the
-// first in the record (a relation of two values alone cannot tell which of them is off).
-// soll is what the first failing relation of it gives for it.
+// When some fail, the value at fault is one of theirs: one the other table holds otherwise
+// (anders) if there is one; of those, the one most of the failing relations share; then the
+// one that the fewest holding equations vouch for (a bound or a relation held within a
+// width vouches for nothing); then the first in the record (a relation of two values alone
+// cannot tell which of them is off). A relation counts for the values it moves with where
+// the record stands (not for tw in max(tw, tf) when tf is larger). soll is what the first
+// failing relation of the value gives for it.
 Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s);
+
+// How closely the record keeps the equations of the values marked in s.anders, that move
+// with them: the largest miss of one of them over what it may miss (0 exact, up to 1 for a
+// record that passes); NaN when no such equation holds for the record. Of two records of
+// one profile that pass and disagree, the one that fits clearly worse is the damaged one.
+double Profil_Passung(const Profil_Satzwerte& s);

@@ -188,6 +188,20 @@ TEST_F(ProfilBeziehungen, ValueBeyondABoundNamesTheBound) {
   EXPECT_STREQ(b.beziehung, "Iw <= (I1 + I2) max(tw, tf)^2/3");
 }
 
+// The shear centre of a doubly symmetric I lies at its centroid: a y_M of 0.5 cm (or of a
+// denormal's 1e-39) is named with the 0 it must be.
+TEST_F(ProfilBeziehungen, ValueThatMustBeZeroIsNamedWithZero) {
+  for (double y_m : {0.5, 1e-39}) {
+    Profil_Satzwerte s = Record(true, "HE220B");
+    s.w[32] = y_m;
+    const Profil_Befund b = Pruefe_Profil_Beziehungen(s);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b.wert, 32);
+    EXPECT_EQ(b.soll, 0.0);
+    EXPECT_STREQ(b.beziehung, "yM = 0");
+  }
+}
+
 // A "PROFIL" record does not say whether its flanges are sloped: the area of an I is then
 // held within 5 %, and a toe radius of an IPN, which only the area sees, may move within
 // it. The other table's value is what pins it (ProfilTest.TablesThatDisagreeRefuseTheProfile).

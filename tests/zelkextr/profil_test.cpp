@@ -521,20 +521,6 @@ TEST_F(ProfilTest, ImplausibleSectionValuesAreRefusedInBothTables) {
   }
 }
 
-// The record of the profile data file that holds the name (numbered from 1); 0 when none.
-long Data_Record(const std::string& path, const std::string& name) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 0;
-  ProfilData_Struct p{};
-  long record = 0;
-  for (long i = 1; record == 0 && Read_ProfilData_Record(f, &p) == 1; ++i)
-    if (p.name && name == p.name) record = i;
-  std::free(p.name);
-  std::free(p.alt_name);
-  std::fclose(f);
-  return record;
-}
-
 // A record damaged in one table is refused for its own values, and the other table's record
 // of the profile, which then disagrees with it, stays in use: the exponent byte of HE220B's
 // I1 (0x45 -> 0x0E: 8091.04 becomes 6.2e-30 cm4, whose deflections the beam printed as
