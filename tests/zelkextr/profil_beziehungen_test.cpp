@@ -202,6 +202,32 @@ TEST_F(ProfilBeziehungen, ValueThatMustBeZeroIsNamedWithZero) {
   }
 }
 
+// W_t = I_t/t_max alone ties the torsion modulus to the torsion constant of an I: when one
+// is off, the record cannot tell which, and names the first (I_t). The other table, which
+// holds W_t otherwise, tells it. The fit of the record's equations of a disputed value
+// tells which of two passing records is off: near 0 for the shipped one, more for one
+// moved; none for a value in no equation.
+TEST_F(ProfilBeziehungen, TheOtherTableTellsWhichOfTwoValuesIsOff) {
+  Profil_Satzwerte s = Record(true, "HE220B");
+  s.w[31] *= 1.01;  // W_t
+  EXPECT_EQ(Pruefe_Profil_Beziehungen(s).wert, 24);
+  s.anders[31] = true;
+  const Profil_Befund b = Pruefe_Profil_Beziehungen(s);
+  EXPECT_EQ(b.wert, 31);
+  EXPECT_NEAR(b.soll, 47.855, 1e-3);
+  EXPECT_STREQ(b.beziehung, "Wt = It/max(tw, tf)");
+
+  Profil_Satzwerte shipped = Record(true, "HE220B"), moved = shipped;
+  moved.w[6] *= 1.0 + 1.2e-5;  // z_c: within what its equations allow, beyond the tables'
+  EXPECT_FALSE(Pruefe_Profil_Beziehungen(moved));
+  shipped.anders[6] = moved.anders[6] = true;
+  EXPECT_LT(Profil_Passung(shipped), 0.01);
+  EXPECT_GT(Profil_Passung(moved), 0.1);
+  Profil_Satzwerte tee = Record(true, "T100");
+  tee.anders[25] = true;  // I_w of a tee: bounded, in no equation
+  EXPECT_TRUE(std::isnan(Profil_Passung(tee)));
+}
+
 // A "PROFIL" record does not say whether its flanges are sloped: the area of an I is then
 // held within 5 %, and a toe radius of an IPN, which only the area sees, may move within
 // it. The other table's value is what pins it (ProfilTest.TablesThatDisagreeRefuseTheProfile).

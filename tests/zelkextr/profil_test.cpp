@@ -625,6 +625,31 @@ TEST_F(ProfilTest, TablesThatDisagreeRefuseTheProfile) {
                 std::to_string(he1000b) + "); the profile is not used\n");
 }
 
+// A disagreement that both records pass on their own, by a byte of a mantissa: z_c of HE220B
+// as 11.000134 in "PROFIL" against 11 in "ProfilData.bin", where z_c = h/2 = 11. The record
+// that keeps its equations of the value worse is the damaged one; the other stays in use.
+TEST_F(ProfilTest, SlightDisagreementIsLaidOnTheRecordThatFitsWorse) {
+  const std::string data = Own_Data_Folder();
+  float werte[kProfilWerte];
+  char code[5];
+  const int record = Read_PROFIL("HE220B", werte, code);
+  ASSERT_GT(record, 0);
+  std::string table = Read_File(data + "/PROFIL");
+  const float zc = 11.000134f;
+  std::memcpy(&table[static_cast<size_t>(record - 1) * kProfilSatz + 16 + 4 * 6], &zc, 4);
+  Write_File(data + "/PROFIL", table);
+  Reset_Profil_State();
+  testing::internal::CaptureStderr();
+  EXPECT_NE(Find_Profil("HE220B"), nullptr);
+  EXPECT_EQ(Read_PROFIL("HE220B", werte, code), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varbx: profile table " + data +
+                "/PROFIL: profile HE220B has section value 6 (zc cm) = 11.0001, where " + data +
+                "/ProfilData.bin record " +
+                std::to_string(Data_Record(data + "/ProfilData.bin", "HE220B")) +
+                " holds 11 (record " + std::to_string(record) + "); the profile is not used\n");
+}
+
 TEST_F(ProfilTest, MissingFilesGiveNothing) {
   setenv("DATA", (dir_ + "/leer").c_str(), 1);
   float werte[kProfilWerte];
