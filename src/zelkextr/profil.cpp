@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -405,46 +406,77 @@ std::string Order_Damage(long record, const std::string& previous, const std::st
          std::to_string(record - 1);
 }
 
-// Opens a profile table to be checked as a whole: when reported is given (a lookup) as
-// Open_Profile_Table does, else without a word. Its record count, and in *damage why it
-// does not hold whole records (empty when it does).
-std::FILE* Open_Table(const std::string& path, bool* reported, int record_size, long* count,
-                      std::string* damage) {
+// A profile table read whole: its bytes, a stream over them for the searches (which seek
+// record by record without asking the system) and its record count.
+struct Tabelle {
+  std::string bytes;
+  std::FILE* f = nullptr;
+  long count = 0;
+  Tabelle() = default;
+  Tabelle(const Tabelle&) = delete;
+  Tabelle& operator=(const Tabelle&) = delete;
+  ~Tabelle() {
+    if (f) std::fclose(f);
+  }
+};
+
+// Opens and reads a profile table to be checked as a whole: when reported is given (a
+// lookup) as Open_Profile_Table does, else without a word. False when it cannot be opened;
+// else *damage says why it does not hold whole records (empty when it does).
+bool Open_Table(const std::string& path, bool* reported, int record_size, Tabelle* t,
+                std::string* damage) {
   std::string refused;
   std::FILE* f =
       reported ? Open_Profile_Table(path, reported) : Open_Regular_File(path, &refused, 16u << 20);
-  if (!f) return nullptr;
+  if (!f) return false;
   const long size = File_Size(f);
-  *count = size > 0 ? size / record_size : 0;
   *damage = Whole_Records(size, record_size);
-  return f;
-}
-
-// The table checked: f when nothing is damaged; else null, the table closed and the damage
-// reported once when reported is given.
-std::FILE* Checked_Table(std::FILE* f, const std::string& path, bool* reported,
-                         const std::string& damage) {
-  if (damage.empty()) return f;
+  if (size > 0) {
+    t->bytes.resize(static_cast<size_t>(size));
+    if (std::fseek(f, 0, SEEK_SET) != 0 ||
+        std::fread(t->bytes.data(), 1, t->bytes.size(), f) != t->bytes.size())
+      *damage = "it cannot be read";
+  }
   std::fclose(f);
-  if (reported) Report_Damaged(reported, path, damage);
-  return nullptr;
+  t->count = size > 0 ? size / record_size : 0;
+  if (damage->empty()) t->f = fmemopen(t->bytes.data(), t->bytes.size(), "r");
+  if (damage->empty() && !t->f) *damage = "it cannot be read";
+  return true;
 }
 
-// "ProfilData.bin" at path, opened and checked as a whole: whole records whose names fit
-// their field and are text. The open file and its record count, or null. A damaged table
-// is reported once when reported is given (a lookup); the search of the other table's
-// record of a profile says nothing (the table is reported when it is looked up itself).
-std::FILE* Open_ProfilData(const std::string& path, bool* reported, long* count) {
+// Verdicts on whole tables by path (empty: whole and sound): a table is checked once per run.
+std::map<std::string, std::string> g_table_verdicts;
+
+// Whether the table was checked before in this run: then *damage says what was found, when
+// the file's size found nothing.
+bool Known_Table(const std::string& path, std::string* damage) {
+  const auto it = g_table_verdicts.find(path);
+  if (it == g_table_verdicts.end()) return false;
+  if (damage->empty()) *damage = it->second;
+  return true;
+}
+
+// Whether the table read is sound; else the damage is reported once when reported is given.
+bool Checked_Table(const std::string& path, bool* reported, const std::string& damage) {
+  if (damage.empty()) return true;
+  if (reported) Report_Damaged(reported, path, damage);
+  return false;
+}
+
+// "ProfilData.bin" at path, read into t and checked as a whole (once per run): whole records
+// whose names fit their field, are text and keep the order. False when it cannot be opened
+// or is damaged. A damaged table is reported once when reported is given (a lookup); the
+// search of the other table's record of a profile says nothing (the table is reported when
+// it is looked up itself).
+bool Open_ProfilData(const std::string& path, bool* reported, Tabelle* t) {
   std::string damage;
-  std::FILE* f = Open_Table(path, reported, kProfilDataSatz, count, &damage);
-  if (!f) return nullptr;
+  if (!Open_Table(path, reported, kProfilDataSatz, t, &damage)) return false;
+  if (Known_Table(path, &damage)) return Checked_Table(path, reported, damage);
   std::string previous;  // the name of the record before
-  for (long i = 0; damage.empty() && i < *count; ++i) {
-    unsigned char head[5 + kProfilDataNamen];
-    if (std::fseek(f, i * kProfilDataSatz, SEEK_SET) != 0 ||
-        std::fread(head, 1, sizeof head, f) != sizeof head) {
-      damage = "record " + std::to_string(i + 1) + " cannot be read";
-    } else if (const std::string names = Name_Damage(head); !names.empty()) {
+  for (long i = 0; damage.empty() && i < t->count; ++i) {
+    const auto* head =
+        reinterpret_cast<const unsigned char*>(t->bytes.data() + i * kProfilDataSatz);
+    if (const std::string names = Name_Damage(head); !names.empty()) {
       damage = "record " + std::to_string(i + 1) + ": " + names;
     } else {
       std::string name;
@@ -454,7 +486,8 @@ std::FILE* Open_ProfilData(const std::string& path, bool* reported, long* count)
       previous = name;
     }
   }
-  return Checked_Table(f, path, reported, damage);
+  g_table_verdicts[path] = damage;
+  return Checked_Table(path, reported, damage);
 }
 
 // Searches an open, checked "ProfilData.bin" of count records for the name, then for the
@@ -487,22 +520,20 @@ long Search_ProfilData(std::FILE* f, long count, const char* name, ProfilData_St
   return found ? record : -1;
 }
 
-// "PROFIL" at path, opened and checked as a whole: whole records, at most 1000000, whose
-// name fields hold a name and whose class codes are text: one damaged record refuses the
-// table, whichever profile is searched. Reported as Open_ProfilData does.
-std::FILE* Open_PROFIL(const std::string& path, bool* reported, long* count) {
+// "PROFIL" at path, read into t and checked as a whole (once per run): whole records, at
+// most 1000000, whose name fields hold a name, in order, and whose class codes are text: one
+// damaged record refuses the table, whichever profile is searched. False and reported as
+// Open_ProfilData does.
+bool Open_PROFIL(const std::string& path, bool* reported, Tabelle* t) {
   std::string damage;
-  std::FILE* f = Open_Table(path, reported, kProfilSatz, count, &damage);
-  if (!f) return nullptr;
-  if (damage.empty() && *count > 1000000) damage = "more than 1000000 records";
-  std::rewind(f);
+  if (!Open_Table(path, reported, kProfilSatz, t, &damage)) return false;
+  if (Known_Table(path, &damage)) return Checked_Table(path, reported, damage);
+  if (damage.empty() && t->count > 1000000) damage = "more than 1000000 records";
   std::string previous;  // the name of the record before
-  for (long i = 0; damage.empty() && i < *count; ++i) {
-    char rec[kProfilSatz];
+  for (long i = 0; damage.empty() && i < t->count; ++i) {
+    const char* rec = t->bytes.data() + i * kProfilSatz;
     std::string what;
-    if (std::fread(rec, 1, sizeof rec, f) != sizeof rec) {
-      damage = "record " + std::to_string(i + 1) + " cannot be read";
-    } else if (what = PROFIL_Name_Damage(std::string_view(rec, 16)); !what.empty()) {
+    if (what = PROFIL_Name_Damage(std::string_view(rec, 16)); !what.empty()) {
       damage = "record " + std::to_string(i + 1) + ": " + what;
     } else if (what = PROFIL_Code_Damage(std::string_view(rec + 156, 4)); !what.empty()) {
       damage = "record " + std::to_string(i + 1) + ": " + what;
@@ -513,7 +544,8 @@ std::FILE* Open_PROFIL(const std::string& path, bool* reported, long* count) {
       previous = name;
     }
   }
-  return Checked_Table(f, path, reported, damage);
+  g_table_verdicts[path] = damage;
+  return Checked_Table(path, reported, damage);
 }
 
 // A record a lookup found, in one of the two tables.
@@ -610,25 +642,21 @@ std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x, const bool* anders) {
 std::optional<Satz> Gegenstueck(const Satz& x) {
   const char* data = KRVGetEnv_("DATA");
   if (!data || x.name.empty()) return std::nullopt;
-  long count = 0;
   std::optional<Satz> y;
+  Tabelle t;
   if (x.data_file) {
     const std::string path = Host_Path_Format("%s\\PROFIL", data);
-    std::FILE* f = Open_PROFIL(path, nullptr, &count);
-    if (!f) return std::nullopt;
+    if (!Open_PROFIL(path, nullptr, &t)) return std::nullopt;
     float werte[kProfilWerte];
     char code[5];
-    const int record = Search_PROFIL(x.name.c_str(), f, static_cast<int>(count), werte, code);
-    std::fclose(f);
+    const int record = Search_PROFIL(x.name.c_str(), t.f, static_cast<int>(t.count), werte, code);
     if (record > 0) y = Satz_Aus_Tabelle(path, record, x.name.c_str(), x.form, werte);
     return y;
   }
   const std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
-  std::FILE* f = Open_ProfilData(path, nullptr, &count);
-  if (!f) return std::nullopt;
+  if (!Open_ProfilData(path, nullptr, &t)) return std::nullopt;
   ProfilData_Struct p{};
-  const long record = Search_ProfilData(f, count, x.name.c_str(), &p);
-  std::fclose(f);
+  const long record = Search_ProfilData(t.f, t.count, x.name.c_str(), &p);
   if (record >= 0) y = Satz_Aus_Data(path, record + 1, x.name.c_str(), p);
   Free_Names(&p);
   return y;
@@ -694,13 +722,11 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   const char* data = KRVGetEnv_("DATA");
   if (!name || !data) return nullptr;
   const std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
-  long count = 0;
-  std::FILE* f = Open_ProfilData(path, &g_reported_data, &count);
-  if (!f) return nullptr;
+  Tabelle t;
+  if (!Open_ProfilData(path, &g_reported_data, &t)) return nullptr;
   auto* p = static_cast<ProfilData_Struct*>(
       Dbg_Calloc(__FILE__, __LINE__, __func__, 1, sizeof(ProfilData_Struct)));
-  const long record = Search_ProfilData(f, count, name, p);
-  std::fclose(f);
+  const long record = Search_ProfilData(t.f, t.count, name, p);
   std::optional<Verwerfung> refused;
   if (record >= 0) refused = Verwerfung_Von(Satz_Aus_Data(path, record + 1, name, *p));
   if (record < 0 || refused) {
@@ -806,11 +832,9 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   const char* data = KRVGetEnv_("DATA");
   if (!data) return 0;
   const std::string path = Host_Path_Format("%s\\PROFIL", data);
-  long count = 0;
-  std::FILE* f = Open_PROFIL(path, &g_reported_table, &count);
-  if (!f) return 0;
-  const int result = Search_PROFIL(name, f, static_cast<int>(count), werte, code);
-  std::fclose(f);
+  Tabelle t;
+  if (!Open_PROFIL(path, &g_reported_table, &t)) return 0;
+  const int result = Search_PROFIL(name, t.f, static_cast<int>(t.count), werte, code);
   if (result <= 0) return result;
   // The shape by the name: the profile manager's letter would read "ProfilData.bin".
   const char form = Form_Von_Art(Profil_Art_Des_Namens(name));
@@ -899,6 +923,7 @@ int Profil_Verworfen(const char* name) {
 }
 
 void Reset_Profil_State() {
+  g_table_verdicts.clear();
   g_verdicts.clear();
   g_refused_records.clear();
   g_refused_names.clear();
