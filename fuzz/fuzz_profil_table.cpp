@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       size_t end = record;
       while (end < record + 16 && data[end] != 0 && data[end] != ' ') ++end;
       for (size_t i = record; i < record + 16; ++i)
-        damaged_name |= (data[i] != 0 && control(data[i])) ||
-                        (i > end && data[i] != 0 && data[i] != ' ');
+        damaged_name |=
+            (data[i] != 0 && control(data[i])) || (i > end && data[i] != 0 && data[i] != ' ');
       for (size_t i = record + 156; i < record + 160; ++i) damaged_name |= control(data[i]);
       const std::string name(reinterpret_cast<const char*>(data + record), end - record);
       damaged_name |= record > 0 && !(previous < name);
