@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +20,7 @@
 #include "platform/path.h"
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
+#include "zelkextr/profil_beziehungen.h"
 
 int Profil_Trace_Switch = 0;
 
@@ -142,6 +146,30 @@ char Form_Von_Art(int art) {
   }
 }
 
+// Profile kind from the first letters of the name, as the names of the tables read.
+int Profil_Art_Des_Namens(const char* name) {
+  const int first = Upper(name[0]), second = first ? Upper(name[1]) : 0;
+  switch (first) {
+    case '1':
+    case 'T':
+    case 0xAB: return 2;
+    case 'C':
+    case 'U': return 3;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W': return 1;
+    case 'F': return 11;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'Z': return 6;
+    default: return 0;
+  }
+}
+
 // Why a section value of a profile of the shape letter cannot be what the file says; empty
 // when it can. Shapes with walls (I, U, T, L, hollow, tube) have wall and flange
 // thicknesses; rolled I, U, T and L sections have a root radius (EN 10365).
@@ -184,15 +212,30 @@ std::string Upper_Name(const char* name) {
   return upper;
 }
 
-// Reports a refused record once per run.
-void Report_Bad_Profile(const std::string& path, const char* name, long record, int index, int wert,
-                        float value, const std::string& why) {
+// Why a record found is not used: the value at fault, in its table's numbering.
+struct Verwerfung {
+  int index = -1;      // place in its table
+  int wert = -1;       // place in "ProfilData.bin"; -1 for the values only "PROFIL" has
+  float value = 0.0f;  // as the table holds it
+  std::string why;     // "not above 0", "not the 8091.04 that Iy = I1 gives", ...
+};
+
+// A number as a message shows it: six significant digits.
+std::string Zahl(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// Reports a refused record once per run; every name it was asked by counts as refused.
+void Report_Bad_Profile(const std::string& path, const char* name, long record,
+                        const Verwerfung& v) {
   g_refused_names.insert(Upper_Name(name));
   if (!g_refused_records.insert(path + "|" + std::to_string(record)).second) return;
-  char text[400];
-  std::snprintf(text, sizeof text, "profile %s has section value %d (%s) = %g, %s (record %ld)",
-                Shown_Bytes(name).c_str(), index, wert >= 0 ? kSpalten[wert].zeichen : "not used",
-                static_cast<double>(value), why.c_str(), record);
+  const std::string text =
+      "profile " + Shown_Bytes(name) + " has section value " + std::to_string(v.index) + " (" +
+      (v.wert >= 0 ? kSpalten[v.wert].zeichen : "not used") + ") = " + Zahl(v.value) + ", " +
+      v.why + " (record " + std::to_string(record) + ")";
   Say_Profile_Table(path, text, "the profile is not used", false);
 }
 
@@ -268,19 +311,41 @@ std::string Name_Damage(const unsigned char* rec) {
   return std::string();
 }
 
+// What pads the name field of a "PROFIL" record behind the name.
+constexpr std::string_view kPadding(" \0", 2);
+
+// The name in the name field of a "PROFIL" record: up to its first blank or NUL byte.
+std::string_view PROFIL_Name(std::string_view field) {
+  return field.substr(0, field.find_first_of(kPadding));
+}
+
 // Why the name field of a "PROFIL" record (its first 16 bytes) is no name; empty when it is.
-// The name ends at its first blank or NUL byte and blanks pad the field; a control byte
-// anywhere in it is damage: in the name it made the profile unfindable (the steel check
-// then said only "nicht bestimmbar"), behind it the name is no longer what the table holds.
+// The name ends at its first blank or NUL byte, and only blanks and NUL bytes pad the field
+// behind it. A control byte anywhere in it is damage: in the name it made the profile
+// unfindable (the steel check then said only "nicht bestimmbar"), behind it the name is no
+// longer what the table holds. So is text behind the name's end: "L100X10" NUL "X12" was
+// found as L100X10 and answered with the values of L 100x100x12.
 std::string PROFIL_Name_Damage(std::string_view field) {
+  const std::string_view shown = field.substr(0, field.find_last_not_of(kPadding) + 1);
   for (size_t i = 0; i < field.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(field[i]);
     if (b == 0 || (b >= 0x20 && b != 0x7F)) continue;
-    const std::string_view name =
-        field.substr(0, field.find_last_not_of(std::string_view(" \0", 2)) + 1);
-    return "its name \"" + Shown_Bytes(name) +
+    return "its name \"" + Shown_Bytes(shown) +
            "\": " + Find_Control_Byte_In_Line(field.substr(i, 1)).what;
   }
+  const size_t end = field.find_first_of(kPadding);
+  if (end == std::string_view::npos || end >= shown.size()) return std::string();
+  const size_t more = field.find_first_not_of(kPadding, end);
+  return "its name field \"" + Shown_Bytes(shown) + "\": \"" + Shown_Bytes(shown.substr(more)) +
+         "\" follows the " + (field[end] == '\0' ? "NUL byte" : "blank") + " that ends the name";
+}
+
+// Why the class code of a "PROFIL" record (its last 4 bytes) is no text; empty when it is.
+// The code is four characters, blanks pad it (the shipped table writes "T   "); a NUL byte
+// would cut it and a control byte is no text.
+std::string PROFIL_Code_Damage(std::string_view code) {
+  if (const Control_Byte control = Find_Control_Byte_In_Line(code))
+    return "its class code \"" + Shown_Bytes(code) + "\": " + control.what;
   return std::string();
 }
 
@@ -327,32 +392,107 @@ int Profil_Table_Exists() {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
 }
 
-ProfilData_Struct* Read_ProfilData(const char* name) {
-  const char* data = KRVGetEnv_("DATA");
-  if (!name || !data) return nullptr;
-  std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
-  std::FILE* f = Open_Profile_Table(path, &g_reported_data);
-  if (!f) return nullptr;
-  long size = File_Size(f);
-  const long count = size > 0 ? size / kProfilDataSatz : 0;
-  // A file of whole records whose names all fit their field and are text; anything else is
-  // refused.
-  std::string damage = Whole_Records(size, kProfilDataSatz);
-  for (long i = 0; damage.empty() && i < count; ++i) {
-    unsigned char head[5 + kProfilDataNamen];
-    if (std::fseek(f, i * kProfilDataSatz, SEEK_SET) != 0 ||
-        std::fread(head, 1, sizeof head, f) != sizeof head)
-      damage = "record " + std::to_string(i + 1) + " cannot be read";
-    else if (const std::string names = Name_Damage(head); !names.empty())
+namespace {
+
+// Why the name of a record breaks the order of the table's names, which the search bisects:
+// each name after the one before (order < 0 compares them); empty when it does not. A name
+// cut short by a damaged byte ("HEB1000" read as "HEB100") sorts before its neighbour or
+// meets another profile's name.
+std::string Order_Damage(long record, const std::string& previous, const std::string& name,
+                         int order) {
+  if (record == 1 || order < 0) return std::string();
+  return "record " + std::to_string(record) + ": its name \"" + Shown_Bytes(name) +
+         "\" does not sort after \"" + Shown_Bytes(previous) + "\" of record " +
+         std::to_string(record - 1);
+}
+
+// A profile table read whole: its bytes, a stream over them for the searches (which seek
+// record by record without asking the system) and its record count.
+struct Tabelle {
+  std::string bytes;
+  std::FILE* f = nullptr;
+  long count = 0;
+  Tabelle() = default;
+  Tabelle(const Tabelle&) = delete;
+  Tabelle& operator=(const Tabelle&) = delete;
+  ~Tabelle() {
+    if (f) std::fclose(f);
+  }
+};
+
+// Opens and reads a profile table to be checked as a whole: when reported is given (a
+// lookup) as Open_Profile_Table does, else without a word. False when it cannot be opened;
+// else *damage says why it does not hold whole records (empty when it does).
+bool Open_Table(const std::string& path, bool* reported, int record_size, Tabelle* t,
+                std::string* damage) {
+  std::string refused;
+  std::FILE* f =
+      reported ? Open_Profile_Table(path, reported) : Open_Regular_File(path, &refused, 16u << 20);
+  if (!f) return false;
+  const long size = File_Size(f);
+  *damage = Whole_Records(size, record_size);
+  if (size > 0) {
+    t->bytes.resize(static_cast<size_t>(size));
+    if (std::fseek(f, 0, SEEK_SET) != 0 ||
+        std::fread(t->bytes.data(), 1, t->bytes.size(), f) != t->bytes.size())
+      *damage = "it cannot be read";
+  }
+  std::fclose(f);
+  t->count = size > 0 ? size / record_size : 0;
+  if (damage->empty()) t->f = fmemopen(t->bytes.data(), t->bytes.size(), "r");
+  if (damage->empty() && !t->f) *damage = "it cannot be read";
+  return true;
+}
+
+// Verdicts on whole tables by path (empty: whole and sound): a table is checked once per run.
+std::map<std::string, std::string> g_table_verdicts;
+
+// Whether the table was checked before in this run: then *damage says what was found, when
+// the file's size found nothing.
+bool Known_Table(const std::string& path, std::string* damage) {
+  const auto it = g_table_verdicts.find(path);
+  if (it == g_table_verdicts.end()) return false;
+  if (damage->empty()) *damage = it->second;
+  return true;
+}
+
+// Whether the table read is sound; else the damage is reported once when reported is given.
+bool Checked_Table(const std::string& path, bool* reported, const std::string& damage) {
+  if (damage.empty()) return true;
+  if (reported) Report_Damaged(reported, path, damage);
+  return false;
+}
+
+// "ProfilData.bin" at path, read into t and checked as a whole (once per run): whole records
+// whose names fit their field, are text and keep the order. False when it cannot be opened
+// or is damaged. A damaged table is reported once when reported is given (a lookup); the
+// search of the other table's record of a profile says nothing (the table is reported when
+// it is looked up itself).
+bool Open_ProfilData(const std::string& path, bool* reported, Tabelle* t) {
+  std::string damage;
+  if (!Open_Table(path, reported, kProfilDataSatz, t, &damage)) return false;
+  if (Known_Table(path, &damage)) return Checked_Table(path, reported, damage);
+  std::string previous;  // the name of the record before
+  for (long i = 0; damage.empty() && i < t->count; ++i) {
+    const auto* head =
+        reinterpret_cast<const unsigned char*>(t->bytes.data() + i * kProfilDataSatz);
+    if (const std::string names = Name_Damage(head); !names.empty()) {
       damage = "record " + std::to_string(i + 1) + ": " + names;
+    } else {
+      std::string name;
+      for (int k = 0; k < head[1]; ++k)
+        name.push_back(static_cast<char>(Rotate_Byte(head[0] & 0x0f, head[5 + k])));
+      damage = Order_Damage(i + 1, previous, name, Compare_Names(previous.c_str(), name.c_str()));
+      previous = name;
+    }
   }
-  if (!damage.empty()) {
-    std::fclose(f);
-    Report_Damaged(&g_reported_data, path, damage);
-    return nullptr;
-  }
-  auto* p = static_cast<ProfilData_Struct*>(
-      Dbg_Calloc(__FILE__, __LINE__, __func__, 1, sizeof(ProfilData_Struct)));
+  g_table_verdicts[path] = damage;
+  return Checked_Table(path, reported, damage);
+}
+
+// Searches an open, checked "ProfilData.bin" of count records for the name, then for the
+// alternative name: the record's index (from 0) with p holding it, or -1.
+long Search_ProfilData(std::FILE* f, long count, const char* name, ProfilData_Struct* p) {
   long record = 0;  // the record read last
   auto read = [&](long i) {
     record = i;
@@ -377,15 +517,220 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   }
   // Alternative names are not sorted: a linear pass.
   for (long i = 0; !found && i < count; ++i) found = read(i) && Same_Name(p->alt_name, name);
-  std::fclose(f);
-  if (!found) {
-    Free_ProfilData(p);
-    return nullptr;
+  return found ? record : -1;
+}
+
+// "PROFIL" at path, read into t and checked as a whole (once per run): whole records, at
+// most 1000000, whose name fields hold a name, in order, and whose class codes are text: one
+// damaged record refuses the table, whichever profile is searched. False and reported as
+// Open_ProfilData does.
+bool Open_PROFIL(const std::string& path, bool* reported, Tabelle* t) {
+  std::string damage;
+  if (!Open_Table(path, reported, kProfilSatz, t, &damage)) return false;
+  if (Known_Table(path, &damage)) return Checked_Table(path, reported, damage);
+  if (damage.empty() && t->count > 1000000) damage = "more than 1000000 records";
+  std::string previous;  // the name of the record before
+  for (long i = 0; damage.empty() && i < t->count; ++i) {
+    const char* rec = t->bytes.data() + i * kProfilSatz;
+    std::string what;
+    if (what = PROFIL_Name_Damage(std::string_view(rec, 16)); !what.empty()) {
+      damage = "record " + std::to_string(i + 1) + ": " + what;
+    } else if (what = PROFIL_Code_Damage(std::string_view(rec + 156, 4)); !what.empty()) {
+      damage = "record " + std::to_string(i + 1) + ": " + what;
+    } else {
+      // The search compares the bytes as stored (the names are upper case).
+      const std::string name(PROFIL_Name(std::string_view(rec, 16)));
+      damage = Order_Damage(i + 1, previous, name, previous.compare(name));
+      previous = name;
+    }
   }
-  std::string why;
-  const int bad = Bad_Section_Value(p->werte, kProfilDataWerte, nullptr, p->form, &why);
-  if (bad >= 0) {
-    Report_Bad_Profile(path, name, record + 1, bad, bad, p->werte[bad], why);
+  g_table_verdicts[path] = damage;
+  return Checked_Table(path, reported, damage);
+}
+
+// A record a lookup found, in one of the two tables.
+struct Satz {
+  std::string path;                  // its table
+  long record = 0;                   // numbered from 1
+  bool data_file = false;            // "ProfilData.bin"; else "PROFIL"
+  std::string name;                  // the name it was found by, searched in the other table
+  char form = 0;                     // shape letter
+  int geneigt = -1;                  // sloped faces: 1, none: 0, not known (PROFIL): -1
+  float roh[kProfilDataWerte] = {};  // its values as the table holds them: 39 or 35
+};
+
+int Wert_Anzahl(const Satz& x) { return x.data_file ? kProfilDataWerte : kProfilWerte; }
+
+// The place in "ProfilData.bin" of value i of the record, -1 where it has none.
+int Datei_Wert(const Satz& x, int i) { return x.data_file ? i : kDateiWert[i]; }
+
+Satz Satz_Aus_Data(const std::string& path, long record, const char* name,
+                   const ProfilData_Struct& p) {
+  Satz x;
+  x.path = path;
+  x.record = record;
+  x.data_file = true;
+  x.name = name;
+  x.form = static_cast<char>(p.form);
+  x.geneigt = p.flag_b;
+  std::memcpy(x.roh, p.werte, sizeof x.roh);
+  return x;
+}
+
+Satz Satz_Aus_Tabelle(const std::string& path, long record, const char* name, char form,
+                      const float* werte) {
+  Satz x;
+  x.path = path;
+  x.record = record;
+  x.name = name;
+  x.form = form;
+  std::memcpy(x.roh, werte, sizeof(float) * kProfilWerte);
+  return x;
+}
+
+// The record's values in the places of "ProfilData.bin", for the relations between them;
+// anders: the values the other table holds otherwise.
+Profil_Satzwerte Satzwerte(const Satz& x, const bool* anders) {
+  Profil_Satzwerte s;
+  s.form = x.form;
+  s.geneigt = x.geneigt;
+  std::memcpy(s.anders, anders, sizeof s.anders);
+  for (int i = 0; i < Wert_Anzahl(x); ++i) {
+    const int k = Datei_Wert(x, i);
+    if (k < 0) continue;
+    s.w[k] = x.roh[i];
+    s.da[k] = true;
+  }
+  return s;
+}
+
+// Why the record's own values cannot be those of a rolled section: one out of its range
+// (Unplausibel), or one that does not fit the others and the dimensions
+// (Pruefe_Profil_Beziehungen; anders: the values the other table holds otherwise). Nothing
+// when they can.
+std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x, const bool* anders) {
+  Verwerfung v;
+  v.index =
+      Bad_Section_Value(x.roh, Wert_Anzahl(x), x.data_file ? nullptr : kDateiWert, x.form, &v.why);
+  if (v.index >= 0) {
+    v.wert = Datei_Wert(x, v.index);
+    v.value = x.roh[v.index];
+    return v;
+  }
+  const Profil_Befund befund = Pruefe_Profil_Beziehungen(Satzwerte(x, anders));
+  if (!befund) return std::nullopt;
+  v.wert = befund.wert;
+  for (int i = 0; i < Wert_Anzahl(x); ++i)
+    if (Datei_Wert(x, i) == befund.wert) v.index = i;
+  v.value = x.roh[v.index];
+  const std::string soll = Zahl(befund.soll), beziehung = befund.beziehung;
+  if (std::isnan(befund.soll))
+    v.why = "which does not fit " + beziehung;
+  else if (befund.grenze)
+    v.why = "beyond the " + soll + " that " + beziehung + " allows";
+  else if (befund.breite > 0.0)
+    v.why = "not within " + Zahl(100.0 * befund.breite) + " % of the " + soll + " that " +
+            beziehung + " gives";
+  else
+    v.why = "not the " + soll + " that " + beziehung + " gives";
+  return v;
+}
+
+// The record the other table gives for the name the record was found by, when that table is
+// there, is whole and holds the name: the same profile's, unless a damaged name took a
+// lookup to another profile's record.
+std::optional<Satz> Gegenstueck(const Satz& x) {
+  const char* data = KRVGetEnv_("DATA");
+  if (!data || x.name.empty()) return std::nullopt;
+  std::optional<Satz> y;
+  Tabelle t;
+  if (x.data_file) {
+    const std::string path = Host_Path_Format("%s\\PROFIL", data);
+    if (!Open_PROFIL(path, nullptr, &t)) return std::nullopt;
+    float werte[kProfilWerte];
+    char code[5];
+    const int record = Search_PROFIL(x.name.c_str(), t.f, static_cast<int>(t.count), werte, code);
+    if (record > 0) y = Satz_Aus_Tabelle(path, record, x.name.c_str(), x.form, werte);
+    return y;
+  }
+  const std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
+  if (!Open_ProfilData(path, nullptr, &t)) return std::nullopt;
+  ProfilData_Struct p{};
+  const long record = Search_ProfilData(t.f, t.count, x.name.c_str(), &p);
+  if (record >= 0) y = Satz_Aus_Data(path, record + 1, x.name.c_str(), p);
+  Free_Names(&p);
+  return y;
+}
+
+// Two values of one quantity, one from each table, agree when they differ by no more than
+// the tables' rounding to six significant digits can part them.
+constexpr double kAbgleich = 1e-5;
+
+// The values that the records of one profile in both tables hold differently, marked in
+// anders by their place in "ProfilData.bin": the first one's place in "PROFIL", or -1.
+int Abweichende_Werte(const Satz& tabelle, const Satz& data, bool* anders) {
+  int erste = -1;
+  for (int i = 0; i < kProfilWerte; ++i) {
+    const int k = kDateiWert[i];
+    // The reader widens the flange of a Z section (value 1) from "ProfilData.bin" only.
+    if (k < 0 || (k == 1 && data.form == 'Z')) continue;
+    const double a = tabelle.roh[i], b = data.roh[k];
+    if (std::fabs(a - b) <= kAbgleich * std::max(std::fabs(a), std::fabs(b))) continue;
+    anders[k] = true;
+    if (erste < 0) erste = i;
+  }
+  return erste;
+}
+
+// Verdicts on the records found, by "path|record|name": a record is checked once per run
+// for each name it is found by.
+std::map<std::string, std::optional<Verwerfung>> g_verdicts;
+
+// Why the record found cannot be used; nothing when it can. Its own values must be those of
+// a rolled section; and where the other table holds the name, both must hold the same
+// values. When they do not, the record whose own values fail is the damaged one; when both
+// pass on their own, the one that keeps the relations of the values they hold apart clearly
+// worse (a quarter) is; when neither does, neither can be trusted, and each is refused
+// naming the other's value.
+std::optional<Verwerfung> Verwerfung_Von(const Satz& x) {
+  const std::string key =
+      x.path + "|" + std::to_string(x.record) + "|" + Upper_Name(x.name.c_str());
+  if (const auto it = g_verdicts.find(key); it != g_verdicts.end()) return it->second;
+  bool anders[kProfilDataWerte] = {};
+  const std::optional<Satz> y = Gegenstueck(x);
+  const int i = !y            ? -1
+                : x.data_file ? Abweichende_Werte(*y, x, anders)
+                              : Abweichende_Werte(x, *y, anders);
+  std::optional<Verwerfung> v = Eigene_Verwerfung(x, anders);
+  // Where both records pass on their own, the one whose relations of the values they hold
+  // apart fit clearly worse is the damaged one; where neither does, both are refused.
+  if (!v && i >= 0 && !Eigene_Verwerfung(*y, anders) &&
+      !(4.0 * Profil_Passung(Satzwerte(x, anders)) < Profil_Passung(Satzwerte(*y, anders)))) {
+    // (a comparison with NaN, where a record has no equation of those values, is false)
+    const int ix = x.data_file ? kDateiWert[i] : i, iy = y->data_file ? kDateiWert[i] : i;
+    v = Verwerfung{
+        ix, kDateiWert[i], x.roh[ix],
+        "where " + y->path + " record " + std::to_string(y->record) + " holds " + Zahl(y->roh[iy])};
+  }
+  g_verdicts[key] = v;
+  return v;
+}
+
+}  // namespace
+
+ProfilData_Struct* Read_ProfilData(const char* name) {
+  const char* data = KRVGetEnv_("DATA");
+  if (!name || !data) return nullptr;
+  const std::string path = Host_Path_Format("%s\\ProfilData.bin", data);
+  Tabelle t;
+  if (!Open_ProfilData(path, &g_reported_data, &t)) return nullptr;
+  auto* p = static_cast<ProfilData_Struct*>(
+      Dbg_Calloc(__FILE__, __LINE__, __func__, 1, sizeof(ProfilData_Struct)));
+  const long record = Search_ProfilData(t.f, t.count, name, p);
+  std::optional<Verwerfung> refused;
+  if (record >= 0) refused = Verwerfung_Von(Satz_Aus_Data(path, record + 1, name, *p));
+  if (record < 0 || refused) {
+    if (refused) Report_Bad_Profile(path, name, record + 1, *refused);
     Free_ProfilData(p);
     return nullptr;
   }
@@ -445,26 +790,7 @@ int Get_Profil_Art(const char* name) {
       }
     }
   }
-  const int first = Upper(name[0]), second = first ? Upper(name[1]) : 0;
-  switch (first) {
-    case '1':
-    case 'T':
-    case 0xAB: return 2;
-    case 'C':
-    case 'U': return 3;
-    case 'D':
-    case 'H':
-    case 'I':
-    case 'S':
-    case 'W': return 1;
-    case 'F': return 11;
-    case 'L': return 5;
-    case 'M': return 4;
-    case 'Q': return second == 'R' ? 4 : 0;
-    case 'R': return second == 'R' ? 4 : 7;
-    case 'Z': return 6;
-    default: return 0;
-  }
+  return Profil_Art_Des_Namens(name);
 }
 
 int Get_Profil_Werte(const char* name, float* werte, char* code) {
@@ -505,36 +831,16 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   Set_Not_Found(werte, code);
   const char* data = KRVGetEnv_("DATA");
   if (!data) return 0;
-  std::string path = Host_Path_Format("%s\\PROFIL", data);
-  std::FILE* f = Open_Profile_Table(path, &g_reported_table);
-  if (!f) return 0;
-  // The record count follows from the file's size; a partial record means a damaged file.
-  long size = File_Size(f);
-  std::string damage = Whole_Records(size, kProfilSatz);
-  if (damage.empty() && size / kProfilSatz > 1000000) damage = "more than 1000000 records";
-  // Every record's name field is text, as in "ProfilData.bin": one damaged name refuses the
-  // table, whichever profile is searched.
-  std::rewind(f);
-  for (long i = 0; damage.empty() && i < size / kProfilSatz; ++i) {
-    char rec[kProfilSatz];
-    if (std::fread(rec, 1, sizeof rec, f) != sizeof rec)
-      damage = "record " + std::to_string(i + 1) + " cannot be read";
-    else if (const std::string name = PROFIL_Name_Damage(std::string_view(rec, 16)); !name.empty())
-      damage = "record " + std::to_string(i + 1) + ": " + name;
-  }
-  if (!damage.empty()) {
-    std::fclose(f);
-    Report_Damaged(&g_reported_table, path, damage);
-    return 0;
-  }
-  int result = Search_PROFIL(name, f, static_cast<int>(size / kProfilSatz), werte, code);
-  std::fclose(f);
-  std::string why;
-  const int bad = result > 0 ? Bad_Section_Value(werte, kProfilWerte, kDateiWert,
-                                                 Form_Von_Art(Get_Profil_Art(name)), &why)
-                             : -1;
-  if (bad >= 0) {
-    Report_Bad_Profile(path, name, result, bad, kDateiWert[bad], werte[bad], why);
+  const std::string path = Host_Path_Format("%s\\PROFIL", data);
+  Tabelle t;
+  if (!Open_PROFIL(path, &g_reported_table, &t)) return 0;
+  const int result = Search_PROFIL(name, t.f, static_cast<int>(t.count), werte, code);
+  if (result <= 0) return result;
+  // The shape by the name: the profile manager's letter would read "ProfilData.bin".
+  const char form = Form_Von_Art(Profil_Art_Des_Namens(name));
+  if (const std::optional<Verwerfung> refused =
+          Verwerfung_Von(Satz_Aus_Tabelle(path, result, name, form, werte))) {
+    Report_Bad_Profile(path, name, result, *refused);
     Set_Not_Found(werte, code);
     return 0;
   }
@@ -617,6 +923,8 @@ int Profil_Verworfen(const char* name) {
 }
 
 void Reset_Profil_State() {
+  g_table_verdicts.clear();
+  g_verdicts.clear();
   g_refused_records.clear();
   g_refused_names.clear();
   while (g_profile) {

@@ -5,12 +5,18 @@
 // last answer of `Get_Profil_Werte`, both for the whole run. Serves the job reader (shape
 // class), the beam model (stiffness, self-weight), the steel check, the thin-walled model
 // builder and the exports. The columns of both files are listed in tools/profilgen.
+// A table is used only whole: whole records, names of text that only padding follows (in
+// "PROFIL" blanks or NUL bytes), in the order the search bisects, class codes of text.
 // A record found is used only when every section value is one a rolled section can have:
 // finite, above 0 where a section needs it (dimensions, areas, moduli, second moments; wall
 // thicknesses of shapes with walls; the root radius of rolled I, U, T and L sections), from
-// 0 for the other radii, distances and slopes, within a section of 10 m; otherwise the
-// profile is refused with one stderr line naming table, profile, value and record, as if
-// the table did not hold it (Profil_Verworfen tells it apart).
+// 0 for the other radii, distances and slopes, within a section of 10 m; when the values
+// fit each other and the record's dimensions (profil_beziehungen.h); and when the other
+// table's record of the name, if it has one, holds the same values within the tables'
+// rounding (if not, the record that fails on its own values is the damaged one). Otherwise
+// the profile is refused with one stderr line naming table, profile, value, what it should
+// be and record, as if the table did not hold it (Profil_Verworfen tells it apart). Each
+// record is checked once per run for each name it is found by.
 #pragma once
 
 #include <cstdio>
@@ -100,9 +106,11 @@ int Compare_PROFIL_Name(const char* name, const char* record_name);
 
 // 1 when a profile of that name (case-insensitive) was found in a profile table and
 // refused because a section value is one no rolled section can have (not finite, not above
-// 0 where a section needs it, a negative radius, beyond a section of 10 m); the refusal was
+// 0 where a section needs it, a negative radius, beyond a section of 10 m, not fitting the
+// record's other values and dimensions or the other table's value); the refusal was
 // reported on stderr with table, profile and record. 0 otherwise.
 int Profil_Verworfen(const char* name);
 
-// Forgets the loaded profiles, the refused ones and the kept answer (tests).
+// Forgets the loaded profiles, the verdicts on records, the refused ones and the kept answer
+// (tests).
 void Reset_Profil_State();

@@ -329,8 +329,11 @@ TEST_F(ProfilTest, DataFileWithANulOrControlByteInANameIsRefused) {
 // blanks behind it) holds no control byte, as the names of "ProfilData.bin" do not: an ESC
 // in the name of IPE300 made it unfindable ("nicht bestimmbar" and no word of the table),
 // the same byte in another name went unseen. Either refuses the table with its record and
-// the byte, once, whichever profile is searched; a NUL byte ends a name, as the table's
-// format has it.
+// the byte, once, whichever profile is searched. A NUL byte ends a name, as the table's
+// format has it, and only blanks and NUL bytes may follow: text behind it was cut off, so
+// that the record answered for a shorter name ("L100X10" NUL "X12" for L100X10). A name
+// cut at its end keeps the table's order or is refused for breaking it (the search
+// bisects), and the 4-byte class code is text.
 TEST_F(ProfilTest, TableWithAControlByteInANameFieldIsRefused) {
   using namespace std::string_literals;
   const std::string data = Own_Data_Folder();
@@ -341,12 +344,14 @@ TEST_F(ProfilTest, TableWithAControlByteInANameFieldIsRefused) {
   const int he220a = Read_PROFIL("HE220A", werte, code);
   ASSERT_GT(ipe300, 0);
   ASSERT_GT(he220a, 0);
+  const int l12 = Read_PROFIL("L100X100X12", werte, code);
+  ASSERT_GT(l12, 0);
   struct Case {
     const char* name;
     int record;  // numbered from 1
-    int at;      // byte of the name field replaced
+    int at;      // byte of the record replaced
     char by;
-    const char* says;  // empty: the table is used
+    std::string says;  // empty: the table is used
   } const cases[] = {
       {"ESC in the name searched", ipe300, 3, '\x1B',
        "its name \"IPE\\x1B00\": the control byte \\x1B is not text"},
@@ -357,6 +362,20 @@ TEST_F(ProfilTest, TableWithAControlByteInANameFieldIsRefused) {
       {"DEL at the field's end", he220a, 15, '\x7F',
        "its name \"HE220A         \\x7F\": the control byte \\x7F is not text"},
       {"NUL behind the name", ipe300, 6, '\0', ""},
+      {"NUL at the field's end", he220a, 15, '\0', ""},
+      {"NUL inside another name", he220a, 2, '\0',
+       "its name field \"HE\\x0020A\": \"20A\" follows the NUL byte that ends the name"},
+      {"blank inside the name searched", ipe300, 3, ' ',
+       "its name field \"IPE 00\": \"00\" follows the blank that ends the name"},
+      {"NUL for the last letter", l12, 10, '\0',
+       "its name \"L100X100X1\" does not sort after \"L100X100X10\" of record " +
+           std::to_string(l12 - 1)},
+      // "HE220" keeps the order: the table is used, and no profile is found for HE220A.
+      {"NUL for the last letter, the order kept", he220a, 5, '\0', ""},
+      {"control byte in a class code", he220a, 158, '\x01',
+       "its class code \"HE\\x01 \": the control byte \\x01 is not text"},
+      {"NUL in a class code", ipe300, 159, '\0',
+       "its class code \"IPE\\x00\": a NUL byte is not text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,7 +384,7 @@ TEST_F(ProfilTest, TableWithAControlByteInANameFieldIsRefused) {
     std::string table = shipped;
     table[static_cast<size_t>(c.record - 1) * kProfilSatz + static_cast<size_t>(c.at)] = c.by;
     Write_File(data + "/PROFIL", table);
-    const bool refused = c.says[0] != '\0';
+    const bool refused = !c.says.empty();
     EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), refused ? 0 : ipe300);
     EXPECT_STREQ(code, refused ? "ERR" : "IPE ");
     EXPECT_EQ(Get_Profil_Werte("HE220B", werte, code) > 0, !refused);
@@ -498,7 +517,137 @@ TEST_F(ProfilTest, ImplausibleSectionValuesAreRefusedInBothTables) {
     EXPECT_EQ(Profil_Verworfen("he220b"), 1);
     EXPECT_EQ(Profil_Verworfen("HE240B"), 0);
     Write_File(shipped + "/" + c.table, original);
+    Reset_Profil_State();  // a verdict on a record holds for the run
   }
+}
+
+// A record damaged in one table is refused for its own values, and the other table's record
+// of the profile, which then disagrees with it, stays in use: the exponent byte of HE220B's
+// I1 (0x45 -> 0x0E: 8091.04 becomes 6.2e-30 cm4, whose deflections the beam printed as
+// 1e33 mm), in either table. The value and what the record's other values give are named.
+TEST_F(ProfilTest, RecordDamagedInOneTableLeavesTheOtherInUse) {
+  const std::string data = Own_Data_Folder();
+  float werte[kProfilWerte];
+  char code[5];
+  const size_t table_record = static_cast<size_t>(Read_PROFIL("HE220B", werte, code));
+  const size_t data_record = static_cast<size_t>(Data_Record(data + "/ProfilData.bin", "HE220B"));
+  ASSERT_GT(table_record, 0u);
+  ASSERT_GT(data_record, 0u);
+  struct Case {
+    const char* table;
+    size_t at;        // the exponent byte of I1 (value 14 of "ProfilData.bin", 13 of "PROFIL")
+    int shown_value;  // the number the message gives it
+  } const cases[] = {
+      {"ProfilData.bin", (data_record - 1) * kProfilDataSatz + 5 + kProfilDataNamen + 4 * 14 + 3,
+       14},
+      {"PROFIL", (table_record - 1) * kProfilSatz + 16 + 4 * 13 + 3, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const bool data_file = std::strcmp(c.table, "ProfilData.bin") == 0;
+    const std::string shipped = Read_File(Source_Path(std::string("data/") + c.table));
+    std::string table = shipped;
+    ASSERT_EQ(static_cast<unsigned char>(table[c.at]), 0x45);
+    table[c.at] = '\x0E';
+    float damaged;
+    std::memcpy(&damaged, &table[c.at - 3], 4);
+    Write_File(data + "/" + c.table, table);
+    Reset_Profil_State();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Find_Profil("HE220B") != nullptr, !data_file);
+    EXPECT_EQ(Read_PROFIL("HE220B", werte, code), data_file ? static_cast<int>(table_record) : 0);
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", static_cast<double>(damaged));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "varbx: profile table " + data + "/" + c.table +
+                  ": profile HE220B has section value " + std::to_string(c.shown_value) +
+                  " (I1 cm4) = " + value + ", not the 8091.04 that Iy = I1 gives (record " +
+                  std::to_string(data_file ? data_record : table_record) +
+                  "); the profile is not used\n");
+    Write_File(data + "/" + c.table, shipped);
+  }
+}
+
+// Where both tables hold a profile, they hold the same values within their rounding. A toe
+// radius of IPN 200, which only the area sees (within 5 % for the sloped flanges), moved
+// by 20 % in "PROFIL": neither record fails on its own, so neither can be trusted, and each
+// lookup refuses it naming the other table's value; the neighbour stays in use. A damaged
+// name of the data file that took a lookup to another profile's record (the alternative
+// name HEB1000 of HE1000B cut to HEB100 by its length byte) disagrees in the same way.
+TEST_F(ProfilTest, TablesThatDisagreeRefuseTheProfile) {
+  const std::string data = Own_Data_Folder();
+  float werte[kProfilWerte];
+  char code[5];
+  const long table_record = Read_PROFIL("IPN200", werte, code);
+  const long data_record = Data_Record(data + "/ProfilData.bin", "IPN200");
+  const long heb100 = Read_PROFIL("HEB100", werte, code);
+  ASSERT_GT(table_record, 0);
+  ASSERT_GT(data_record, 0);
+  ASSERT_GT(heb100, 0);
+  Read_PROFIL("IPN200", werte, code);
+  EXPECT_FLOAT_EQ(werte[26], 0.45f);
+  std::string table = Read_File(data + "/PROFIL");
+  const float r2 = 0.54f;
+  std::memcpy(&table[(table_record - 1) * kProfilSatz + 16 + 4 * 26], &r2, 4);
+  Write_File(data + "/PROFIL", table);
+  Reset_Profil_State();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Read_PROFIL("IPN200", werte, code), 0);
+  EXPECT_EQ(Find_Profil("IPN200"), nullptr);
+  EXPECT_GT(Read_PROFIL("IPN220", werte, code), 0);
+  EXPECT_NE(Find_Profil("IPN220"), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varbx: profile table " + data +
+                "/PROFIL: profile IPN200 has section value 26 (r2 cm) = 0.54, where " + data +
+                "/ProfilData.bin record " + std::to_string(data_record) + " holds 0.45 (record " +
+                std::to_string(table_record) +
+                "); the profile is not used\n"
+                "varbx: profile table " +
+                data +
+                "/ProfilData.bin: profile IPN200 has section value 27 (r2 cm) = 0.45, where " +
+                data + "/PROFIL record " + std::to_string(table_record) + " holds 0.54 (record " +
+                std::to_string(data_record) + "); the profile is not used\n");
+
+  Write_File(data + "/PROFIL", Read_File(Source_Path("data/PROFIL")));
+  std::string bytes = Read_File(Source_Path("data/ProfilData.bin"));
+  const long he1000b = Data_Record(data + "/ProfilData.bin", "HE1000B");
+  ASSERT_EQ(bytes[(he1000b - 1) * kProfilDataSatz + 2], 7);  // "HEB1000"
+  bytes[(he1000b - 1) * kProfilDataSatz + 2] = 6;
+  Write_File(data + "/ProfilData.bin", bytes);
+  Reset_Profil_State();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Find_Profil("HEB100"), nullptr);
+  EXPECT_NE(Find_Profil("HE100B"), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varbx: profile table " + data +
+                "/ProfilData.bin: profile HEB100 has section value 0 (h cm) = 100, where " + data +
+                "/PROFIL record " + std::to_string(heb100) + " holds 10 (record " +
+                std::to_string(he1000b) + "); the profile is not used\n");
+}
+
+// A disagreement that both records pass on their own, by a byte of a mantissa: z_c of HE220B
+// as 11.000134 in "PROFIL" against 11 in "ProfilData.bin", where z_c = h/2 = 11. The record
+// that keeps its equations of the value worse is the damaged one; the other stays in use.
+TEST_F(ProfilTest, SlightDisagreementIsLaidOnTheRecordThatFitsWorse) {
+  const std::string data = Own_Data_Folder();
+  float werte[kProfilWerte];
+  char code[5];
+  const int record = Read_PROFIL("HE220B", werte, code);
+  ASSERT_GT(record, 0);
+  std::string table = Read_File(data + "/PROFIL");
+  const float zc = 11.000134f;
+  std::memcpy(&table[static_cast<size_t>(record - 1) * kProfilSatz + 16 + 4 * 6], &zc, 4);
+  Write_File(data + "/PROFIL", table);
+  Reset_Profil_State();
+  testing::internal::CaptureStderr();
+  EXPECT_NE(Find_Profil("HE220B"), nullptr);
+  EXPECT_EQ(Read_PROFIL("HE220B", werte, code), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "varbx: profile table " + data +
+                "/PROFIL: profile HE220B has section value 6 (zc cm) = 11.0001, where " + data +
+                "/ProfilData.bin record " +
+                std::to_string(Data_Record(data + "/ProfilData.bin", "HE220B")) +
+                " holds 11 (record " + std::to_string(record) + "); the profile is not used\n");
 }
 
 TEST_F(ProfilTest, MissingFilesGiveNothing) {

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -53,3 +54,18 @@ class ProfilTest : public TempDirTest {
     chmod(path.c_str(), 0755);
   }
 };
+
+// The record of a profile data file that holds the name (numbered from 1, its names read
+// as the program reads them); 0 when none.
+inline long Data_Record(const std::string& path, const std::string& name) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  ProfilData_Struct p{};
+  long record = 0;
+  for (long i = 1; record == 0 && Read_ProfilData_Record(f, &p) == 1; ++i)
+    if (p.name && name == p.name) record = i;
+  std::free(p.name);
+  std::free(p.alt_name);
+  std::fclose(f);
+  return record;
+}
