@@ -580,10 +580,10 @@ void Write_Regel_Strebenwinkel(std::FILE* list) {
   const std::string cot = "cot " + std::string(kTheta);
   const std::string V = Index("V", "Ed"), V_max = Index("V", "Rd,max");
   std::string grenze;
-  if (nad && nad->annex_code != 0)
+  if (nad->annex_code != 0)
     grenze = cot + " nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V + " im Abstand a/2 + d";
   else
-    grenze = Gleich(cot, nad ? nad->cot_theta_max : 2.5, 2) + " (EN 1992-1-1 6.2.3(2))";
+    grenze = Gleich(cot, nad->cot_theta_max, 2) + " (EN 1992-1-1 6.2.3(2))";
   UxlPrintf(list,
             "%s, derselbe Winkel für %s am Lagerrand; reicht %s dort nicht, steilere "
             "Druckstreben bis %s (%s)\n",
