@@ -319,7 +319,7 @@ void Write_Material_Stahl(std::FILE* list) {
   const JobData_Struct& j = JobData;
   UxlPrintf(list, "Stahl: %s,    ", Stahl_Grade_Name(j.stahl_guete));
   UxlPrintf(list, "Standardprofil: %s", j.profil);
-  if (j.profil_klasse && j.profil_gedreht)
+  if (Profil_Gedreht(j))
     UxlPrintf(list,
               std::strncmp(j.profil, "TB", 2) == 0 ? "   (starke Achse)" : "   (schwache Achse)");
   UxlPrintf(list, "\n");
