@@ -1,0 +1,126 @@
+// What the steel check assumes without checking it, as the list's opening block states it:
+// the class of a section whose c/t limits are not checked, the torsion of a channel loaded in
+// the plane of its web. Every expected value derived by hand from the clause or the published
+// table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "list_support.h"
+#include "output/bemessung_uxl.h"
+#include "output/system_uxl.h"
+
+namespace {
+
+class AssumptionsList : public ListTest {
+ protected:
+  // The section "System" of the analysed job.
+  static std::string System() {
+    EXPECT_EQ(Calc_Durchlauftraeger(), 1);
+    return Capture(Write_System_to_UXL);
+  }
+  // A steel beam of the profile and grade (list index), no self-weight.
+  static void Stahl(const char* profil, int guete, int methode, int ct) {
+    JobData.material = MATERIAL_STAHL;
+    std::snprintf(JobData.profil, sizeof JobData.profil, "%s", profil);
+    JobData.stahl_guete = guete;
+    JobData.stahl_methode = methode;
+    JobData.stahl_ct = ct;
+    JobData.profil_klasse = 0;
+    JobData.profil_gedreht = 0;
+    JobData.eigengewicht_auto = 0;
+  }
+};
+
+const std::string kOhneCt =
+    " Grenzwerte grenz (c/t) nach EC3-1-1 Tabelle 5.2 nicht nachgewiesen: Querschnitt als ";
+
+// QR 200 x 6.3 (EN 10210-2: W_el 301.1, W_pl 350.3 cm³, A 48.39 cm²) in S420 N (f_y 420
+// N/mm², t <= 40 mm; gamma_M0 1.00), two spans of 5 m, g 18, p 14 kN/m, no self-weight.
+//   Both spans loaded: q_d = 1.35 x 18 + 1.5 x 14 = 45.3 kN/m, M_B = -45.3 x 5² / 8 =
+//   -141.5625 kNm, V_B = 5/8 x 45.3 x 5 = 141.56 kN.
+//   Plastic: M_pl = 350.33 x 42.0 / 100 = 147.14 kNm, 96.2 % (the three-plate model of the
+//   plastic check, flat walls without the rounded corners, gives an M_pl 0.25 % lower); A_v = A h /
+//   (b + h) = 24.2 cm², V_pl = 24.2 x 42.0 / sqrt 3 = 586.8 kN, V / V_pl = 0.24 < 0.5: no
+//   interaction (6.2.8 (2)). Elastic: sigma = 141.5625e6 / 301.12e3 = 470.1 N/mm² at the outer
+//   face, with the shear of the flange's corner sigma_v = 476.3 N/mm²: 113.4 %. The flange c/t =
+//   (200 - 3 x 6.3) / 6.3 = 28.75 > 38 eps = 38 sqrt(235 / 420) = 28.42: class 3 by EN 1993-1-1
+//   Table 5.2, so the plastic verdict holds only for a section of class 1 or 2, the elastic one for
+//   class 1 to 3. Without the c/t limits the page says which.
+// UPN 200 in S235 (no three-plate model: the plastic method falls back to the elastic check
+// everywhere): the verdict is elastic whichever method is asked for.
+TEST_F(AssumptionsList, SteelWithoutCtLimitsSaysWhichClassTheVerdictTakes) {
+  Spans({5.0, 5.0});
+  JobData.g = 18.0;
+  JobData.p = 14.0;
+  const struct {
+    const char* profil;
+    int guete, methode, ct;
+    double u, toleranz;  // hand value; u < 0: not checked here
+    const char* klasse;  // null: no such line
+    const char* nachweis;
+  } kFaelle[] = {
+      {"QR200X6.3", 6, 1, 0, 0.962, 0.005, "Klasse 1 oder 2",
+       " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)"},
+      {"QR200X6.3", 6, 2, 0, 1.134, 0.001, "Klasse 1, 2 oder 3",
+       " elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)"},
+      {"UPN200", 0, 1, 0, -1.0, 0.0, "Klasse 1, 2 oder 3", " elastischer Nachweis (plastischer"},
+      // With the c/t limits checked the class is the check's own (class 3: elastic).
+      {"QR200X6.3", 6, 1, 1, 1.134, 0.001, nullptr, " Querschnittsklasse 3: elastischer"},
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message() << f.profil << " method " << f.methode << " c/t " << f.ct);
+    Stahl(f.profil, f.guete, f.methode, f.ct);
+    const std::string s = System();
+    if (f.u > 0.0) {
+      EXPECT_NEAR(Beam_Results.ausn_max, f.u, f.toleranz);
+    }
+    EXPECT_TRUE(Contains(s, f.nachweis)) << s;
+    if (f.klasse) {
+      EXPECT_TRUE(Has_Line(s, kOhneCt + f.klasse + " angenommen")) << s;
+    } else {
+      EXPECT_FALSE(Contains(s, "nicht nachgewiesen: Querschnitt als"));
+    }
+  }
+  // The heading of the plastic check stays as it was: the line below it holds the assumption.
+  Stahl("QR200X6.3", 6, 1, 0);
+  EXPECT_TRUE(Has_Line(System(), " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)"));
+}
+
+// A channel bent about its strong axis carries the load in the plane of its web, while its
+// shear centre lies behind the web: for UPN 200 (EN 10365: h 200, b 75, t_w 8.5, t_f 11.5 mm,
+// I_y 1910 cm⁴) e = b'² h'² t_f / (4 I_y) with b' = 75 - 8.5 / 2 = 70.75 and h' = 200 - 11.5
+// = 188.5 mm: e = 70.75² x 188.5² x 11.5 / (4 x 1910e4) = 26.8 mm from the web's centre line,
+// away from the flanges. The load twists it, the check takes bending and shear only. Turned
+// (bent about its weak axis) the load runs along its axis of symmetry, through the shear
+// centre; an I section has its shear centre in its web.
+TEST_F(AssumptionsList, ChannelInThePlaneOfItsWebLeavesTorsionOut) {
+  Spans({4.0, 4.0});
+  JobData.g = 5.0;
+  JobData.p = 3.0;
+  const std::string torsion =
+      " U-Profil in der Stegebene belastet, außerhalb des Schubmittelpunkts: Torsion "
+      "(EN 1993-1-1 6.2.7) nicht nachgewiesen, als gegen Verdrehen gehalten angenommen";
+  const struct {
+    const char* profil;
+    int klasse, gedreht;
+    bool zeile;
+  } kFaelle[] = {
+      {"UPN200", 2, 0, true},
+      {"UPN200", 0, 1, true},  // the turn switch counts only with the shape class
+      {"UPN200", 2, 1, false},
+      {"IPE200", 1, 0, false},
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message()
+                 << f.profil << " class " << f.klasse << " turned " << f.gedreht);
+    Stahl(f.profil, 0, 2, 1);
+    JobData.profil_klasse = f.klasse;
+    JobData.profil_gedreht = f.gedreht;
+    EXPECT_EQ(Has_Line(System(), torsion), f.zeile);
+  }
+}
+
+}  // namespace
