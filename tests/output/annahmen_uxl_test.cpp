@@ -1,7 +1,7 @@
 // What the steel check assumes without checking it, as the list's opening block states it:
 // the class of a section whose c/t limits are not checked, the torsion of a channel loaded in
-// the plane of its web. Every expected value derived by hand from the clause or the published
-// table.
+// the plane of its web; and which wall of a rolled tube sets its c/t ratio. Every expected
+// value derived by hand from the clause or the published table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +121,45 @@ TEST_F(AssumptionsList, ChannelInThePlaneOfItsWebLeavesTorsionOut) {
     JobData.profil_gedreht = f.gedreht;
     EXPECT_EQ(Has_Line(System(), torsion), f.zeile);
   }
+}
+
+// RR 400 x 200 x 10 turned (EN 10210-2: h 400, b 200, t 10 mm; bent about its weak axis,
+// W_el,z = 808.4 cm³), S460 N (f_y 460 N/mm²), two spans of 6 m, g 20, p 12 kN/m, elastic:
+//   q_d = 1.35 x 20 + 1.5 x 12 = 45 kN/m, M_B = -45 x 6² / 8 = -202.5 kNm, sigma_com,Ed =
+//   202.5e3 / 808.4 = 250.5 N/mm² in the compressed 400 mm wall, now the flange.
+//   Its width as the design tables take it (outer corner radius 1.5 t): c = h - 3t = 370 mm,
+//   c/t = 37.0. eps = sqrt(235 / 460) = 0.71476; the class-3 limit of an internal part in
+//   compression, 42 eps = 30.02 (Table 5.2), lies below 37; EN 1993-1-1 5.5.2(9) raises eps
+//   to eps' = eps sqrt(f_yd / sigma_com,Ed) = 0.71476 sqrt(460 / 250.5) = 0.9686: 42 eps' =
+//   40.68, 37.0 / 40.68 = 91.0 % (with b - 3t: 17.0 / 40.68 = 41.8 %).
+TEST_F(AssumptionsList, TurnedTubeNamesTheWallThatSetsItsRatio) {
+  Stahl("RR400X200X10", 7, 2, 1);
+  JobData.profil_klasse = 4;
+  JobData.profil_gedreht = 1;
+  Spans({6.0, 6.0});
+  JobData.g = 20.0;
+  JobData.p = 12.0;
+  System();
+  EXPECT_NEAR(Beam_Results.ausn_max, 0.9095, 0.002);
+  std::string a = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(a, "Ausnutzung max. " + Fest("91 %") + ", ma\xE1gebend: c/t")) << a;
+  EXPECT_TRUE(Contains(a, "Klasse 3 mit " + Fest("\xBE' = 0.969")));
+  EXPECT_TRUE(Contains(a, "; Wandbreite c = " + Fest("h - 3t") + " (Walzprofil), nicht aus"));
+  EXPECT_FALSE(Contains(a, "b - 3t"));
+
+  // A tube bent about its strong axis whose ratio a web sets (upright in the section) names
+  // h - 3t too; its flanges b - 3t. QR 200 x 6.3 in S420 N under the beam of the first test,
+  // plastic with the c/t limits: class 3, c/t labels in the spans (78.2 % at 2.0 m).
+  Stahl("QR200X6.3", 6, 1, 1);
+  Spans({5.0, 5.0});
+  JobData.g = 18.0;
+  JobData.p = 14.0;
+  System();
+  a = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(a, "; Wandbreite c = " + Fest("b - 3t") + " (Walzprofil)")) << a;
+  for (Stahl_Ct_Grenze& g : Beam_Results.ausn_ct_grenze) g.senkrecht = 1;
+  a = Capture(Write_Ausnutzung_to_UXL);
+  EXPECT_TRUE(Contains(a, "; Wandbreite c = " + Fest("h - 3t") + " (Walzprofil)")) << a;
 }
 
 }  // namespace
