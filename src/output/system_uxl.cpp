@@ -475,7 +475,8 @@ void Write_Regel_Eigengewicht(std::FILE* list) {
             Untrennbar(Zahl(sw, 2) + " kN/m").c_str(), wichte.c_str(), flaeche.c_str());
 }
 
-// Timber: the factors of the strengths as the check takes them.
+// Timber: the factors of the strengths as the check takes them, and what it does not check
+// (lateral-torsional stability, compression perpendicular to the grain at the supports).
 void Write_Regeln_Holz(std::FILE* list) {
   const JobData_Struct& j = JobData;
   Holz_Beiwerte k;
@@ -492,6 +493,18 @@ void Write_Regeln_Holz(std::FILE* list) {
     UxlPrintf(list, "%s (EN 1995-1-1 6.1.7(2), Wert des deutschen NA): %s = %s · b\n",
               Gleich(Index("k", "cr"), k.kcr, 2).c_str(), Index("b", "ef").c_str(),
               Index("k", "cr").c_str());
+  // The bending check takes the full bending strength, as a beam whose compressed edge
+  // cannot buckle sideways (EN 1995-1-1 6.3.3 (6.33) with k_crit = 1).
+  if (j.holz_biegung)
+    UxlPrintf(list,
+              "kein Kippnachweis (EN 1995-1-1 6.3.3): Druckrand als seitlich gehalten "
+              "angenommen, %s\n",
+              Gleich(Index("k", "crit"), 1.0, 0).c_str());
+  // The support reactions press across the grain (compression perpendicular to the grain);
+  // their bearing areas are not checked.
+  UxlPrintf(list,
+            "kein Nachweis der Auflagerpressung (EN 1995-1-1 6.1.5): Auflagerlängen als "
+            "ausreichend angenommen\n");
 }
 
 // Steel: the partial factor of the section check, what is not checked (lateral-torsional

@@ -1,7 +1,8 @@
-// What the steel check assumes without checking it, as the list's opening block states it:
-// the class of a section whose c/t limits are not checked, the torsion of a channel loaded in
-// the plane of its web; and which wall of a rolled tube sets its c/t ratio. Every expected
-// value derived by hand from the clause or the published table.
+// What the steel and timber checks assume without checking it, as the list's opening block
+// states it: the class of a steel section whose c/t limits are not checked, the torsion of a
+// channel loaded in the plane of its web, the lateral-torsional stability and the bearing of a
+// timber beam; and which wall of a rolled tube sets its c/t ratio. Every expected value
+// derived by hand from the clause or the published table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,10 @@
 #include "output/system_uxl.h"
 
 namespace {
+
+std::string Index(const char* name, const char* index) {
+  return std::string(name) + "\xCE\\" + index + "\xCEr";
+}
 
 class AssumptionsList : public ListTest {
  protected:
@@ -160,6 +165,57 @@ TEST_F(AssumptionsList, TurnedTubeNamesTheWallThatSetsItsRatio) {
   for (Stahl_Ct_Grenze& g : Beam_Results.ausn_ct_grenze) g.senkrecht = 1;
   a = Capture(Write_Ausnutzung_to_UXL);
   EXPECT_TRUE(Contains(a, "; Wandbreite c = " + Fest("h - 3t") + " (Walzprofil)")) << a;
+}
+
+// C24 (EN 338: f_m,k 24, f_v,k 4.0, E_0,05 7400 N/mm²), 6 x 30 cm, one span of 6 m under
+// g 1.0 kN/m, no self-weight, service class 2 (k_mod 0.60 for g alone), gamma_M 1.3:
+//   M_d = 1.35 x 1.0 x 6² / 8 = 6.075 kNm, W = 6 x 30² / 6 = 900 cm³, sigma_m,d = 6.75
+//   N/mm²; h = 300 mm: k_h = 1.0; f_m,d = 0.60 x 24 / 1.3 = 11.077 N/mm²: 60.9 %.
+//   V_d = 1.35 x 3.0 = 4.05 kN, with k_cr = 2.0 / f_v,k = 0.5 (German annex to 6.1.7 (2))
+//   tau_d = 1.5 x 4050 / (0.5 x 60 x 300) = 0.675 N/mm² over f_v,d = 0.60 x 4.0 / 1.3 =
+//   1.846: 36.6 %.
+// The bending utilisation is sigma_m,d / f_m,d, k_crit = 1. By EN 1995-1-1 6.3.3 the beam, if
+// nothing held its compressed edge, would have l_ef = 0.9 x 6 = 5.4 m (Table 6.1), sigma_m,crit
+// = 0.78 b² E_0,05 / (h l_ef) = 0.78 x 60² x 7400 / (300 x 5400) = 12.83 N/mm² (6.32),
+// lambda_rel,m = sqrt(24 / 12.83) = 1.368 and k_crit = 1.56 - 0.75 x 1.368 = 0.534 (6.34):
+// 114 %. The page states the assumption that gives 60.9 %, and that the bearing at the
+// supports (compression perpendicular to the grain, 6.1.5) is not checked either.
+TEST_F(AssumptionsList, TimberSaysWhatItDoesNotCheck) {
+  JobData.material = MATERIAL_HOLZ;
+  JobData.holz_gruppe = HOLZ_NADEL;
+  JobData.holz_klasse = 5;  // C24
+  JobData.nutzungsklasse = 1;
+  JobData.eigengewicht_auto = 0;
+  JobData.b = 6.0;
+  JobData.h = 30.0;
+  Spans({6.0});
+  JobData.g = 1.0;
+  JobData.p = 0.0;
+  const std::string kippen =
+      " kein Kippnachweis (EN 1995-1-1 6.3.3): Druckrand als seitlich gehalten angenommen, " +
+      Fest(Index("k", "crit") + " = 1");
+  const std::string pressung =
+      " kein Nachweis der Auflagerpressung (EN 1995-1-1 6.1.5): Auflagerlängen als ausreichend "
+      "angenommen";
+  const struct {
+    int biegung, schub;
+    double u;
+    bool kipp, auflager;
+  } kFaelle[] = {
+      {1, 1, 0.6094, true, true},
+      {1, 0, 0.6094, true, true},
+      {0, 1, 0.3656, false, true},
+      {0, 0, 0.0, false, false},  // nothing checked, nothing assumed
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message() << "bending " << f.biegung << ", shear " << f.schub);
+    JobData.holz_biegung = f.biegung;
+    JobData.holz_schub = f.schub;
+    const std::string s = System();
+    EXPECT_NEAR(Beam_Results.ausn_max, f.u, 0.0005);
+    EXPECT_EQ(Has_Line(s, kippen), f.kipp) << s;
+    EXPECT_EQ(Has_Line(s, pressung), f.auflager);
+  }
 }
 
 }  // namespace
