@@ -99,6 +99,12 @@ void Reset_JobData();
 // Number of spans of the job (span count field plus one).
 inline int Anz_Felder(const JobData_Struct& job) { return job.n_felder_m1 + 1; }
 
+// True when the steel profile is turned by 90 degrees and bent about its weak axis: the
+// turn switch counts only for a shape class that has a weak axis to turn to.
+inline bool Profil_Gedreht(const JobData_Struct& job) {
+  return job.profil_klasse != 0 && job.profil_gedreht != 0;
+}
+
 // Number of point-load rows that take part: the count field kept within 0..6, so that no
 // reader goes beyond the table.
 inline int Anz_Einzellasten(const JobData_Struct& job) {

@@ -135,7 +135,7 @@ int Get_Beam_Biegesteifigkeit(double* EI) {
       // E in N/mm² and I in cm⁴: EI = E / 10⁵ I kNm² (2.1 I).
       const ProfilData_Struct* profil = Find_Profil(JobData.profil);
       if (!profil) return 0;
-      bool schwach = JobData.profil_klasse != 0 && JobData.profil_gedreht;
+      const bool schwach = Profil_Gedreht(JobData);
       double I = profil->werte[schwach ? kProfilIz : kProfilIy];
       if (!(I > 0.0)) return 0;
       *EI = E / 1e5 * I;

@@ -99,6 +99,7 @@ void Check_Stahl() {
       // A plastic check of a compressed section: the section is not beyond class 2 under
       // every moment of the beam.
       if (plastisch && d.plastic && d.ct > 0.0) r.stahl_plastisch_gedrueckt = 1;
+      if (plastisch && d.plastic) r.stahl_plastisch = 1;
       if (d.class3_by_stress) r.stahl_klasse3_spannung = 1;
       if (d.class4) r.stahl_klasse4 = grenze.klasse4 = 1;
       // The combination that sets the point's utilisation says what governs it.

@@ -48,6 +48,16 @@ void Extrema(const std::vector<double>& v, int n, double* min, double* max) {
   *max = Max(hi0, hi1);
 }
 
+// The steel check's account of how its utilisations were found: nothing found yet.
+void Clear_Stahl_Flags(Beam_Results_Struct& r) {
+  r.stahl_elastisch_statt_plastisch = 0;
+  r.stahl_plastisch_grund = 0;
+  r.stahl_klasse3_spannung = 0;
+  r.stahl_klasse4 = 0;
+  r.stahl_plastisch_gedrueckt = 0;
+  r.stahl_plastisch = 0;
+}
+
 }  // namespace
 
 void Update_Curve_Extrema(Beam_Curve_Set& set) {
@@ -66,11 +76,7 @@ int Start_Ausnutzung() {
   r.ausn_ct_grenze.assign(g.n, Stahl_Ct_Grenze{});
   r.ausn_max = 0.0;
   r.ausn_fehler = 0;
-  r.stahl_elastisch_statt_plastisch = 0;
-  r.stahl_plastisch_grund = 0;
-  r.stahl_klasse3_spannung = 0;
-  r.stahl_klasse4 = 0;
-  r.stahl_plastisch_gedrueckt = 0;
+  Clear_Stahl_Flags(r);
   return g.n;
 }
 
@@ -90,11 +96,7 @@ void Clear_Beam_Curves_And_Checks() {
   r.ausn_ct.clear();
   r.ausn_ct_grenze.clear();
   r.ausn_fehler = 0;
-  r.stahl_elastisch_statt_plastisch = 0;
-  r.stahl_plastisch_grund = 0;
-  r.stahl_klasse3_spannung = 0;
-  r.stahl_klasse4 = 0;
-  r.stahl_plastisch_gedrueckt = 0;
+  Clear_Stahl_Flags(r);
   r.kh = -1.0;
 
   r.bem_n = 0;

@@ -136,6 +136,8 @@ struct Beam_Results_Struct {
                                   // was checked plastically (the section is class 1 or 2
                                   // there); 0 where the section is beyond class 2 wherever
                                   // a plate is compressed
+  int stahl_plastisch;            // steel: 1 when the plastic method gave the utilisation of some
+                                  // combination (the section is taken as class 1 or 2 there)
   std::vector<Stahl_Ct_Grenze> ausn_ct_grenze;  // steel: per point
 
   // Reinforced-concrete design; -1.0 marks a value that could not be determined.

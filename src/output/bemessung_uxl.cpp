@@ -209,6 +209,13 @@ std::string Ct_Grenze_Text(const Stahl_Ct_Grenze& g) {
   return text;
 }
 
+// The width of the tube's wall that set the c/t ratio: the wall along the profile's height h
+// runs upright in the section of a tube bent about its strong axis (a web) and across it in a
+// turned one (the compressed flange); the wall along b the other way round.
+const char* Hohlprofil_Wandbreite(const Stahl_Ct_Grenze& g) {
+  return (g.senkrecht != 0) != Profil_Gedreht(JobData) ? "h - 3t" : "b - 3t";
+}
+
 // The limits behind the c/t labels, first that of the governing point, then each further
 // labelled point whose limit reads otherwise: "Verhältnis c/t zum Grenzwert grenz (c/t) der
 // Klasse 3 mit eps' = 1.251 nach EC3-1-1 Tabelle 5.2 und 5.5.2(9) bei x = 3.00 m; bei x =
@@ -222,11 +229,13 @@ std::string Ct_Grenzwert_Text(int massgebend, const std::vector<int>& weitere) {
     return " bei " + Untrennbar(Stellen_Text(r.ausn_x[i], r.ausn_x[i]));
   };
   const std::string text = "Verh\x84ltnis c/t zum Grenzwert grenz (c/t)";
-  // The walls of a rolled rectangular tube are measured as the design tables measure them.
-  const std::string breite = Get_Profil_Type(1, JobData.profil) == kForm_Hollow
-                                 ? "; Wandbreite c = " + Untrennbar("b - 3t") + " (Walzprofil)"
-                                 : "";
   const Stahl_Ct_Grenze g = grenze(massgebend);
+  // The walls of a rolled rectangular tube are measured as the design tables measure them;
+  // the note names the wall of the governing point.
+  const std::string breite =
+      Get_Profil_Type(1, JobData.profil) == kForm_Hollow
+          ? "; Wandbreite c = " + Untrennbar(Hohlprofil_Wandbreite(g)) + " (Walzprofil)"
+          : "";
   const std::string erste = Ct_Grenze_Text(g);
   if (erste.empty()) return text + " nach EC3-1-1 Tabelle 5.2" + breite;
   bool strich = g.strich != 0;

@@ -18,6 +18,7 @@
 #include "output/bemessung_uxl.h"
 #include "output/uxlgraf.h"
 #include "output/zahlen.h"
+#include "steel/profil_typ.h"
 #include "steel/stahl_check.h"
 #include "ui/uxltext.h"
 #include "zelkextr/profil.h"
@@ -319,7 +320,7 @@ void Write_Material_Stahl(std::FILE* list) {
   const JobData_Struct& j = JobData;
   UxlPrintf(list, "Stahl: %s,    ", Stahl_Grade_Name(j.stahl_guete));
   UxlPrintf(list, "Standardprofil: %s", j.profil);
-  if (j.profil_klasse && j.profil_gedreht)
+  if (Profil_Gedreht(j))
     UxlPrintf(list,
               std::strncmp(j.profil, "TB", 2) == 0 ? "   (starke Achse)" : "   (schwache Achse)");
   UxlPrintf(list, "\n");
@@ -474,7 +475,8 @@ void Write_Regel_Eigengewicht(std::FILE* list) {
             Untrennbar(Zahl(sw, 2) + " kN/m").c_str(), wichte.c_str(), flaeche.c_str());
 }
 
-// Timber: the factors of the strengths as the check takes them.
+// Timber: the factors of the strengths as the check takes them, and what it does not check
+// (lateral-torsional stability, compression perpendicular to the grain at the supports).
 void Write_Regeln_Holz(std::FILE* list) {
   const JobData_Struct& j = JobData;
   Holz_Beiwerte k;
@@ -491,9 +493,22 @@ void Write_Regeln_Holz(std::FILE* list) {
     UxlPrintf(list, "%s (EN 1995-1-1 6.1.7(2), Wert des deutschen NA): %s = %s · b\n",
               Gleich(Index("k", "cr"), k.kcr, 2).c_str(), Index("b", "ef").c_str(),
               Index("k", "cr").c_str());
+  // The bending check takes the full bending strength, as a beam whose compressed edge
+  // cannot buckle sideways (EN 1995-1-1 6.3.3 (6.33) with k_crit = 1).
+  if (j.holz_biegung)
+    UxlPrintf(list,
+              "kein Kippnachweis (EN 1995-1-1 6.3.3): Druckrand als seitlich gehalten "
+              "angenommen, %s\n",
+              Gleich(Index("k", "crit"), 1.0, 0).c_str());
+  // The support reactions press across the grain (compression perpendicular to the grain);
+  // their bearing areas are not checked.
+  UxlPrintf(list,
+            "kein Nachweis der Auflagerpressung (EN 1995-1-1 6.1.5): Auflagerlängen als "
+            "ausreichend angenommen\n");
 }
 
-// Steel: the partial factor of the section check, what is not checked, how the legs of an
+// Steel: the partial factor of the section check, what is not checked (lateral-torsional
+// buckling, the c/t limits where switched off, the torsion of a channel), how the legs of an
 // angle are classified, and a section beyond class 3 with eps: held in class 3 by its
 // stresses (EN 1993-1-1 5.5.2(9)) where that holds it at every point, else the points where it
 // is of class 4, which the check does not cover.
@@ -503,6 +518,23 @@ void Write_Regeln_Stahl(std::FILE* list) {
   UxlPrintf(list,
             "kein Biegedrillknicknachweis (EN 1993-1-1 6.3.2): Druckgurt als seitlich gehalten "
             "angenommen\n");
+  // Without the c/t limits the section's class is not determined, and the verdict rests on
+  // the class its check needs: class 1 or 2 for the plastic resistance (EN 1993-1-1
+  // 6.2.1 (6)), at most class 3 for the elastic one (class 4 needs effective section values).
+  if (!JobData.stahl_ct)
+    UxlPrintf(list,
+              "Grenzwerte grenz (c/t) nach EC3-1-1 Tabelle 5.2 nicht nachgewiesen: Querschnitt "
+              "als %s angenommen\n",
+              r.stahl_plastisch ? "Klasse 1 oder 2" : "Klasse 1, 2 oder 3");
+  // A channel bent about its strong axis carries the load in the plane of its web, off its
+  // shear centre, which lies outside the web: the load twists it, and the check takes
+  // bending and shear only. Bent about its weak axis the load runs along its axis of
+  // symmetry, through the shear centre.
+  if (Get_Profil_Type(1, JobData.profil) == kForm_U && !Profil_Gedreht(JobData))
+    UxlPrintf(list,
+              "U-Profil in der Stegebene belastet, außerhalb des Schubmittelpunkts: Torsion "
+              "(EN 1993-1-1 6.2.7) nicht nachgewiesen, als gegen Verdrehen gehalten "
+              "angenommen\n");
   // An angle's principal axes are inclined to its legs; the beam bends it about the
   // geometric axis along a leg, which holds only where the angle cannot twist or move
   // sideways.

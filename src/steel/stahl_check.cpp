@@ -87,7 +87,7 @@ int Make_Stahl_Section(const Querschnitt_Def* def, double position, Stahl_Sectio
   section->word = o.section_word;
   if (!Describe_Querschnitt_Def(def, position, section, section->d, section->name)) return 0;
   // The beam's profile turned by 90 degrees: bending about its weak axis.
-  if (JobData.profil_klasse && JobData.profil_gedreht) section->name[0] = '-';
+  if (Profil_Gedreht(JobData)) section->name[0] = '-';
   section->state = kStahl_Section_Ready;
   const int method = o.plastic ? 3 : 2;
   Set_Option_Word(section->d, 0, method, method);
