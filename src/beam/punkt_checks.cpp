@@ -9,6 +9,7 @@
 #include "beam/results.h"
 #include "bemess/stab_bemessung.h"
 #include "nad/nad.h"
+#include "rcsection/schub.h"
 #include "steel/profil_punkte.h"
 #include "steel/stahl_check.h"
 
@@ -52,6 +53,7 @@ int Punkt_Flags(int flags) {
   if (flags & STAB_BEM_STREBE_RAND) punkt |= BEM_STREBE_RAND;
   if (flags & STAB_BEM_GRAD) punkt |= BEM_GRAD;
   if (flags & STAB_BEM_RISS) punkt |= BEM_RISS;
+  if (flags & STAB_BEM_STEILER) punkt |= BEM_STEILER;
   return punkt;
 }
 
@@ -133,11 +135,13 @@ void Check_Stahlbeton() {
   r.bem_as_unten.resize(n);
   r.bem_asw.resize(n);
   r.bem_flags.resize(n);
+  r.bem_cot_steiler.assign(n, 0.0);
   r.bem_as_min = r.bem_asw_min = 0.0;
   r.bem_as_oben_max = r.bem_as_unten_max = r.bem_asw_max = r.bem_grad_max = 0.0;
   r.schub_fehler = r.grad_fehler = r.bem_flags_alle = 0;
   r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
-  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = -1.0;
+  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = r.bem_xd_fliessen = -1.0;
+  r.bem_c_vl = r.bem_z_grenze = r.bem_v_min = -1.0;
 
   Stab_BemPunkt pt{};
   pt.beton_klasse = JobData.beton_klasse;
@@ -187,6 +191,13 @@ void Check_Stahlbeton() {
         r.bem_f_yd = pt.f_yd;
         r.bem_f_tud = pt.f_tud;
         r.bem_eps_ud = pt.eps_ud;
+        r.bem_xd_fliessen = pt.xd_fliessen;
+      }
+      if (pt.v_min > 0.0 && !(r.bem_v_min > 0.0)) r.bem_v_min = pt.v_min;
+      // The steepest strut of the combinations whose struts were made steeper.
+      if ((pt.flags & STAB_BEM_STEILER) && pt.cot_theta > 0.0) {
+        double& c = r.bem_cot_steiler[i];
+        c = c > 0.0 ? std::min(c, pt.cot_theta) : pt.cot_theta;
       }
       oben = Max(oben, pt.as_oben);
       unten = Max(unten, pt.as_unten);
@@ -229,8 +240,13 @@ void Check_Stahlbeton() {
   if (r.bem_flags_alle & kBemSchubOffen) r.bem_asw_max = -1.0;
   if (JobData.schubbemessung && V_Ed >= 0.0) {
     const NAD_EC2_Data* nad = Get_NAD_EC2();
-    r.bem_s_max = Buegelabstand_Max(JobData.h, JobData.h - JobData.r, V_Ed, V_Rd_max,
-                                    nad && nad->annex_code != 0);
+    const bool deutsch = nad && nad->annex_code != 0;
+    r.bem_s_max = Buegelabstand_Max(JobData.h, JobData.h - JobData.r, V_Ed, V_Rd_max, deutsch);
+    // The bound of the shear design's lever arm (the German rules only).
+    r.bem_c_vl = Druckbewehrung_Deckung(&pt);
+    r.bem_z_grenze =
+        deutsch ? 0.1 * Schub_z_Grenze_DE(10.0 * (JobData.h - JobData.r), 10.0 * r.bem_c_vl)
+                : 0.0;  // mm -> cm
   }
   if (r.bem_flags_alle & BEM_EINGABE) r.bem_as_min = r.bem_asw_min = -1.0;
 }

@@ -109,7 +109,9 @@ void Clear_Beam_Curves_And_Checks() {
   r.bem_asw.clear();
   r.bem_s_max = 0.0;
   r.bem_gamma_c = r.bem_gamma_s = r.bem_xd_grenze = -1.0;
-  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = -1.0;
+  r.bem_f_yd = r.bem_f_tud = r.bem_eps_ud = r.bem_xd_fliessen = -1.0;
+  r.bem_cot_steiler.clear();
+  r.bem_c_vl = r.bem_z_grenze = r.bem_v_min = -1.0;
   r.schub_fehler = 0;
   r.grad_fehler = 0;
   r.bem_flags_alle = 0;

@@ -47,6 +47,9 @@ enum Bemessung_Flag {
   // where it hogs), whichever combination sets the layer's area.
   BEM_DRUCK_OBEN = 0x80,
   BEM_DRUCK_UNTEN = 0x100,
+  // The struts of a combination at the point were made steeper than the strut-angle rule
+  // gives, so that V_Rd,max reaches the shear they carry (bem_cot_steiler holds the angle).
+  BEM_STEILER = 0x200,
 };
 // Point flags after which the longitudinal or the shear reinforcement of a point is not known.
 constexpr int kBemLaengsOffen = BEM_EINGABE | BEM_BIEGUNG | BEM_RISS;
@@ -163,6 +166,20 @@ struct Beam_Results_Struct {
   // the stress at its end eps_ud, N/mm², eps_ud a plain number; -1.0 when no point was
   // designed.
   double bem_f_yd, bem_f_tud, bem_eps_ud;
+  // x/d at which the tension steel reaches its yield strain eps_yd = f_yd / E_s with eps_cu2
+  // at the compressed edge: the bending design's bound of x/d where bem_xd_grenze sets none
+  // (beyond it, compression bars); -1.0 when no point was designed.
+  double bem_xd_fliessen;
+  // Per point: the smallest cot theta of a combination whose struts were made steeper
+  // (BEM_STEILER); 0 where none was.
+  std::vector<double> bem_cot_steiler;
+  // The shear design's lever arm: the cover c_v,l of the compression-side bars (cm) and the
+  // bound it gives z, max(d - 2 c_v,l; d - c_v,l - 3 cm) (cm, DIN EN 1992-1-1/NA 6.2.3 (1));
+  // bem_z_grenze 0 where the annex sets no bound, both -1.0 without a shear design.
+  double bem_c_vl, bem_z_grenze;
+  // v_min of the shear resistance without shear reinforcement at d = h - r (EN 1992-1-1
+  // (6.2b); N/mm²); -1.0 where no shear design took one.
+  double bem_v_min;
 
   // Model and the work arrays of the stiffness analysis.
   int n_knoten;

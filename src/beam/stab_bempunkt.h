@@ -18,6 +18,9 @@ enum Stab_Bem_Flag {
   // sagging moment, the lower layer under a hogging one.
   STAB_BEM_DRUCK_OBEN = 0x100,
   STAB_BEM_DRUCK_UNTEN = 0x200,
+  // The struts were made steeper than the strut-angle rule gives, so that V_Rd,max reaches
+  // the shear they carry (EN 1992-1-1 6.2.3 (2), (3)); cot_theta holds the angle taken.
+  STAB_BEM_STEILER = 0x400,
 };
 
 struct Stab_BemPunkt {
@@ -57,4 +60,12 @@ struct Stab_BemPunkt {
   // no design was made.
   double gamma_c, gamma_s, xd_grenze;
   double f_yd, f_tud, eps_ud;
+  // x/d at which the tension steel reaches its strain limit eps_yd (the bound of x/d where
+  // xd_grenze sets none); -1.0 where no design was made.
+  double xd_fliessen;
+  // The shear design's strut angle cot theta and lever arm z (cm); -1.0 where no shear design
+  // was made or it failed.
+  double cot_theta, z_schub;
+  // v_min of the shear design's V_Rd,c (EN 1992-1-1 (6.2b)), N/mm²; -1.0 where none was taken.
+  double v_min;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <unordered_map>
 
 #include "app/jobdata.h"
@@ -15,6 +16,7 @@
 #include "material/stbmat.h"
 #include "nad/nad.h"
 #include "platform/host_env.h"
+#include "rcsection/schub.h"
 #include "stbnch/btn015.h"
 #include "stbnch/calc_15.h"
 
@@ -47,6 +49,7 @@ struct Ausgabe {
   double as_oben, as_unten, asw, as_min, asw_min, grad, vrd_max;
   double gamma_c, gamma_s, xd_grenze;
   double f_yd, f_tud, eps_ud;
+  double xd_fliessen, cot_theta, z_schub, v_min;
 };
 std::unordered_map<Eingabe, Ausgabe, Eingabe_Hash> cache;
 bool cache_an = true;
@@ -108,6 +111,10 @@ void Ausgabe_Setzen(Stab_BemPunkt& p, const Ausgabe& a) {
   p.f_yd = a.f_yd;
   p.f_tud = a.f_tud;
   p.eps_ud = a.eps_ud;
+  p.xd_fliessen = a.xd_fliessen;
+  p.cot_theta = a.cot_theta;
+  p.z_schub = a.z_schub;
+  p.v_min = a.v_min;
 }
 
 // EN 1992-1-1 9.2.1.1 (3) with the German annex: the program flags a total ratio above 8 %.
@@ -178,6 +185,19 @@ const Rissaufgabe& Riss_Bemessen(const Stab_BemPunkt& p) {
   return riss;
 }
 
+// The strut angle, the lever arm and v_min of the shear design of the point's load row, and
+// whether its struts were made steeper than the strut-angle rule gives.
+void Schub_Werte(const Btn015_Struct& arbeit, Stab_BemPunkt& p) {
+  if (arbeit.mainSet.rowCount < 1 || arbeit.results.empty()) return;
+  const Result15& zeile = arbeit.results[0];
+  if (zeile.thetaRes > 0.0 && zeile.thetaRes < 90.0)
+    p.cot_theta = 1.0 / std::tan(zeile.thetaRes * std::numbers::pi / 180.0);
+  if (zeile.z > 0.0) p.z_schub = zeile.z;
+  if (zeile.flags2 & kZeile2Steiler) p.flags |= STAB_BEM_STEILER;
+  if (arbeit.vminOn && zeile.d > 0.0)
+    p.v_min = Calc_Schub_vmin(&arbeit.material, 10.0 * zeile.d);  // d: cm -> mm
+}
+
 // The shear force of the strut check where it exceeds the design shear force: the shear at a
 // support's face (EN 1992-1-1 6.2.1 (8)) where the stirrups are designed for V held near the
 // support; 0 where V serves both.
@@ -208,6 +228,9 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
     p.f_yd = w.f_yd;
     p.f_tud = Get_Bewehrung_ftud(w);
     p.eps_ud = 0.001 * w.eps_ud;  // per mille -> plain number
+    if (arbeit.material.n_beton > 0 && w.E_s > 0.0)
+      p.xd_fliessen = Druckzone_Bei_Dehnung(arbeit.material.beton[0].eps_cu2,
+                                            1000.0 * w.f_yd / w.E_s);  // eps_yd in per mille
   }
   bool biegung_offen = false;
   if (ergebnis.asTop >= -0.1 && ergebnis.asBottom >= -0.1) {
@@ -224,6 +247,7 @@ void Bemessen(Stab_BemPunkt& p, Stab_BemeOps* ops) {
       p.asw = ergebnis.aswShear;
       p.asw_min = ergebnis.aswMin;
       p.vrd_max = std::max(ergebnis.shearValue3, 0.0);
+      Schub_Werte(arbeit, p);
     } else {
       p.asw = p.asw_min = -1.0;
       p.flags |= STAB_BEM_SCHUB;
@@ -332,6 +356,7 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   p.flags = 0;
   p.as_oben = p.as_unten = p.asw = p.as_min = p.asw_min = p.grad = p.vrd_max = 0.0;
   p.gamma_c = p.gamma_s = p.xd_grenze = p.f_yd = p.f_tud = p.eps_ud = -1.0;
+  p.xd_fliessen = p.cot_theta = p.z_schub = p.v_min = -1.0;
   if (Check_Stab_BemPunkt(&p)) {
     p.flags = STAB_BEM_EINGABE;
     return;
@@ -352,9 +377,9 @@ void Calc_Stab_Bemessung(Stab_BemPunkt* pt) {
   if (!cache_an) return;
   if (cache.size() >= kCacheMax) cache.clear();
   if (cache.empty()) cache.reserve(4096);  // a beam of six spans: about 1,500 designs
-  cache.emplace(
-      key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad, p.vrd_max,
-                   p.gamma_c, p.gamma_s, p.xd_grenze, p.f_yd, p.f_tud, p.eps_ud});
+  cache.emplace(key, Ausgabe{p.flags, p.as_oben, p.as_unten, p.asw, p.as_min, p.asw_min, p.grad,
+                             p.vrd_max, p.gamma_c, p.gamma_s, p.xd_grenze, p.f_yd, p.f_tud,
+                             p.eps_ud, p.xd_fliessen, p.cot_theta, p.z_schub, p.v_min});
 }
 
 void Reset_Stab_Bemessung() {

@@ -429,8 +429,8 @@ int Calc_StahlBeton_Werte(StahlBeton_Struct* r, int take_annex) {
     if (r->n_beton > 0 && r->n_bewehrung > 0) {
       const Beton_Struct& b = r->beton[0];
       const Bewehrung_Struct& w = r->bewehrung[0];
-      double d = w.eps_lim - b.eps_cu2;
-      if ((r->xi < 0.001 || w.eps_lim == w.eps_ud) && d > 0.0) r->xi = -b.eps_cu2 / d;
+      const double xi = Druckzone_Bei_Dehnung(b.eps_cu2, w.eps_lim);
+      if ((r->xi < 0.001 || w.eps_lim == w.eps_ud) && xi >= 0.0) r->xi = xi;
     }
     if (r->xi > 0.999) r->xi = 1.0;
   }
@@ -471,6 +471,11 @@ void Get_Teilsicherheitsbeiwerte(int code, double f_ck, int situation, double* g
     } else
       set(1.0, 1.0);
   }
+}
+
+double Druckzone_Bei_Dehnung(double eps_cu2, double eps_s) {
+  const double d = eps_s - eps_cu2;
+  return d > 0.0 ? -eps_cu2 / d : -1.0;
 }
 
 double Limit_Druckzonenhoehe(const StahlBeton_Struct* r, double xd) {

@@ -106,6 +106,12 @@ struct Bewehrung_Struct {
 // never derived (below 0.001).
 double Get_Bewehrung_ftud(const Bewehrung_Struct& w);
 
+// Depth of the compression zone x/d of a strain plane with the ultimate strain eps_cu2 at the
+// compressed edge (negative) and the strain eps_s in the tension steel (positive), both per
+// mille: x/d = -eps_cu2 / (eps_s - eps_cu2), the compatibility of strains (EN 1992-1-1
+// 6.1 (2)); -1.0 when eps_s - eps_cu2 is not positive.
+double Druckzone_Bei_Dehnung(double eps_cu2, double eps_s);
+
 // Material record of a design request.
 struct StahlBeton_Struct {
   int new_codes;         // 0 = DIN 1045 (1988); 1 = a newer code (normalised to 0 or 1)

@@ -1,6 +1,7 @@
 #include "output/bemessung_uxl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -261,6 +262,14 @@ std::string Mit_Index(const char* name, const char* index, bool markup) {
   return markup ? std::string(name) + "\xCE\\" + index + "\xCEr" : std::string(name) + index;
 }
 
+// The support of orte nearest to x; of two equally near ones the left one.
+size_t Naechstes_Lager(const std::vector<Lager_Ort>& orte, double x) {
+  size_t k = 0;
+  for (size_t o = 1; o < orte.size(); ++o)
+    if (std::fabs(orte[o].x - x) < std::fabs(orte[k].x - x)) k = o;
+  return k;
+}
+
 // Why the shear design failed and where. Where the struts failed, per support (each such
 // point counted at the support nearest to it) the first and the last of those points and the
 // shear they could not carry: V_Ed at the support's face where the shear is held near the
@@ -286,11 +295,7 @@ std::string Schub_Offen_Gruende(bool markup) {
       sonst = true;
       continue;
     }
-    // The support nearest to the point; of two equally near ones the left one.
-    size_t k = 0;
-    for (size_t o = 1; o < orte.size(); ++o)
-      if (std::fabs(orte[o].x - r.bem_x[i]) < std::fabs(orte[k].x - r.bem_x[i])) k = o;
-    Gruppe& g = gruppen[k];
+    Gruppe& g = gruppen[Naechstes_Lager(orte, r.bem_x[i])];
     if (g.anzahl++ == 0) g.von = r.bem_x[i];
     g.bis = r.bem_x[i];
     ((f & BEM_STREBE_RAND) ? g.rand : g.punkt) = true;
@@ -318,44 +323,114 @@ std::string Schub_Offen_Gruende(bool markup) {
   return text;
 }
 
-// The runs of points whose bars of one layer are compression bars (the point flag).
-std::string Druckbewehrung_Bereiche(int flag) {
-  const Beam_Results_Struct& r = Beam_Results;
-  const int n = std::min(r.bem_n, static_cast<int>(r.bem_flags.size()));
-  return Stellen_Bereiche(r.bem_x, n, [&r, flag](int i) { return (r.bem_flags[i] & flag) != 0; });
-}
-
-// Where the bending design put bars on the compressed side (top bars in a span, bottom bars
-// over a support), a note says so after the diagram, with the limit of x/d that calls for
-// them.
-void Write_Druckbewehrung(std::FILE* list) {
-  const Beam_Results_Struct& r = Beam_Results;
-  if (!(r.bem_flags_alle & (BEM_DRUCK_OBEN | BEM_DRUCK_UNTEN))) return;
-  std::string grund = "Bewehrung auf der Druckseite";
-  if (r.bem_xd_grenze > 0.0) grund += ", x/d \xF3 " + Zahl(r.bem_xd_grenze, 2);
-  std::string lagen;
-  const std::string oben = Druckbewehrung_Bereiche(BEM_DRUCK_OBEN);
-  const std::string unten = Druckbewehrung_Bereiche(BEM_DRUCK_UNTEN);
-  if (!oben.empty()) lagen += "obere Lage im Feld bei " + oben;
-  if (!unten.empty())
-    lagen += (lagen.empty() ? "" : "; ") + ("untere Lage über Lagern bei " + unten);
-  Uxl_Note(list, "Druckbewehrung (%s): %s", grund.c_str(), lagen.c_str());
-}
-
-}  // namespace
-
-std::string Stellen_Bereiche(const std::vector<double>& x, int n,
-                             const std::function<bool(int)>& markiert) {
+// The runs of the first n points x (m) that are marked, as Stellen_Bereiche writes them; with
+// nachbarn each run reaches out to the unmarked point on either side of it (to the beam's end
+// where it has none), the whole stretch a run of design points stands for.
+std::string Bereiche(const std::vector<double>& x, int n, const std::function<bool(int)>& markiert,
+                     bool nachbarn) {
   n = std::min(n, static_cast<int>(x.size()));
   std::string text;
   for (int i = 0; i < n; ++i) {
     if (!markiert(i)) continue;
     int k = i;
     while (k + 1 < n && markiert(k + 1)) ++k;
-    text += (text.empty() ? "" : ", ") + Untrennbar(Stellen_Text(x[i], x[k]));
+    const int von = nachbarn && i > 0 ? i - 1 : i, bis = nachbarn && k + 1 < n ? k + 1 : k;
+    text += (text.empty() ? "" : ", ") + Untrennbar(Stellen_Text(x[von], x[bis]));
     i = k;
   }
   return text;
+}
+
+// The stretches of compression bars of one layer (the point flag): the runs of points whose
+// bending design relies on them, each out to the neighbouring points that need none, so that
+// bars placed as printed cover every place between two design points where the moment passes
+// the limit.
+std::string Druckbewehrung_Bereiche(int flag) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const int n = std::min(r.bem_n, static_cast<int>(r.bem_flags.size()));
+  return Bereiche(
+      r.bem_x, n, [&r, flag](int i) { return (r.bem_flags[i] & flag) != 0; }, true);
+}
+
+// Where the bending design put bars on the compressed side (top bars in a span, bottom bars
+// over a support), a note says so after the diagram, with the limit of x/d that calls for
+// them: the code's limit where the beam has one, else x/d at which the tension steel yields
+// (eps_cu2 at the edge, eps_yd = f_yd / E_s).
+void Write_Druckbewehrung(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  if (!(r.bem_flags_alle & (BEM_DRUCK_OBEN | BEM_DRUCK_UNTEN))) return;
+  std::string grund = "Bewehrung auf der Druckseite";
+  if (r.bem_xd_grenze > 0.0)
+    grund += ", x/d \xF3 " + Zahl(r.bem_xd_grenze, 2);
+  else if (r.bem_xd_fliessen > 0.0)
+    grund += ", x/d \xF3 " + Zahl(r.bem_xd_fliessen, 3) + " bei " +
+             Untrennbar("\xBE\xCE\\s\xCEr = \xBE\xCE\\yd\xCEr");
+  std::string lagen;
+  const std::string oben = Druckbewehrung_Bereiche(BEM_DRUCK_OBEN);
+  const std::string unten = Druckbewehrung_Bereiche(BEM_DRUCK_UNTEN);
+  if (!oben.empty()) lagen += "obere Lage im Feld bei " + oben;
+  if (!unten.empty())
+    lagen += (lagen.empty() ? "" : "; ") + ("untere Lage über Lagern bei " + unten);
+  Uxl_Note(list,
+           "Druckbewehrung (%s): %s (je Bereich bis zu den benachbarten Bemessungsstellen ohne "
+           "Druckbewehrung)",
+           grund.c_str(), lagen.c_str());
+}
+
+// The side of the support at xs on which point i lies: -1 left, 1 right. A point on the
+// support's axis belongs to the side of the span it ends or starts: left where the next point
+// stands on the axis too, right where the one before does, else the side the beam lies on.
+int Lager_Seite(const std::vector<double>& x, int n, int i, double xs) {
+  constexpr double kAchse = 1e-3;  // m: the points of a support's axis, 0.1 mm apart at most
+  if (x[i] < xs - kAchse) return -1;
+  if (x[i] > xs + kAchse) return 1;
+  if (i + 1 < n && std::fabs(x[i + 1] - xs) <= kAchse) return -1;
+  if (i > 0 && std::fabs(x[i - 1] - xs) <= kAchse) return 1;
+  return i == 0 ? 1 : -1;
+}
+
+// Where the struts were made steeper than the strut-angle rule gives (V_Rd,max up to V_Ed), a
+// note names the support and the steepest cot theta taken on each side of it: "steilere
+// Druckstreben an B: cot theta = 1.342", "an B: links cot theta = 1.217, rechts cot theta =
+// 1.252" where the sides differ.
+void Write_Steilere_Druckstreben(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  if (!(r.bem_flags_alle & BEM_STEILER)) return;
+  const std::vector<Lager_Ort> orte = Lager_Orte();
+  if (orte.empty()) return;
+  const int n =
+      std::min({r.bem_n, static_cast<int>(r.bem_flags.size()), static_cast<int>(r.bem_x.size()),
+                static_cast<int>(r.bem_cot_steiler.size())});
+  std::vector<std::array<double, 2>> cot(orte.size(), {0.0, 0.0});  // left, right
+  for (int i = 0; i < n; ++i) {
+    const double c = r.bem_cot_steiler[i];
+    if (!(r.bem_flags[i] & BEM_STEILER) || !(c > 0.0)) continue;
+    const size_t k = Naechstes_Lager(orte, r.bem_x[i]);
+    double& seite = cot[k][Lager_Seite(r.bem_x, n, i, orte[k].x) < 0 ? 0 : 1];
+    seite = seite > 0.0 ? std::min(seite, c) : c;
+  }
+  const auto wert = [](double c) { return Untrennbar("cot \xB0 = " + Zahl(c, 3)); };
+  std::string text;
+  for (size_t k = 0; k < orte.size(); ++k) {
+    const double links = cot[k][0], rechts = cot[k][1];
+    if (!(links > 0.0) && !(rechts > 0.0)) continue;
+    std::string an;
+    if (links > 0.0 && rechts > 0.0 && Zahl(links, 3) == Zahl(rechts, 3))
+      an = wert(links);
+    else if (links > 0.0 && rechts > 0.0)
+      an = Untrennbar("links " + wert(links)) + ", " + Untrennbar("rechts " + wert(rechts));
+    else
+      an = Untrennbar((links > 0.0 ? "links " : "rechts ") + wert(links > 0.0 ? links : rechts));
+    text += (text.empty() ? "an " : "; an ") + std::string(1, orte[k].name) + ": " + an;
+  }
+  if (!text.empty()) Uxl_Note(list, "steilere Druckstreben %s", text.c_str());
+}
+
+}  // namespace
+
+std::string Stellen_Bereiche(const std::vector<double>& x, int n,
+                             const std::function<bool(int)>& markiert) {
+  return Bereiche(x, n, markiert, false);
 }
 
 double Stab_Flaeche(int stab) {
@@ -781,6 +856,7 @@ void Write_Schubbewehrung_to_UXL(std::FILE* list) {
   Uxl_End_Grafic(list);
   // Below the diagram: why the marked runs have no shear reinforcement.
   if (!offen.empty()) Uxl_Note(list, "%s. Im Diagramm rot schraffiert.", offen.c_str());
+  Write_Steilere_Druckstreben(list);
 }
 
 namespace {

@@ -371,8 +371,11 @@ void Write_Material_Stahlbeton(std::FILE* list) {
             Wertepaar("h/b", j.h, j.b, 1, "cm").c_str());
   UxlSetIndent(Druckliste_Options.links);
   UxlSetParaFormat(3);
-  UxlPrintf(list, "Biegebemessung (Stahlrandabstand %s, Auflagerbreite der Innenlager %s) ",
+  // The support width rounds the moments over the interior supports; where the shear force is
+  // held near the supports, it places the design sections of every support, the end ones too.
+  UxlPrintf(list, "Biegebemessung (Stahlrandabstand %s, Auflagerbreite %s %s) ",
             Groesse("r=", Zahl(j.r, 1), "cm").c_str(),
+            Querkraft_Abgemindert() ? "aller Lager" : "der Innenlager",
             Groesse("a=", Zahl(j.auflagerbreite, 1), "cm").c_str());
   if (j.schubbemessung)
     UxlPrintf(list, "inklusive Schubbemessung%s", j.plattenstreifen ? "(als Platte)\n" : "\n");
@@ -439,6 +442,7 @@ constexpr const char* kAlpha = "\xBA";
 constexpr const char* kBeta = "\xBB";
 constexpr const char* kPsi = "\xD2";
 constexpr const char* kTheta = "\xB0";
+constexpr const char* kRho = "\xCB";
 constexpr const char* kPromille = "\x89";
 
 // The name with a subscript index: "γ_G", "E_cm".
@@ -602,25 +606,70 @@ void Write_Regel_Betonstahl(std::FILE* list) {
               f_yd.c_str(), eps_ud.c_str());
 }
 
-// The strut angle of the minimised shear design where the shear force is held near the
-// supports: the upper limit of cot theta (the German annex's (6.7aDE) with V_Ed of the
-// stirrups, a/2 + d from the support's axis; else the annex's value) serves the check of
-// V_Rd,max with V_Ed at the support's face as well; where V_Rd,max falls short there, the
-// struts are made steeper until it reaches V_Ed, at most to 45 degrees (EN 1992-1-1 6.2.3 (2)).
-void Write_Regel_Strebenwinkel(std::FILE* list) {
+// The strut angle of the minimised shear design: the upper limit of cot theta (the German
+// annex's (6.7aDE) with V_Ed of the stirrups, else the annex's value). Where the shear force is
+// held near the supports, V_Ed is that a/2 + d from a support's axis and the same angle serves
+// the check of V_Rd,max with V_Ed at the support's face; without that reduction V_Ed is the
+// point's own, at a support the value at its axis. Where V_Rd,max falls short, the struts are
+// made steeper until it reaches V_Ed, at most to 45 degrees (EN 1992-1-1 6.2.3 (2)).
+void Write_Regel_Strebenwinkel(std::FILE* list, bool abgemindert) {
   const NAD_EC2_Data* nad = Get_NAD_EC2();
+  const bool deutsch = nad->annex_code != 0;
   const std::string cot = "cot " + std::string(kTheta);
   const std::string V = Index("V", "Ed"), V_max = Index("V", "Rd,max");
-  std::string grenze;
-  if (nad->annex_code != 0)
-    grenze = cot + " nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V + " im Abstand a/2 + d";
-  else
-    grenze = Gleich(cot, nad->cot_theta_max, 2) + " (EN 1992-1-1 6.2.3(2))";
-  UxlPrintf(list,
-            "%s, derselbe Winkel für %s am Lagerrand; reicht %s dort nicht, steilere "
-            "Druckstreben bis %s (%s)\n",
-            grenze.c_str(), V_max.c_str(), V_max.c_str(), Untrennbar(V_max + " = " + V).c_str(),
+  std::string grenze, rest;
+  if (abgemindert) {
+    grenze = deutsch ? cot + " nach DIN EN 1992-1-1/NA (6.7aDE) mit " + V + " im Abstand a/2 + d"
+                     : Gleich(cot, nad->cot_theta_max, 2) + " (EN 1992-1-1 6.2.3(2))";
+    rest = ", derselbe Winkel für " + V_max + " am Lagerrand; reicht " + V_max + " dort nicht";
+  } else {
+    const std::string stelle = V + " der Stelle (am Lager in der Lagerachse)";
+    grenze = deutsch ? cot + " nach DIN EN 1992-1-1/NA (6.7aDE) mit " + stelle
+                     : Gleich(cot, nad->cot_theta_max, 2) + " (EN 1992-1-1 6.2.3(2))";
+    rest = deutsch ? "; reicht " + V_max + " nicht"
+                   : "; reicht " + V_max + " für " + stelle + " nicht";
+  }
+  UxlPrintf(list, "%s%s, steilere Druckstreben bis %s (%s)\n", grenze.c_str(), rest.c_str(),
+            Untrennbar(V_max + " = " + V).c_str(),
             Untrennbar(std::string(kTheta) + " " + kKleinerGleich + " 45\xF8").c_str());
+}
+
+// The lever arm of the shear design: that of the bending design at the point, under the German
+// rules at most the bound of DIN EN 1992-1-1/NA 6.2.3 (1) from the cover of the compression-side
+// bars.
+void Write_Regel_Hebelarm(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  if (!(r.bem_z_grenze >= 0.0)) return;
+  const std::string c = Index("c", "v,l");
+  if (r.bem_z_grenze > 0.0)
+    UxlPrintf(list,
+              "Querkraftbemessung mit z = Hebelarm der Biegebemessung, höchstens max(%s; %s) = %s "
+              "mit %s (DIN EN 1992-1-1/NA 6.2.3(1))\n",
+              Untrennbar("d - 2" + c).c_str(), Untrennbar("d - " + c + " - 30 mm").c_str(),
+              Untrennbar(Zahl(r.bem_z_grenze, 1) + " cm").c_str(),
+              Gleich(c, r.bem_c_vl, 1, "cm").c_str());
+  else
+    UxlPrintf(list,
+              "Querkraftbemessung mit z = Hebelarm der Biegebemessung (EN 1992-1-1 6.2.3(1))\n");
+}
+
+// A slab strip takes no shear reinforcement while V_Ed stays within V_Rd,c of EN 1992-1-1
+// 6.2.2 (1), whose rho_l is that of the tension bars the design requires at the point; v_min
+// b d is its least value.
+void Write_Regel_Platte(std::FILE* list) {
+  const Beam_Results_Struct& r = Beam_Results;
+  const JobData_Struct& j = JobData;
+  if (!j.plattenstreifen || !(r.bem_v_min > 0.0)) return;
+  const double V = r.bem_v_min * (10.0 * j.b) * (10.0 * (j.h - j.r)) / 1000.0;  // N -> kN
+  const std::string vmin = Index("v", "min");
+  const char* regel = Get_NAD_EC2()->annex_code != 0 ? "DIN EN 1992-1-1/NA (6.3aDE)"
+                                                     : "dem NA zu EN 1992-1-1 6.2.2(1)";
+  UxlPrintf(list,
+            "Platte ohne Schubbewehrung, solange %s %s %s (EN 1992-1-1 6.2.2(1)) mit %s der an der "
+            "Stelle erforderlichen Zugbewehrung, mindestens %s · b · d = %s (%s nach %s)\n",
+            Index("V", "Ed").c_str(), kKleinerGleich, Index("V", "Rd,c").c_str(),
+            Index(kRho, "l").c_str(), vmin.c_str(), Untrennbar(Zahl(V, 1) + " kN").c_str(),
+            Gleich(vmin, r.bem_v_min, 3, "N/mm²").c_str(), regel);
 }
 
 // A point load whose share of V_Ed 6.2.3 (8) of EN 1992-1-1 would reduce by beta = a_v / 2d:
@@ -645,7 +694,8 @@ bool Einzellast_Nahe_Lager() {
 
 // Concrete: partial factors, the reinforcement's design line, the rounding of the support
 // moments, the shear force near the supports, the strut angle, point loads near the
-// supports, the limit of x/d and the minimum reinforcement the design contains.
+// supports, the lever arm of the shear design, a slab strip's resistance without shear
+// reinforcement, the limit of x/d and the minimum reinforcement the design contains.
 void Write_Regeln_Stahlbeton(std::FILE* list) {
   const JobData_Struct& j = JobData;
   const Beam_Results_Struct& r = Beam_Results;
@@ -669,7 +719,7 @@ void Write_Regeln_Stahlbeton(std::FILE* list) {
           list,
           "%s nachgewiesen mit %s am Lagerrand, a/2 von der Lagerachse (EN 1992-1-1 6.2.1(8))\n",
           V_max.c_str(), V.c_str());
-      if (j.strebenwinkel_min) Write_Regel_Strebenwinkel(list);
+      if (j.strebenwinkel_min) Write_Regel_Strebenwinkel(list, true);
       if (Einzellast_Nahe_Lager())
         UxlPrintf(list,
                   "Einzellasten nahe den Lagern voll in %s (keine Abminderung mit %s nach "
@@ -679,7 +729,10 @@ void Write_Regeln_Stahlbeton(std::FILE* list) {
     } else {
       UxlPrintf(list, "Bügel und %s für %s bis zur Lagerachse (ohne Querkraftabminderung)\n",
                 V_max.c_str(), V.c_str());
+      if (j.strebenwinkel_min) Write_Regel_Strebenwinkel(list, false);
     }
+    Write_Regel_Hebelarm(list);
+    Write_Regel_Platte(list);
   }
   if (r.bem_xd_grenze > 0.0)
     UxlPrintf(

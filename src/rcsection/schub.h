@@ -184,10 +184,26 @@ struct Schub_Familie {
 Schub_Familie Schub_Familienwerte(const StahlBeton_Struct* material, const NAD_EC2_Data* annex,
                                   bool inclined);
 
+// Lower bound v_min of the shear strength of members without shear reinforcement, EN 1992-1-1
+// 6.2.2 (1) (6.2b), of a code family: EN 1992-1-1 with the German rules (6.3aDE), kappa_1
+// 0.0525 / gamma_c for d <= 600 mm falling to 0.0375 / gamma_c above 800 mm; else the annex's
+// coefficient (6.3N) or value; DIN 1045-1 (70a). f_ck in N/mm², d in mm; N/mm².
+double Schub_vmin_Familie(const Schub_Familie& family, double gamma_c, double d, double f_ck);
+
+// v_min as the design with partial safety factors takes it for the material record (concrete
+// item 0, its annex block) at the effective depth d (mm), N/mm²; -1.0 without a concrete item
+// or for DIN 1045 (1988) and ÖNORM B 4700, which take none.
+double Calc_Schub_vmin(const StahlBeton_Struct* material, double d);
+
 // Design with partial safety factors: web shear (EN 1992-1-1 6.2.2, 6.2.3 and the national
 // variants), torsion (6.3), joint (6.2.5) and flange connection (6.2.4) on one set of
 // values. Flag word as above.
 int Schubbemessung_Teilsicherheit(Schub_Data* data);
+
+// Upper bound of the lever arm of the shear design under the German rules, DIN EN
+// 1992-1-1/NA 6.2.3 (1) (DIN 1045-1 10.3.4 (2)): z <= max(d - 2 c_v,l; d - c_v,l - 30 mm),
+// c_v,l the concrete cover of the compression-side bars; d, c_v,l and the result in mm.
+double Schub_z_Grenze_DE(double d, double c_vl);
 
 // Minimum shear reinforcement ratio rho_w,min of a code number (0, 1, 2, 3, 4, 21): 0 for
 // code 0 or f_yk < 0.001; ÖNORM 0.15 f_ctm / f_yk; EN codes with German rules

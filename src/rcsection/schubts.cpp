@@ -149,8 +149,7 @@ bool Hebelarm(Schub_Lokal& L) {
   } else {
     z = s->zRatio >= 0.001 ? s->zRatio * L.d : 0.9 * L.d;
     if ((L.fam.din || (L.fam.en && L.fam.german)) && s->cvl > 0.001) {
-      const double c = s->cvl * 10.0;
-      const double zmax = L.d - c - std::fmin(c, 30.0);  // NA to EN 1992-1-1 6.2.3 (1)
+      const double zmax = Schub_z_Grenze_DE(L.d, s->cvl * 10.0);  // cm -> mm
       if (zmax < 0.001) return false;
       if (z > zmax) {
         z = zmax;
@@ -261,18 +260,25 @@ Schub_Familie Schub_Familienwerte(const StahlBeton_Struct* mat, const NAD_EC2_Da
   return f;
 }
 
+namespace {
+
+// The annex block of the material record, or the family's initial block in *ersatz where the
+// record has none.
+const NAD_EC2_Data* Schub_NAD(const StahlBeton_Struct* mat, NAD_EC2_Data* ersatz) {
+  if (mat->ec2) return mat->ec2;
+  const int code = Get_StahlBeton_Norm(mat);
+  Init_NAD_EC2(code == kNormEN || code == kNormEN2 ? kNadFamilyEurocode : 1, ersatz);
+  return ersatz;
+}
+
+}  // namespace
+
 int Schubbemessung_Teilsicherheit(Schub_Data* s) {
   Schub_Lokal L{};
   L.s = s;
   L.mat = s->material;
   if (!L.mat || L.mat->n_beton < 1 || !L.mat->beton) return kSchubEingabe | kSchubFehler;
-  if (L.mat->ec2) {
-    L.nad = L.mat->ec2;
-  } else {
-    const int code = Get_StahlBeton_Norm(L.mat);
-    Init_NAD_EC2(code == kNormEN || code == kNormEN2 ? kNadFamilyEurocode : 1, &L.defaultBlock);
-    L.nad = &L.defaultBlock;
-  }
+  L.nad = Schub_NAD(L.mat, &L.defaultBlock);
   // 2: stirrup angle (before the family values: inclined stirrups widen the strut range)
   if (!Buegelwinkel(s, &L.vertical, &L.sinA, &L.cosA, &L.cotA)) return kSchubEingabe | kSchubFehler;
   // 1: family values and stirrup steel
@@ -395,6 +401,26 @@ int Schubbemessung_Teilsicherheit(Schub_Data* s) {
   }
   return Ende(L.flags);
 }
+
+double Schub_vmin_Familie(const Schub_Familie& f, double gamma_c, double d, double f_ck) {
+  const double k = Schub_k(d);
+  if (f.en && f.german) return Schub_vmin(Schub_kappa1_DE(d), gamma_c, k, f_ck);
+  if (f.en) return f.vminGiven ? f.vmin : Schub_vmin(f.vmin, gamma_c, k, f_ck);
+  if (f.mode == 1) return Schub_vmin(0.0525, gamma_c, k, f_ck);
+  // DIN 1045-1 (70a): kappa_1 from 0.0525 at d 600 down to 0.0375 at d 800
+  return Schub_vmin(std::clamp(0.0525 - 0.000075 * (d - 600.0), 0.0375, 0.0525), gamma_c, k, f_ck);
+}
+
+double Calc_Schub_vmin(const StahlBeton_Struct* mat, double d) {
+  if (!mat || mat->n_beton < 1 || !mat->beton) return -1.0;
+  const int code = Get_StahlBeton_Norm(mat);
+  if (code == kNormDIN1988 || code == kNormOENORM) return -1.0;
+  NAD_EC2_Data ersatz;
+  const Schub_Familie f = Schub_Familienwerte(mat, Schub_NAD(mat, &ersatz), false);
+  return Schub_vmin_Familie(f, mat->gamma_c, d, mat->beton[0].f_ck);
+}
+
+double Schub_z_Grenze_DE(double d, double c_vl) { return d - c_vl - std::fmin(c_vl, 30.0); }
 
 double Calc_Mindestschubbewehrung(int code, double f_ck, double f_ctm, double f_yk,
                                   const NAD_EC2_Data* annex) {

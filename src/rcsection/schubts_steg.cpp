@@ -80,16 +80,7 @@ double VRdc_Gerissen(const Schub_Lokal& L, double rho, int* vminFlag) {
   const double k = Schub_k(L.d);
   double v = Schub_v(f.CRdc, k, rho, L.fck);
   if (s->vminOn) {
-    double vmin;
-    if (f.en && f.german)
-      vmin = Schub_vmin(Schub_kappa1_DE(L.d), L.gc, k, L.fck);
-    else if (f.en)
-      vmin = f.vminGiven ? f.vmin : Schub_vmin(f.vmin, L.gc, k, L.fck);
-    else if (f.mode == 1)
-      vmin = Schub_vmin(0.0525, L.gc, k, L.fck);
-    else  // DIN 1045-1 (70a): kappa_1 from 0.0525 at d 600 down to 0.0375 at d 800
-      vmin =
-          Schub_vmin(std::clamp(0.0525 - 0.000075 * (L.d - 600.0), 0.0375, 0.0525), L.gc, k, L.fck);
+    const double vmin = Schub_vmin_Familie(f, L.gc, L.d, L.fck);
     if (v < vmin) {
       v = vmin;
       if (vminFlag) *vminFlag = 1;

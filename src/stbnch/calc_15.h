@@ -39,6 +39,9 @@ constexpr int kZeileZugKleinExz = 0x20000000;
 // Rows whose bending design cannot be used, and rows whose bending areas are reset.
 constexpr int kZeileFehlerMaske = 0x0A48;
 constexpr int kZeileFlaechenMaske = 0x0B40;
+// Bits of a row's second flag word (flags2) that the member design reads.
+constexpr int kZeile2Vmin = 0x40;     // v_min set V_Rd,c (EN 1992-1-1 (6.2b))
+constexpr int kZeile2Steiler = 0x80;  // struts made steeper so that V_Rd,max reaches V_Ed
 
 // Global safety factor of DIN 1045 (1988) 17.2.2 at the steel strain epsS (per mille) of
 // the failure state: 1.75 beyond 3 per mille, 2.1 at 0 and in compression, linear between

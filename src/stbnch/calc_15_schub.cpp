@@ -305,8 +305,8 @@ void Schub_Flags(const Kern& k, Result15& r, int s) {
   if (s & 0x8000) r.flags2 |= 0x20;
   if (s & 0x2000) r.flags2 |= 0x8;
   if (s & 0x4000) r.flags2 |= 0x10;
-  if (s & 0x10000) r.flags2 |= 0x40;
-  if (s & 0x200) r.flags2 |= 0x80;
+  if (s & kSchubVmin) r.flags2 |= kZeile2Vmin;
+  if (s & kSchubSteiler) r.flags2 |= kZeile2Steiler;
   if (s & 0x20000) r.flags2 |= 0x100;
   if ((s & 0x400) && !platte) r.flags |= 0x1000000;
   if ((s & 0x100) && neu) r.flags |= 0x10000000;

@@ -105,10 +105,10 @@ TEST_F(PunktTest, ShearUpToTheStrutLimitOfTheGermanAnnex) {
     double vrd_max;  // 0: not asserted
   } faelle[] = {{320.0, 0.0, 18.291, 0, 350.77},
                 {340.0, 0.0, 19.613, 0, 351.77},
-                {360.0, 0.0, 22.635, 0, 360.0},
+                {360.0, 0.0, 22.635, STAB_BEM_STEILER, 360.0},
                 {370.0, 0.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE, 0.0},
                 {320.0, 340.0, 18.291, 0, 350.77},
-                {320.0, 355.0, 19.042, 0, 355.0},
+                {320.0, 355.0, 19.042, STAB_BEM_STEILER, 355.0},
                 {200.0, 370.0, -1.0, STAB_BEM_SCHUB | STAB_BEM_STREBE | STAB_BEM_STREBE_RAND, 0.0}};
   p_.b = 20.0;
   p_.h = 40.0;

@@ -147,7 +147,9 @@ TEST_F(DesignList, LongitudinalReinforcementDiagram) {
 }
 
 // Bars on the compressed side (top bars where the beam sags, bottom bars where it hogs) are
-// named after the diagram with their runs of points and the limit of x/d that calls for them.
+// named after the diagram with the stretches they cover and the limit of x/d that calls for
+// them. A run of points that need them reaches out to the neighbouring points that need none
+// (the moment passes the limit somewhere between), or to the beam's end.
 TEST_F(DesignList, CompressionBarsAreNamedWithTheirPlaces) {
   Beam_Results_Struct& r = Beam_Results;
   EXPECT_FALSE(Contains(Capture(Write_Laengsbewehrung_to_UXL), "Druckbewehrung"));
@@ -156,22 +158,27 @@ TEST_F(DesignList, CompressionBarsAreNamedWithTheirPlaces) {
   r.bem_flags[4] |= BEM_DRUCK_UNTEN;
   r.bem_flags_alle |= BEM_DRUCK_OBEN | BEM_DRUCK_UNTEN;
   r.bem_xd_grenze = 0.45;
+  const std::string je =
+      " (je Bereich bis zu den benachbarten Bemessungsstellen ohne Druckbewehrung)";
   std::string s = Capture(Write_Laengsbewehrung_to_UXL);
   EXPECT_TRUE(Contains(s, "#SHOWGRAFIC"));
   EXPECT_TRUE(Has_Line(s,
                        " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.45): obere "
                        "Lage im Feld bei " +
-                           Fest("x = 1.00 bis 2.00 m") + "; untere Lage über Lagern bei " +
-                           Fest("x = 4.00 m")))
+                           Fest("x = 0.00 bis 3.00 m") + "; untere Lage über Lagern bei " +
+                           Fest("x = 3.00 bis 4.00 m") + je))
       << s;
-  // Without a limit of x/d (a determinate beam) the note names none.
+  // Without a limit of x/d (a determinate beam) the note names the yield limit of the steel
+  // the design holds instead: x/d = 3.5 / (3.5 + 2.174) = 0.617.
   r.bem_flags[4] &= ~BEM_DRUCK_UNTEN;
   r.bem_flags_alle &= ~BEM_DRUCK_UNTEN;
   r.bem_xd_grenze = 0.0;
+  r.bem_xd_fliessen = 3.5 / (3.5 + 500.0 / 1.15 / 200.0);
   s = Capture(Write_Laengsbewehrung_to_UXL);
-  EXPECT_TRUE(
-      Has_Line(s, " Druckbewehrung (Bewehrung auf der Druckseite): obere Lage im Feld bei " +
-                      Fest("x = 1.00 bis 2.00 m")));
+  EXPECT_TRUE(Has_Line(s, " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.617 bei " +
+                              Fest("\xBE\xCE\\s\xCEr = \xBE\xCE\\yd\xCEr") +
+                              "): obere Lage im Feld bei " + Fest("x = 0.00 bis 3.00 m") + je))
+      << s;
 }
 
 TEST_F(DesignList, ExcessiveReinforcementRatioIsReported) {

@@ -26,6 +26,10 @@ const std::string kKombination = " Kombination EN 1990 (6.10): " + Fest(Gamma("G
                                  " (günstig 1.00), " + Fest(Gamma("Q") + " = 1.50") +
                                  ", Nutzlast feldweise ungünstig";
 
+// The end of the compression-bar note: what its stretches cover.
+const std::string kJeBereich =
+    " (je Bereich bis zu den benachbarten Bemessungsstellen ohne Druckbewehrung)";
+
 class RulesList : public ListTest {
  protected:
   void SetUp() override {
@@ -582,7 +586,8 @@ TEST_F(RulesList, RoundingNamesTheInteriorSupports) {
 // g 30 and p 20 kN/m (the beam of the design's compression-zone test): over B the factored
 // minimum -220.31 kNm takes 5.657 cm² of compression bars in the bottom layer, and the
 // longitudinal diagram's note says so with the limit; the cantilever and span (determinate)
-// put compression bars over B without a limit of x/d.
+// put compression bars over B where x/d passes the yield limit of the steel, 3.5 / (3.5 +
+// 434.78 / 200) = 0.617.
 TEST_F(RulesList, CompressionBarsOfTheDesignAreMarked) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.eigengewicht_auto = 0;
@@ -604,7 +609,8 @@ TEST_F(RulesList, CompressionBarsOfTheDesignAreMarked) {
   ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   EXPECT_DOUBLE_EQ(Beam_Results.bem_xd_grenze, 0.0);
   s = Capture(Write_Laengsbewehrung_to_UXL);
-  EXPECT_TRUE(Contains(s, " Druckbewehrung (Bewehrung auf der Druckseite): "));
+  EXPECT_TRUE(Contains(s, " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.617 bei " +
+                              Fest("\xBE\xCE\\s\xCEr = \xBE\xCE\\yd\xCEr") + "): "));
   EXPECT_TRUE(Contains(s, "untere Lage über Lagern bei"));
 }
 
@@ -623,11 +629,13 @@ TEST_F(RulesList, CompressionBarsOfTheDesignAreMarked) {
 //   to 4.2 m the top layer needs more steel as tension steel under M_Ed,min (at 4.0 m:
 //   1.0 · 50 + 1.5 · (-75) = -62.5 kNm, 2.62 cm² against 2.39 cm² of compression bars), and
 //   at 4.9 m the bottom layer as tension steel under M_Ed,max; those points stay named.
+//   Each run is printed out to the neighbouring points that need none (the moment passes
+//   M_lim between them): 0.60 to 4.30 m, 7.70 to 11.40 m and 4.80 to 7.20 m.
 // - One span of 6 m, g = p = 40 kN/m: determinate, x/d up to the yield limit 3.5 / (3.5 +
 //   2.174) = 0.6169: M_lim = 0.80952 · 0.6169 · (1 - 0.41597 · 0.6169) · 0.20 · 0.55² ·
 //   11 333 = 254.6 kNm; M_Ed = 57 x (6 - x), 237.1 at 0.8 and 261.6 at 0.9. The moment
-//   never changes sign, so the top layer holds compression bars only: 0.90 to 5.10 m, as
-//   before.
+//   never changes sign, so the top layer holds compression bars only: 0.90 to 5.10 m, printed
+//   out to 0.80 and 5.20 m, with the yield limit the note names.
 TEST_F(RulesList, CompressionBarNoteNamesEveryPointThatReliesOnThem) {
   JobData.material = MATERIAL_STAHLBETON;
   JobData.eigengewicht_auto = 0;
@@ -645,11 +653,12 @@ TEST_F(RulesList, CompressionBarNoteNamesEveryPointThatReliesOnThem) {
   } faelle[] = {
       {"two spans", 2, 50.0,
        " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.45): obere Lage im Feld bei " +
-           Fest("x = 0.70 bis 4.20 m") + ", " + Fest("x = 7.80 bis 11.30 m") +
-           "; untere Lage über Lagern bei " + Fest("x = 4.90 bis 7.10 m")},
+           Fest("x = 0.60 bis 4.30 m") + ", " + Fest("x = 7.70 bis 11.40 m") +
+           "; untere Lage über Lagern bei " + Fest("x = 4.80 bis 7.20 m") + kJeBereich},
       {"one span", 1, 40.0,
-       " Druckbewehrung (Bewehrung auf der Druckseite): obere Lage im Feld bei " +
-           Fest("x = 0.90 bis 5.10 m")},
+       " Druckbewehrung (Bewehrung auf der Druckseite, x/d \xF3 0.617 bei " +
+           Fest("\xBE\xCE\\s\xCEr = \xBE\xCE\\yd\xCEr") + "): obere Lage im Feld bei " +
+           Fest("x = 0.80 bis 5.20 m") + kJeBereich},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -321,8 +321,9 @@ TEST_F(SystemList, ConcreteTexts) {
   std::string s = System();
   EXPECT_TRUE(Contains(
       s, "Stahlbeton: C25/30, B500A, Rechteckquerschnitt: " + Fest("h/b = 26.0 / 18.0 cm") + "\n"));
+  // The shear force is held near every support, the end supports too: the width is theirs.
   EXPECT_TRUE(Contains(s, " Biegebemessung (Stahlrandabstand " + Fest("r=3.0 cm") +
-                              ", Auflagerbreite der Innenlager " + Fest("a=24.0 cm") +
+                              ", Auflagerbreite aller Lager " + Fest("a=24.0 cm") +
                               ") inklusive Schubbemessung\n"));
   // The crack line names the tensile strength of the minimum reinforcement for restraint:
   // 0.65 f_ctm, the crack task's value for restraint cracking of young concrete (the beam's
