@@ -7,6 +7,7 @@
 
 #include "app/jobdata.h"
 #include "app/jobfile.h"
+#include "app/jobwerte.h"
 #include "app/optionsheets.h"
 #include "app/startup.h"
 #include "exchange/exportdialog.h"
@@ -67,9 +68,9 @@ void Section_Group(int area, int e) {
   const char* const label = "\x05 h/b =";
   Text(area, e, 86, label);
   const int h = std::max(e + 53, e + Get_Text_Width_in_Font(label, kPlain) + 1 + 10);
-  Add_Value_Field(area, h, 86, &JobData.h, "%5.1f", 0x1003, _BLACK_CI, &g.enable);
+  Add_Job_Value_Field(area, h, 86, &JobData.h, "%5.1f", _BLACK_CI, &g.enable);
   Text(area, e + 105, 86, "/");
-  Add_Value_Field(area, e + 124, 86, &JobData.b, "%5.1f", 0x1003, _BLACK_CI, &g.enable);
+  Add_Job_Value_Field(area, e + 124, 86, &JobData.b, "%5.1f", _BLACK_CI, &g.enable);
   Text(area, e + 176, 86, "cm");
 }
 
@@ -84,9 +85,11 @@ std::string Fitted_Title(const char* title, int width) {
   return text.empty() ? std::string() : text + "...";
 }
 
-// Saves the job (and the list). A job file that cannot be written keeps the old file and
-// says so; 1 only when the job file was written.
+// Saves the job (and the list). A job that breaks a rule of the job file is not saved, and
+// the message names the field to mend; a job file that cannot be written keeps the old file
+// and says so; 1 only when the job file was written.
 int Save_Job(int report) {
+  if (!Job_Speicherbar()) return 0;
   int written = 0;
   Write_Job_File(report, &written);
   if (!written) {
@@ -191,6 +194,8 @@ int Do_Input_Panel(int area) {
   const int code = g.command;
   g.command = 0;
   if (Dispatch(code)) return 1;
+  // The analysis that follows computes the job as the job file keeps it.
+  Job_Werte_Gespeichert(JobData);
 
   Clear_View_Area(area);
   for (int k = 0; k * 500 < W; ++k)
@@ -210,7 +215,7 @@ int Do_Input_Panel(int area) {
   Add_Choice_List(area, 390, 53, kFelder, 0x1003, 1, 6, &JobData.n_felder_m1, &g.enable);
   if (Anz_Felder(JobData) == 1) {
     Text(area, 432, 53, "l =                         m");
-    Add_Value_Field(area, 456, 53, &JobData.L[0], "%6.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 456, 53, &JobData.L[0], "%6.2f", _BLACK_CI, &g.enable);
   } else {
     Button(area, 432, 40, 83, 19, 318, "Einzellängen\nbearbeiten", PANEL_FELDLAENGEN);
   }
@@ -223,9 +228,9 @@ int Do_Input_Panel(int area) {
   Button(area, 120, 106, 81, 19, JobData.gleichlast ? 423 : 444, "umschalten", PANEL_GLEICHLAST);
   if (JobData.gleichlast) {
     Text(area, 220, 119, "g/p =");
-    Add_Value_Field(area, 265, 119, &JobData.g, "%6.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 265, 119, &JobData.g, "%6.2f", _BLACK_CI, &g.enable);
     Text(area, 324, 119, "/");
-    Add_Value_Field(area, 343, 119, &JobData.p, "%6.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 343, 119, &JobData.p, "%6.2f", _BLACK_CI, &g.enable);
     Text(area, 403, 119, "kN/m");
   } else {
     Button(area, 220, 106, 84, 19, 465, "Streckenlasten\nfeldweise\nbeschreiben", PANEL_FELDLASTEN);

@@ -1,5 +1,9 @@
 #include "app/jobdata.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "zelkextr/profil.h"
 
 const int Stab_Durchmesser[kAnzStabDurchmesser] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
@@ -41,7 +45,10 @@ JobData_Struct Make_Defaults() {
   for (unsigned k = 0; k < sizeof name; ++k) d.profil[k] = name[k];
   d.profil_klasse = 1;
   d.profil_gedreht = 0;
-  for (int k = 0; k < kMaxEinzellasten; ++k) d.last[k] = Point_Load{k + 1, 1.0, 6.0, 3.0};
+  // Row k on span k + 1, the last row on the last span the job can have: every row lies on
+  // a span of the table, so that a count raised in the window writes a job the reader takes.
+  for (int k = 0; k < kMaxEinzellasten; ++k)
+    d.last[k] = Point_Load{std::min(k + 1, kMaxFelder - 1), 1.0, 6.0, 3.0};
   d.holz_biegung = 1;
   d.holz_schub = 1;
   d.nutzungsklasse = 1;
@@ -119,57 +126,113 @@ double Get_Eigengewicht() {
   }
 }
 
-namespace {
+// In the order the checks name the first value beyond its bounds: the system and loads, then
+// the section.
+const Job_Wert Job_Werte[kAnzJobWerte] = {
+    {"span length", "l", "m", kShortestSpanLength, kMaxSpanLength, WERT_JE_FELD,
+     WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.L[k]; }},
+    {"span g", "g", "kN/m", -kMaxLineLoad, kMaxLineLoad, WERT_JE_FELD, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.g_feld[k]; }},
+    {"span p", "p", "kN/m", -kMaxLineLoad, kMaxLineLoad, WERT_JE_FELD, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.p_feld[k]; }},
+    {"g", "g", "kN/m", -kMaxLineLoad, kMaxLineLoad, WERT_EINZELN, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int) -> const double& { return j.g; }},
+    {"p", "p", "kN/m", -kMaxLineLoad, kMaxLineLoad, WERT_EINZELN, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int) -> const double& { return j.p; }},
+    // A load outside its span does not act, but it stays on the beam's scale.
+    {"point-load distance", "a", "m", -kMaxSpanLength, kMaxSpanLength, WERT_JE_LAST,
+     WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.last[k].a; }},
+    {"point load G", "G", "kN", -kMaxPointLoad, kMaxPointLoad, WERT_JE_LAST, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.last[k].G; }},
+    {"point load P", "P", "kN", -kMaxPointLoad, kMaxPointLoad, WERT_JE_LAST, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.last[k].P; }},
+    {"unit weight", "Wichte", "kN/m³", 0.0, kMaxUnitWeight, WERT_JE_WICHTE, WERT_JEDES_MATERIAL, 0,
+     [](const JobData_Struct& j, int k) -> const double& { return j.wichten[k].wichte; }},
+    {"h", "h", "cm", kThinnestSection, kMaxSectionSize, WERT_EINZELN, WERT_HOLZ_BETON, 1,
+     [](const JobData_Struct& j, int) -> const double& { return j.h; }},
+    {"b", "b", "cm", kThinnestSection, kMaxSectionSize, WERT_EINZELN, WERT_HOLZ_BETON, 1,
+     [](const JobData_Struct& j, int) -> const double& { return j.b; }},
+    {"axis distance", "Stahlrandabstand r", "cm", 0.0, kMaxAxisDistance, WERT_EINZELN, WERT_BETON,
+     1, [](const JobData_Struct& j, int) -> const double& { return j.r; }},
+    {"crack width", "Rissbreite wk", "mm", 0.0, kMaxCrackWidth, WERT_EINZELN, WERT_BETON, 1,
+     [](const JobData_Struct& j, int) -> const double& { return j.wk; }},
+    {"support width", "Auflagerbreite a", "cm", 0.0, kMaxSupportWidth, WERT_EINZELN, WERT_BETON, 1,
+     [](const JobData_Struct& j, int) -> const double& { return j.auflagerbreite; }},
+};
 
-// Fills *v and returns false when value lies outside low < value <= high (low <= value
-// when low_closed); NaN never lies inside.
-bool Within(const double& value, double low, bool low_closed, double high, const char* field,
-            int row, int section, Job_Bound_Violation* v) {
-  bool ok = (low_closed ? value >= low : value > low) && value <= high;
-  if (!ok) *v = Job_Bound_Violation{field, row, value, low, high, section, &value};
-  return ok;
+int Job_Wert_Zeilen_Max(const Job_Wert& w) {
+  switch (w.zeilen) {
+    case WERT_JE_FELD: return kMaxFelder;
+    case WERT_JE_LAST: return kMaxEinzellasten;
+    case WERT_JE_WICHTE: return kAnzWichten;
+    default: return 1;
+  }
 }
 
-bool Load_Within(const double& value, double limit, const char* field, int row,
-                 Job_Bound_Violation* v) {
-  return Within(value, -limit, true, limit, field, row, 0, v);
+const Job_Wert* Find_Job_Wert(const JobData_Struct& job, const double* field, int* row) {
+  for (const Job_Wert& w : Job_Werte)
+    for (int k = 0; k < Job_Wert_Zeilen_Max(w); ++k)
+      if (&w.at(job, k) == field) {
+        *row = k;
+        return &w;
+      }
+  return nullptr;
+}
+
+namespace {
+
+// Rows of the value that take part in the job: its spans, its point loads, every unit weight.
+int Zeilen_Im_Job(const Job_Wert& w, const JobData_Struct& job) {
+  switch (w.zeilen) {
+    case WERT_JE_FELD: return std::clamp(Anz_Felder(job), 0, kMaxFelder);
+    case WERT_JE_LAST: return Anz_Einzellasten(job);
+    case WERT_JE_WICHTE: return kAnzWichten;
+    default: return 1;
+  }
+}
+
+bool Nimmt_Teil(const Job_Wert& w, const JobData_Struct& job) {
+  switch (w.material) {
+    case WERT_HOLZ_BETON:
+      return job.material == MATERIAL_HOLZ || job.material == MATERIAL_STAHLBETON;
+    case WERT_BETON: return job.material == MATERIAL_STAHLBETON;
+    default: return true;
+  }
 }
 
 }  // namespace
 
 int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v, int every_field) {
-  const int felder =
-      Anz_Felder(job) < 1 ? 0 : (Anz_Felder(job) > kMaxFelder ? kMaxFelder : Anz_Felder(job));
-  for (int k = 0; k < felder; ++k) {
-    if (!Within(job.L[k], kShortestSpanLength, true, kMaxSpanLength, "span length", k, 0, v))
+  for (const Job_Wert& w : Job_Werte) {
+    // The section of timber and concrete; a job of another material keeps it for a switch
+    // of the material, so a job file holds it within its bounds all the same.
+    if (!every_field && !Nimmt_Teil(w, job)) continue;
+    for (int k = 0; k < Zeilen_Im_Job(w, job); ++k) {
+      const double& value = w.at(job, k);
+      // NaN never lies inside.
+      if (value >= w.low && value <= w.high) continue;
+      *v = Job_Bound_Violation{
+          w.field, w.zeilen == WERT_EINZELN ? -1 : k, value, w.low, w.high, w.section, &value, &w};
       return 0;
-    if (!Load_Within(job.g_feld[k], kMaxLineLoad, "span g", k, v)) return 0;
-    if (!Load_Within(job.p_feld[k], kMaxLineLoad, "span p", k, v)) return 0;
-  }
-  if (!Load_Within(job.g, kMaxLineLoad, "g", -1, v)) return 0;
-  if (!Load_Within(job.p, kMaxLineLoad, "p", -1, v)) return 0;
-  for (int k = 0; k < Anz_Einzellasten(job); ++k) {
-    const Point_Load& l = job.last[k];
-    if (!Load_Within(l.a, kMaxSpanLength, "point-load distance", k, v)) return 0;
-    if (!Load_Within(l.G, kMaxPointLoad, "point load G", k, v)) return 0;
-    if (!Load_Within(l.P, kMaxPointLoad, "point load P", k, v)) return 0;
-  }
-  for (int k = 0; k < kAnzWichten; ++k) {
-    if (!Within(job.wichten[k].wichte, 0.0, true, kMaxUnitWeight, "unit weight", k, 0, v)) return 0;
-  }
-  // The section of timber and concrete; a job of another material keeps it for a switch of
-  // the material, so a job file holds it within its bounds all the same.
-  if (every_field || job.material == MATERIAL_HOLZ || job.material == MATERIAL_STAHLBETON) {
-    if (!Within(job.h, kThinnestSection, true, kMaxSectionSize, "h", -1, 1, v)) return 0;
-    if (!Within(job.b, kThinnestSection, true, kMaxSectionSize, "b", -1, 1, v)) return 0;
-  }
-  if (every_field || job.material == MATERIAL_STAHLBETON) {
-    if (!Within(job.r, 0.0, true, kMaxAxisDistance, "axis distance", -1, 1, v)) return 0;
-    if (!Within(job.wk, 0.0, true, kMaxCrackWidth, "crack width", -1, 1, v)) return 0;
-    if (!Within(job.auflagerbreite, 0.0, true, kMaxSupportWidth, "support width", -1, 1, v))
-      return 0;
+    }
   }
   return 1;
+}
+
+double Job_Wert_Gespeichert(double v) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return std::strtod(text, nullptr);
+}
+
+void Job_Werte_Gespeichert(JobData_Struct& job) {
+  for (const Job_Wert& w : Job_Werte)
+    for (int k = 0; k < Job_Wert_Zeilen_Max(w); ++k) {
+      double& value = const_cast<double&>(w.at(job, k));  // a field of the job given
+      value = Job_Wert_Gespeichert(value);
+    }
 }
 
 int Point_Load_Position(const JobData_Struct& job, int k, double* x) {

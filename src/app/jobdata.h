@@ -141,15 +141,49 @@ constexpr double kShortestSpanLength = 0.05;  // m
 // back as 0, which no reader takes.
 constexpr double kThinnestSection = 0.1;  // cm, height and width
 
+// The job's real values, each with its bounds (both ends taken): one table that the job-file
+// reader checks and the window's value cells take, so that the window never holds a value the
+// reader would refuse. For each value: its name in the reader's messages, its label as the
+// window shows it, its unit, its bounds, its rows and where it lies in the job.
+enum Job_Wert_Zeilen {
+  WERT_EINZELN = 0,    // one value
+  WERT_JE_FELD = 1,    // one per span
+  WERT_JE_LAST = 2,    // one per point load
+  WERT_JE_WICHTE = 3,  // one per unit-weight row
+};
+enum Job_Wert_Material {
+  WERT_JEDES_MATERIAL = 0,  // takes part in every analysis
+  WERT_HOLZ_BETON = 1,      // the section of timber and concrete
+  WERT_BETON = 2,           // concrete only
+};
+struct Job_Wert {
+  const char* field;  // the reader's name: "span length"
+  const char* label;  // the window's label: "l", "Stahlrandabstand r" (code page 850)
+  const char* unit;   // "m", "kN/m", "kN", "kN/m³", "cm", "mm" (code page 850)
+  double low, high;   // bounds, both taken
+  int zeilen;         // Job_Wert_Zeilen
+  int material;       // Job_Wert_Material: where the analysis uses it
+  int section;        // 0 system and loads, 1 section and material
+  const double& (*at)(const JobData_Struct& job, int row);  // the value of row in the job
+};
+constexpr int kAnzJobWerte = 14;
+extern const Job_Wert Job_Werte[kAnzJobWerte];
+
+// Rows a value has in the table of the job (kMaxFelder, kMaxEinzellasten, kAnzWichten or 1).
+int Job_Wert_Zeilen_Max(const Job_Wert& w);
+// The value of the job at the address field, with its row; null when field is none of them.
+const Job_Wert* Find_Job_Wert(const JobData_Struct& job, const double* field, int* row);
+
 // A value beyond its bounds: the field's name, the row (0-based, -1 for a single field),
 // the value, its bounds and whether it belongs to the system and loads or to the section.
 struct Job_Bound_Violation {
   const char* field;
   int row;
   double value;
-  double low, high;     // the bounds
-  int section;          // 0 system and loads, 1 section and material
-  const double* where;  // the field in the job
+  double low, high;      // the bounds
+  int section;           // 0 system and loads, 1 section and material
+  const double* where;   // the field in the job
+  const Job_Wert* wert;  // its row of Job_Werte
 };
 
 // 1 when every value of the job that takes part lies within its bounds (span lengths and
@@ -159,6 +193,12 @@ struct Job_Bound_Violation {
 // and concrete values are checked whatever the material (a job file holds every field
 // within its bounds: the window can switch the material and use them).
 int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v, int every_field = 0);
+
+// A value as the job file keeps it: rounded to three decimals (the writer's " %.3f").
+double Job_Wert_Gespeichert(double v);
+// Every real value of the job as the job file keeps it, the rows beyond its counts too: the
+// window computes with the job it writes.
+void Job_Werte_Gespeichert(JobData_Struct& job);
 
 // Where a point-load row acts. A load acts in its own span only: its span index must be one
 // of the job's spans and its distance a must lie within 0..L of that span (0.01 m of

@@ -9,6 +9,7 @@
 #include "app/jobtext.h"
 #include "app/startup.h"
 #include "output/druckliste.h"
+#include "output/userblocks.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -168,6 +169,14 @@ int Write_Job_File(int report, int* job_written) {
   std::string name = Job_File_Name();
   if (!g_refused_file.empty() && g_refused_file == name) {
     std::fprintf(stderr, "varbx: %s was not read completely; it is not saved over\n", name.c_str());
+    return 0;
+  }
+  // A job its own reader would refuse is never written (the window's "speichern" says which
+  // field to mend before it gets here).
+  Job_Regel_Verstoss verstoss;
+  if (!Check_Job_Rules(JobData, &UserComment.flag, PROPTS_Switches, &verstoss)) {
+    std::fprintf(stderr, "varbx: %s: %s; the job is not written, its reader would refuse it\n",
+                 name.c_str(), Cp850_To_Utf8(verstoss.what).c_str());
     return 0;
   }
   File_Lock lock;

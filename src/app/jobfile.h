@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/jobdata.h"
 #include "platform/files.h"
 
 // The job file's name: the member's BASE_NN and ".INP" ("ABCD_07.TXT" gives "ABCD_07.INP",
@@ -45,7 +46,8 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = J
 // Writes the output list and then the job file, under the member's lock, so that a job
 // file is never newer than its list; with report nonzero then shows "Datenzustand" /
 // "gesichert". 0 when the list or the job file cannot be written (the old job file is
-// kept; stderr says which file was written) or the job was refused at reading, otherwise
+// kept; stderr says which file was written), the job was refused at reading, or the job
+// breaks a rule of the job file (Check_Job_Rules; one stderr line, nothing written); otherwise
 // 1 (or the message box's answer). *job_written, when given, is 1 only when the job file
 // itself was replaced.
 // Neither file is replaced when the job file is no longer the file that was read (an
@@ -69,6 +71,30 @@ void Set_Job_Commit_Hook(std::function<void(int step)> hook);
 // Back to program start: no job file read or refused, no hook, the lock wait of 10 s
 // (tests).
 void Reset_Job_File_Module();
+
+// A rule of the job file that a job breaks: what the reader says of it (code page 850,
+// "point-load span 6 outside 0..5", "axis distance 5 is not below h 4"), the field, and which
+// rule it is.
+enum Job_Regel {
+  JOB_REGEL_LISTE = 1,        // an index or switch outside its list
+  JOB_REGEL_GRENZEN = 2,      // a value beyond its bounds (bound)
+  JOB_REGEL_ACHSABSTAND = 3,  // the axis distance of a concrete section not below its height
+};
+struct Job_Regel_Verstoss {
+  std::string what;
+  const void* where = nullptr;  // the field in the job
+  int* index = nullptr;         // JOB_REGEL_LISTE: the index or switch ...
+  int fallback = 0;             // ... and its default
+  int regel = 0;                // Job_Regel
+  Job_Bound_Violation bound{};  // JOB_REGEL_GRENZEN: the value and its bounds
+};
+// The rules the job-file reader checks once every field is read, in its order: every index
+// and switch within its list (the job's, the comment switch and the PROPTS_COUNT list
+// switches), every value within its bounds whatever the material (Check_Job_Bounds), the axis
+// distance of a concrete section below its height. The reader and the window's "speichern"
+// both ask it, so that the window never saves a job the reader refuses. 1 when the job keeps
+// every rule; 0 with the first one broken in *v (nothing is changed).
+int Check_Job_Rules(JobData_Struct& job, int* comment_flag, int* switches, Job_Regel_Verstoss* v);
 
 // The job file's text as Write_Job_File writes it for the job in the records.
 std::string Job_File_Text();

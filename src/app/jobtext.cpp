@@ -90,13 +90,6 @@ std::string Komma_Hinweis(const std::string& token) {
   return "; the job file takes a decimal point: \"" + punkt + "\"";
 }
 
-// The value as the job file keeps it: three decimals (" %.3f").
-double As_Written(double v) {
-  char text[400];
-  std::snprintf(text, sizeof text, "%.3f", v);
-  return std::strtod(text, nullptr);
-}
-
 // The bytes of a line around a position, for a message: at most 20 before it and 20 from
 // it on, "..." where the line goes on, control bytes escaped.
 std::string Around(std::string_view text, size_t at) {
@@ -219,11 +212,11 @@ class Job_Reader {
       return false;
     }
     double v = std::strtod(token.c_str(), nullptr);
-    if (!std::isfinite(v) || !std::isfinite(As_Written(v))) {
+    if (!std::isfinite(v) || !std::isfinite(Job_Wert_Gespeichert(v))) {
       Fail(std::string(field) + " \"" + Shown_Bytes(token) + "\" is not a finite number");
       return false;
     }
-    const double kept = As_Written(v);
+    const double kept = Job_Wert_Gespeichert(v);
     if (kept != v && !(v == 0.0 && kept == 0.0)) {
       if (rounded_ == 0) {
         char note[300];
@@ -539,55 +532,66 @@ bool Read_Switch_Block(Job_Reader& in, int switches[PROPTS_COUNT]) {
   return in.End(more ? "ten list switches, 1, four list switches, 0" : "ten list switches and 0");
 }
 
-// Index fields: in the window a value outside its list takes its default with a message
-// (the job is not rewritten unless the user saves it); in the batch mode it is refused.
-class Index_Check {
- public:
-  Index_Check(Job_Reader& in, const std::string& file, int mode)
-      : in_(in), file_(file), mode_(mode) {}
-  bool operator()(int* value, const char* field, int low, int high, int fallback) {
-    if (*value >= low && *value <= high) return true;
-    std::string what = std::string(field) + " " + std::to_string(*value) + " outside " +
-                       std::to_string(low) + ".." + std::to_string(high);
-    if (mode_ == JOB_READ_BATCH) {
-      in_.Fail_At(in_.Line_Of(value), what);
+// The rules of the job file after its fields were read: an index or switch outside its list
+// takes its default in the window (with a line on stderr; the job is not rewritten unless the
+// user saves it) and refuses the file in the batch mode; any other rule broken refuses it,
+// named at the line of its field.
+bool Check_Rules(Job_Reader& in, const std::string& file, int mode, JobData_Struct& j,
+                 int* comment_flag, int switches[PROPTS_COUNT]) {
+  Job_Regel_Verstoss v;
+  while (!Check_Job_Rules(j, comment_flag, switches, &v)) {
+    // A default outside its list too would stand as broken as the value it replaced.
+    if (!v.index || mode != JOB_READ_WINDOW || *v.index == v.fallback) {
+      in.Fail_At(in.Line_Of(v.where), v.what);
       return false;
     }
-    std::fprintf(stderr, "varbx: %s line %d: %s, default %d used\n", file_.c_str(),
-                 in_.Line_Of(value), what.c_str(), fallback);
-    *value = fallback;
-    return true;
+    std::fprintf(stderr, "varbx: %s line %d: %s, default %d used\n", file.c_str(),
+                 in.Line_Of(v.where), v.what.c_str(), v.fallback);
+    *v.index = v.fallback;
   }
+  return true;
+}
 
- private:
-  Job_Reader& in_;
-  const std::string& file_;
-  int mode_;
-};
+// An index or switch of the job outside its list: its name, value, list and default.
+bool Index_Ausserhalb(int* value, const char* field, int low, int high, int fallback,
+                      Job_Regel_Verstoss* v) {
+  if (*value >= low && *value <= high) return false;
+  *v = Job_Regel_Verstoss();
+  v->what = std::string(field) + " " + std::to_string(*value) + " outside " + std::to_string(low) +
+            ".." + std::to_string(high);
+  v->where = value;
+  v->index = value;
+  v->fallback = fallback;
+  v->regel = JOB_REGEL_LISTE;
+  return true;
+}
 
-bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_Struct& j,
-                   int* comment_flag, int switches[PROPTS_COUNT]) {
+// The first index or switch of the job outside its list.
+bool Index_Regeln(JobData_Struct& j, int* comment_flag, int* switches, Job_Regel_Verstoss* v) {
   const JobData_Struct& d = JobData_Defaults();
-  Index_Check check(in, file, mode);
-  bool ok = check(&j.lager_links, "left support", 0, 2, d.lager_links) &&
-            check(&j.lager_rechts, "right support", 0, 2, d.lager_rechts) &&
-            check(&j.material, "material", 0, 2, d.material) &&
-            check(&j.holz_gruppe, "timber group", 0, 2, d.holz_gruppe);
-  if (!ok) return false;
-  int klassen = Get_Holz_Klassen_Anzahl(Get_Holz_Tabelle(j.holz_gruppe));
-  ok = check(&j.holz_klasse, "timber class", 0, klassen - 1, d.holz_klasse) &&
-       check(&j.stahl_guete, "steel grade", 0, 11, d.stahl_guete) &&
-       check(&j.beton_klasse, "concrete class", 0, 8, d.beton_klasse) &&
-       check(&j.stab_oben, "top bar", 0, kAnzStabDurchmesser - 1, d.stab_oben) &&
-       check(&j.stab_unten, "bottom bar", 0, kAnzStabDurchmesser - 1, d.stab_unten) &&
-       check(&j.stab_buegel, "stirrup bar", 0, kAnzStabDurchmesser - 1, d.stab_buegel) &&
-       check(&j.stab_riss, "crack bar", 0, kAnzStabDurchmesser - 1, d.stab_riss) &&
-       check(&j.nutzungsklasse, "service class", 0, 2, d.nutzungsklasse) &&
-       check(&j.kled, "load duration", 0, 4, d.kled) &&
-       check(&j.profil_klasse, "shape class", 0, 4, d.profil_klasse) &&
-       check(&j.stahl_methode, "steel method", 1, 2, d.stahl_methode);
-  for (int k = 0; ok && k < j.n_einzellasten; ++k)
-    ok = check(&j.last[k].feld, "point-load span", 0, kMaxFelder - 1, d.last[k].feld);
+  auto out = [v](int* value, const char* field, int low, int high, int fallback) {
+    return Index_Ausserhalb(value, field, low, high, fallback, v);
+  };
+  if (out(&j.lager_links, "left support", 0, 2, d.lager_links) ||
+      out(&j.lager_rechts, "right support", 0, 2, d.lager_rechts) ||
+      out(&j.material, "material", 0, 2, d.material) ||
+      out(&j.holz_gruppe, "timber group", 0, 2, d.holz_gruppe))
+    return true;
+  const int klassen = Get_Holz_Klassen_Anzahl(Get_Holz_Tabelle(j.holz_gruppe));
+  if (out(&j.holz_klasse, "timber class", 0, klassen - 1, d.holz_klasse) ||
+      out(&j.stahl_guete, "steel grade", 0, 11, d.stahl_guete) ||
+      out(&j.beton_klasse, "concrete class", 0, 8, d.beton_klasse) ||
+      out(&j.stab_oben, "top bar", 0, kAnzStabDurchmesser - 1, d.stab_oben) ||
+      out(&j.stab_unten, "bottom bar", 0, kAnzStabDurchmesser - 1, d.stab_unten) ||
+      out(&j.stab_buegel, "stirrup bar", 0, kAnzStabDurchmesser - 1, d.stab_buegel) ||
+      out(&j.stab_riss, "crack bar", 0, kAnzStabDurchmesser - 1, d.stab_riss) ||
+      out(&j.nutzungsklasse, "service class", 0, 2, d.nutzungsklasse) ||
+      out(&j.kled, "load duration", 0, 4, d.kled) ||
+      out(&j.profil_klasse, "shape class", 0, 4, d.profil_klasse) ||
+      out(&j.stahl_methode, "steel method", 1, 2, d.stahl_methode))
+    return true;
+  for (int k = 0; k < Anz_Einzellasten(j); ++k)
+    if (out(&j.last[k].feld, "point-load span", 0, kMaxFelder - 1, d.last[k].feld)) return true;
   // The switches: 0 or 1.
   struct Switch {
     int* value;
@@ -608,33 +612,41 @@ bool Check_Indices(Job_Reader& in, const std::string& file, int mode, JobData_St
       {comment_flag, "comment switch", 1},
   };
   for (const Switch& s : job_switches)
-    if (ok) ok = check(s.value, s.field, 0, 1, s.fallback);
-  for (int k = 0; ok && k < kAnzWichten; ++k)
-    ok = check(&j.wichten[k].use_standard, "unit-weight switch", 0, 1, d.wichten[k].use_standard);
-  for (int k = 0; ok && k < PROPTS_COUNT; ++k)
-    ok = check(&switches[k], "list switch", 0, 1, PROPTS_Switches[k]);
-  return ok;
-}
-
-bool Check_Bounds(Job_Reader& in, const JobData_Struct& j) {
-  Job_Bound_Violation v;
-  if (Check_Job_Bounds(j, &v, 1)) {
-    // Two layers at the axis distance from the faces need it below the height.
-    if (j.material != MATERIAL_STAHLBETON || j.r < j.h) return true;
-    char what[200];
-    std::snprintf(what, sizeof what, "axis distance %g is not below h %g", j.r, j.h);
-    in.Fail_At(in.Line_Of(&j.r), what);
-    return false;
-  }
-  char what[200];
-  std::snprintf(what, sizeof what, "%s%s%s %g beyond its bounds %g..%g", v.field,
-                v.row >= 0 ? " " : "", v.row >= 0 ? std::to_string(v.row + 1).c_str() : "", v.value,
-                v.low, v.high);
-  in.Fail_At(in.Line_Of(v.where), what);
+    if (out(s.value, s.field, 0, 1, s.fallback)) return true;
+  for (int k = 0; k < kAnzWichten; ++k)
+    if (out(&j.wichten[k].use_standard, "unit-weight switch", 0, 1, d.wichten[k].use_standard))
+      return true;
+  for (int k = 0; k < PROPTS_COUNT; ++k)
+    if (out(&switches[k], "list switch", 0, 1, PROPTS_Switches[k])) return true;
   return false;
 }
 
 }  // namespace
+
+int Check_Job_Rules(JobData_Struct& j, int* comment_flag, int* switches, Job_Regel_Verstoss* v) {
+  if (Index_Regeln(j, comment_flag, switches, v)) return 0;
+  *v = Job_Regel_Verstoss();
+  char what[200];
+  if (!Check_Job_Bounds(j, &v->bound, 1)) {
+    const Job_Bound_Violation& b = v->bound;
+    std::snprintf(what, sizeof what, "%s%s%s %g beyond its bounds %g..%g", b.field,
+                  b.row >= 0 ? " " : "", b.row >= 0 ? std::to_string(b.row + 1).c_str() : "",
+                  b.value, b.low, b.high);
+    v->what = what;
+    v->where = b.where;
+    v->regel = JOB_REGEL_GRENZEN;
+    return 0;
+  }
+  // Two layers at the axis distance from the faces need it below the height.
+  if (j.material == MATERIAL_STAHLBETON && !(j.r < j.h)) {
+    std::snprintf(what, sizeof what, "axis distance %g is not below h %g", j.r, j.h);
+    v->what = what;
+    v->where = &j.r;
+    v->regel = JOB_REGEL_ACHSABSTAND;
+    return 0;
+  }
+  return 1;
+}
 
 int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::string* error) {
   std::string text = Normalise_Job_Text(raw, error);
@@ -684,7 +696,7 @@ int Read_Job_Text(std::string_view raw, const std::string& file, int mode, std::
       in.Fail("text after the last block (PROPTS)");
     ok = false;
   }
-  ok = ok && Check_Indices(in, file, mode, j, &flag, switches) && Check_Bounds(in, j);
+  ok = ok && Check_Rules(in, file, mode, j, &flag, switches);
   if (!ok) {
     *error = in.Error();
     return -1;

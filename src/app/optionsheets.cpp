@@ -1,10 +1,15 @@
 #include "app/optionsheets.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/jobdata.h"
+#include "app/jobwerte.h"
 #include "exchange/exportdialog.h"
+#include "platform/messages.h"
 #include "platform/screen.h"
 #include "platform/sheets.h"
 #include "ui/textfile.h"
@@ -269,7 +274,7 @@ int Paint_Eigengewicht_Sheet(int area) {
       Text(area, 35, y, row.name);
       Add_Check_Box(area, 175, y, "  ", 0x1000, _BLACK_CI, &row.use_standard, &g.enable);
       Add_Draw_Area(area, 173, y - 10, 212, y + 3, &g_wichte_bild, Draw_Export_Picture);
-      Add_Value_Field(area, 205, y, &row.wichte, "%5.1f", 0x1003, _BLACK_CI, &g.wichte_enable[k]);
+      Add_Job_Value_Field(area, 205, y, &row.wichte, "%5.1f", _BLACK_CI, &g.wichte_enable[k]);
       Text(area, 260, y, "kN/m\xFA");
     }
   } else {
@@ -278,25 +283,54 @@ int Paint_Eigengewicht_Sheet(int area) {
   return End_Paint(area);
 }
 
+namespace {
+
+// Sets a value of the concrete sheet to what its limits allow; the line that says so, empty
+// when the value stays.
+std::string Setze(double& value, double neu, const char* regel) {
+  if (neu == value) return std::string();
+  int row = 0;
+  const Job_Wert* w = Find_Job_Wert(JobData, &value, &row);
+  assert(w);  // a field of the job
+  char line[200];
+  std::snprintf(line, sizeof line, "%s = %g %s wird auf %g %s gesetzt (%s).",
+                Job_Wert_Name(*w, row, JobData).c_str(), value, w->unit, neu, w->unit, regel);
+  value = neu;
+  return line;
+}
+
+// The concrete sheet's own limits, tighter than the job file's: the axis distance at least
+// 0.5 cm and at most half the height less 0.5 cm (as the job file keeps it, and not below 0
+// for a section thinner than 1 cm), the crack width at least 0.01 mm, the support width not
+// negative. The lines that name each value changed.
+std::vector<std::string> Stahlbeton_Grenzen(JobData_Struct& j) {
+  constexpr double kMinR = 0.5;                                               // cm
+  constexpr double kMinWk = 0.01;                                             // mm
+  const double r_max = std::max(0.0, Job_Wert_Gespeichert(0.5 * j.h - 0.5));  // cm
+  std::vector<std::string> lines;
+  const double r = std::min(std::max(j.r, kMinR), r_max);
+  lines.push_back(Setze(j.r, r, r < j.r ? "höchstens h/2 - 0.5 cm" : "mindestens 0.5 cm"));
+  lines.push_back(Setze(j.wk, std::max(j.wk, kMinWk), "mindestens 0.01 mm"));
+  lines.push_back(Setze(j.auflagerbreite, std::max(j.auflagerbreite, 0.0), "mindestens 0 cm"));
+  std::erase(lines, std::string());
+  return lines;
+}
+
+}  // namespace
+
 int Paint_Stahlbeton_Options(int area) {
   if (int c = Begin_Paint(area, g.stahlbeton); c >= 0) return c;
   JobData_Struct& j = JobData;
-  // Axis distance within 0.5 cm and half the height less 0.5 cm; crack width at least
-  // 0.01 mm; support width not negative.
-  if (j.r < 0.5) j.r = 0.5;
-  if (j.r > 0.5 * j.h - 0.5) j.r = 0.5 * j.h - 0.5;
-  if (j.wk < 0.01) j.wk = 0.01;
-  if (j.auflagerbreite < 0.0) j.auflagerbreite = 0.0;
+  const std::vector<std::string> changed = Stahlbeton_Grenzen(j);
   g.breite_enable = Anz_Felder(j) > 1 ? 1 : 0;
 
   Text(area, 20, 30, "Biegebemessung", kBold);
   Symbol_Label(area, 52, "Stahlrandabstand:", "r");
-  Add_Value_Field(area, kZelle, 52, &j.r, "%4.1f", 0x1003, _BLACK_CI, &g.enable);
+  Add_Job_Value_Field(area, kZelle, 52, &j.r, "%4.1f", _BLACK_CI, &g.enable);
   Text(area, 225, 52, "cm");
   Note(area, 255, 52, "(oben wie unten)");
   Symbol_Label(area, 74, "Auflagerbreite:", "a");
-  Add_Value_Field(area, kZelle, 74, &j.auflagerbreite, "%4.1f", 0x1003, _BLACK_CI,
-                  &g.breite_enable);
+  Add_Job_Value_Field(area, kZelle, 74, &j.auflagerbreite, "%4.1f", _BLACK_CI, &g.breite_enable);
   Text(area, 225, 74, "cm");
   Note(area, 255, 74, "(für alle Innenlager)");
   Text(area, 40, 96, "Stahlgüte:");
@@ -316,7 +350,7 @@ int Paint_Stahlbeton_Options(int area) {
   Add_Check_Box(area, 40, f, "Rissnachweis", kBold, _BLACK_CI, &j.rissnachweis, &g.enable);
   if (j.rissnachweis) {
     Symbol_Label(area, f + 22, "Rissbreite:", "w", "k");
-    Add_Value_Field(area, kZelle, f + 22, &j.wk, "%4.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, kZelle, f + 22, &j.wk, "%4.2f", _BLACK_CI, &g.enable);
     Text(area, 225, f + 22, "mm");
     Symbol_Label(area, f + 44, "Stahldurchmesser:", "\x8C");
     Add_Choice_List(area, kZelle, f + 44, kStabListe, 0x1003, 2, kAnzStabDurchmesser, &j.stab_riss,
@@ -324,7 +358,14 @@ int Paint_Stahlbeton_Options(int area) {
     Text(area, 225, f + 44, "mm");
     Note(area, 255, f + 44, "(für Längsbewehrung)");
   }
-  return End_Paint(area);
+  End_Paint(area);
+  // Said over the sheet that shows the values as they now are.
+  if (!changed.empty()) {
+    Init_Message_("Bemessungsoptionen (Stahlbeton)");
+    for (const std::string& line : changed) Fill_Message_(line.c_str());
+    Draw_Message_();
+  }
+  return 0;
 }
 
 int Paint_Stahl_Options(int area) {
@@ -367,8 +408,8 @@ int Paint_Feldlasten_Sheet(int area) {
     char name[16];
     std::snprintf(name, sizeof name, "Feld %d", k + 1);
     Text(area, 30, y, name);
-    Add_Value_Field(area, 80, y, &JobData.g_feld[k], "%6.2f", 0x1003, _BLACK_CI, &g.enable);
-    Add_Value_Field(area, 145, y, &JobData.p_feld[k], "%6.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 80, y, &JobData.g_feld[k], "%6.2f", _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 145, y, &JobData.p_feld[k], "%6.2f", _BLACK_CI, &g.enable);
     Text(area, 210, y, "kN/m");
   }
   return End_Paint(area);
@@ -386,7 +427,7 @@ int Paint_Feldlaengen_Sheet(int area) {
     char name[16];
     std::snprintf(name, sizeof name, "Feld %d", k + 1);
     Text(area, 30, y, name);
-    Add_Value_Field(area, 80, y, &JobData.L[k], "%6.2f", 0x1003, _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, 80, y, &JobData.L[k], "%6.2f", _BLACK_CI, &g.enable);
     Text(area, 145, y, "m");
   }
   return End_Paint(area);
@@ -421,9 +462,9 @@ int Paint_Einzellasten_Sheet(int area) {
     red_rows = red_rows || !acts;
     const int colour = acts ? _BLACK_CI : c.red;
     Add_Choice_List(area, 20, y, g.felder[k], 0x1003, 1, entries, &last.feld, &g.enable);
-    Add_Value_Field(area, 66, y, &last.a, "%6.2f", 0x1003, colour, &g.enable);
-    Add_Value_Field(area, 135, y, &last.G, "%6.2f", 0x1003, colour, &g.enable);
-    Add_Value_Field(area, 204, y, &last.P, "%6.2f", 0x1003, colour, &g.enable);
+    Add_Job_Value_Field(area, 66, y, &last.a, "%6.2f", colour, &g.enable);
+    Add_Job_Value_Field(area, 135, y, &last.G, "%6.2f", colour, &g.enable);
+    Add_Job_Value_Field(area, 204, y, &last.P, "%6.2f", colour, &g.enable);
   }
   if (red_rows) Text(area, 15, 133 + kZeile * n, kEinzellastenNote, 0x1003, c.red);
   return End_Paint(area);

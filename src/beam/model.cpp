@@ -47,15 +47,12 @@ double Rechteck_I(double b_cm, double h_cm) {
   return b * h * h * h / 12.0;
 }
 
-// The list's names and units of the section values that Check_Job_Bounds checks.
+// The list's names of the section values that Check_Job_Bounds checks.
 const char* Querschnittswert_Name(const char* field) {
   if (std::strcmp(field, "axis distance") == 0) return "Achsabstand r";
   if (std::strcmp(field, "crack width") == 0) return "Rissbreite wk";
   if (std::strcmp(field, "support width") == 0) return "Auflagerbreite";
   return field;  // h, b
-}
-const char* Querschnittswert_Einheit(const char* field) {
-  return std::strcmp(field, "crack width") == 0 ? "mm" : "cm";
 }
 
 // Why the section of the job has no bending stiffness, when there is more to say than the
@@ -192,8 +189,8 @@ int Build_Beam_Model() {
     std::snprintf(text, sizeof text,
                   "der Querschnitt kann nicht gebildet werden: %s = %g %s liegt au\xE1"
                   "erhalb von %g bis %g %s",
-                  Querschnittswert_Name(v.field), v.value, Querschnittswert_Einheit(v.field), v.low,
-                  v.high, Querschnittswert_Einheit(v.field));
+                  Querschnittswert_Name(v.field), v.value, v.wert->unit, v.low, v.high,
+                  v.wert->unit);
     r.fehler_text = text;
     r.fehler = BEAM_QUERSCHNITT_UNBEKANNT;
     return 0;

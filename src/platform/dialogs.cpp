@@ -59,6 +59,9 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   Screen_Block under = Screen_Save_Block(x, y, x2, y2);
   size_t caret = text.size();
   bool all_selected = true;
+  // The shown text is the value rounded to the format: only a text the user changed
+  // replaces the value.
+  bool edited = false;
   int result = -1;
   double parsed = *value;
   InitKRVMessage_();
@@ -110,7 +113,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
         continue;
       }
       double v;
-      if (Parse_User_Number(text.c_str(), &v)) *value = v;
+      if (edited && Parse_User_Number(text.c_str(), &v)) *value = v;
       Leave_Event_For_Sheet(e);
       result = 0;
       break;
@@ -124,7 +127,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
         case KRV_KEY_TAB:
         case KRV_KEY_DOWN:
           if (Parse_User_Number(text.c_str(), &v)) {
-            *value = v;
+            if (edited) *value = v;
             result = key == KRV_KEY_ENTER ? 0 : 1;
           }
           break;
@@ -135,6 +138,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
             text.erase(--caret, 1);
           }
           all_selected = false;
+          edited = true;
           break;
         case KRV_KEY_DELETE:
           if (all_selected) {
@@ -143,6 +147,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
             text.erase(caret, 1);
           }
           all_selected = false;
+          edited = true;
           break;
         case KRV_KEY_LEFT:
           if (caret > 0 && !all_selected) --caret;
@@ -160,6 +165,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
             if (all_selected) text.clear(), caret = 0;
             text.insert(caret++, 1, static_cast<char>(key));
             all_selected = false;
+            edited = true;
           }
           break;
       }

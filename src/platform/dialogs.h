@@ -13,7 +13,9 @@
 //   and returns 0; Esc leaves the value unchanged and returns 0; a press outside accepts
 //   and returns 0, and that press stays pending for the sheet. A text that is not a
 //   number is shown red and not accepted by the keys; a press outside then leaves the
-//   value unchanged. No limits are applied.
+//   value unchanged. The value is written only when the user changed its text (typed,
+//   deleted): the text shown is the value rounded to the format, and a field passed
+//   through keeps its value whole. No limits are applied.
 // - The context menu opens at the pointer with one row per entry; a click on a row or
 //   Enter on the highlighted row chooses it and returns its key; a press elsewhere or
 //   Esc returns null.

@@ -424,7 +424,7 @@ int View_Value_Width(const View_Item& item) {
 }
 
 void Add_Value_Field(int area, int x, int y, double* variable, const char* format, int font,
-                     int colour, int* enable) {
+                     int colour, int* enable, Value_Check check) {
   Scrollable_View_Area* a = Area(area);
   if (!a) return;
   View_Item& item = Append(*a, VIEW_VALUE_FIELD, x, y, colour);
@@ -433,6 +433,7 @@ void Add_Value_Field(int area, int x, int y, double* variable, const char* forma
   item.style = Bold_Style(font);
   item.number = variable;
   item.enable = enable;
+  item.check = check;
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, item.text.c_str(), 0.0);
   item.width_chars = static_cast<int>(std::strlen(buffer));

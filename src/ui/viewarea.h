@@ -28,6 +28,12 @@ struct Choice_Entry {
 // Painter of an owner-drawn area: its scrolled screen rectangle and the caller's data.
 using Draw_Area_Callback = int (*)(int x1, int y1, int x2, int y2, void* user);
 
+// Check of a number typed into a value cell, before the cell's variable takes it: the
+// variable and the number typed. It may change *value (to the form the caller keeps); 1 takes
+// *value into the variable, 0 refuses it (the variable keeps its value; the check has told
+// the user why).
+using Value_Check = int (*)(const double* variable, double* value);
+
 // Style bits in the font argument of the text-like adders.
 constexpr int kFontBold = 0x10000;
 constexpr int kFontShadow = 0x20000;       // strong shadow (65 % background)
@@ -73,8 +79,9 @@ struct View_Item {
   int* enable = nullptr;  // active while *enable != 0; no flag: always active
   Draw_Area_Callback draw = nullptr;
   void* user = nullptr;
-  int background = 0;  // text editor
-  int frame = 0;       // text editor
+  Value_Check check = nullptr;  // value cell: null takes every number typed
+  int background = 0;           // text editor
+  int frame = 0;                // text editor
   std::unique_ptr<Text_Editor_State> editor;
 
   View_Item();
@@ -142,8 +149,9 @@ void Add_Check_Box(int area, int x, int y, const char* label, int font, int colo
                    int* enable);
 void Add_Radio_Button(int area, int x, int y, const char* label, int font, int colour, int value,
                       int* variable, int* enable);
+// A number typed into the cell passes check first, when one is given.
 void Add_Value_Field(int area, int x, int y, double* variable, const char* format, int font,
-                     int colour, int* enable);
+                     int colour, int* enable, Value_Check check = nullptr);
 void Add_Rectangle(int area, int x1, int y1, int x2, int y2, int colour);
 void Add_Click_Area(int area, int x1, int y1, int x2, int y2, int code, int* target);
 void Add_Choice_List(int area, int x, int y, const Choice_Entry* entries, int font, int width_chars,

@@ -296,9 +296,18 @@ int Edit_Cell(Scrollable_View_Area& a, View_Item& item, int X, int Y) {
   int next = 0;
   if (item.type == VIEW_VALUE_FIELD) {
     if (!item.number) return 0;
+    double typed = *item.number;
     Pop_RFont_(item.font);
-    next = Short_Edit_Float_(X - 8, Y - 14, item.text.c_str(), item.number);
+    next = Short_Edit_Float_(X - 8, Y - 14, item.text.c_str(), &typed);
     Push_RFont_();
+    // A number the check refuses leaves the variable as it was and ends the chain of cells
+    // there, so that the user sees which cell kept its value.
+    if (typed != *item.number) {
+      if (!item.check || item.check(item.number, &typed))
+        *item.number = typed;
+      else
+        next = 0;
+    }
   } else {
     next = Run_Drop_Down(a, item, X, Y);
   }

@@ -154,34 +154,43 @@ TEST_F(MainSheetTest, ResizeRebuildsTheWindowWithTheSameJob) {
   Keep_Shot("small.png", "window_900x700.png");
 }
 
-// The panel takes a value as typed (no clamping): the analysis refuses a beam it cannot
-// compute and says why, and the value stays for the user to correct.
-TEST_F(MainSheetTest, ThePanelTakesValuesAsTypedAndTheAnalysisSaysWhatIsWrong) {
+// A value beyond the bounds of the job file is refused in its panel cell, which keeps its
+// value: the analysis that follows computes the job as it was, and the message names the
+// field and its range.
+TEST_F(MainSheetTest, ThePanelRefusesAValueBeyondItsBoundsAndKeepsTheLastGoodOne) {
   Open_Screen(kScreenW, kScreenH);
   Init_Prop_Sheets_();
   struct Fall {
     int x, y;
     const char* typed;
     const double* field;
-    double value;
-    int fehler;
+    double kept;
+    const char* message;
   };
   const Fall faelle[] = {
-      {456, 53, "0", &JobData.L[0], 0.0, BEAM_SYSTEM_UNGUELTIG},  // one span of 0 m
-      {456, 53, "250", &JobData.L[0], 250.0, BEAM_SYSTEM_UNGUELTIG},
-      {483, 86, "2000", &JobData.h, 2000.0, BEAM_QUERSCHNITT_UNBEKANNT},
-      {554, 86, "-5", &JobData.b, -5.0, BEAM_QUERSCHNITT_UNBEKANNT},
+      {456, 53, "0", &JobData.L[0], 5.0,
+       "Eingabe | l = 0 m liegt nicht zwischen 0.05 und 200 m; | der bisherige Wert bleibt."},
+      {456, 53, "250", &JobData.L[0], 5.0,
+       "Eingabe | l = 250 m liegt nicht zwischen 0.05 und 200 m; | der bisherige Wert bleibt."},
+      {483, 86, "2000", &JobData.h, 26.0,
+       "Eingabe | h = 2000 cm liegt nicht zwischen 0.1 und 1000 cm; | der bisherige Wert bleibt."},
+      {554, 86, "-5", &JobData.b, 18.0,
+       "Eingabe | b = -5 cm liegt nicht zwischen 0.1 und 1000 cm; | der bisherige Wert bleibt."},
   };
   for (const Fall& f : faelle) {
     Reset_JobData();
+    Reset_Recorded_Messages();
     JobData.n_felder_m1 = 0;
     JobData.L[0] = 5.0;
     Script(Enter_Value(kPanelOrigin, f.x, f.y, f.typed) +
            Press(kPanelOrigin, kScreenW - 3 - 101, 2, 29, 29));
+    testing::internal::CaptureStderr();
     Run_Main_Sheet();
-    EXPECT_DOUBLE_EQ(*f.field, f.value) << f.typed;
-    EXPECT_EQ(Beam_Results.fehler, f.fehler) << f.typed;
-    EXPECT_NE(Beam_Result_Failure(), nullptr) << f.typed;
+    testing::internal::GetCapturedStderr();
+    EXPECT_DOUBLE_EQ(*f.field, f.kept) << f.typed;
+    EXPECT_EQ(Beam_Results.fehler, 0) << f.typed;
+    ASSERT_EQ(Recorded_Messages().size(), 1u) << f.typed;
+    EXPECT_EQ(Recorded_Messages()[0], f.message);
   }
 }
 

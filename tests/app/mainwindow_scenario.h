@@ -6,6 +6,7 @@
 // closes the window. A shot follows every edit.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,15 @@
 #include "support/window_points.h"
 
 constexpr int kScreenW = 1280, kScreenH = 800;
+
+// The environment of the program run headless in its window on a script, in the test's
+// folder dir: the program folder, the scenarios' screen, no display.
+inline void Headless_Window_Environment(const std::string& dir) {
+  setenv("EXEC", (dir + "/exec").c_str(), 1);
+  setenv("VARBX_SCREEN", "1280x800", 1);
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+}
 
 // A shot after an edit; sketch: the edit changes the system sketch.
 struct Scenario_Shot {

@@ -32,10 +32,7 @@ class MainWindowProgramTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    setenv("EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("VARBX_SCREEN", "1280x800", 1);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    Headless_Window_Environment(dir_);
     Write_File("TRAE_01.INP", Read_File(Source_Path("examples/TRAEGER/TRAE_01.INP")));
     Write_File("TRAE_01.TXT", Read_File(Source_Path("examples/TRAEGER/TRAE_01.TXT")));
   }

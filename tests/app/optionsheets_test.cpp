@@ -157,13 +157,17 @@ TEST_F(OptionSheetsTest, SwitchingAUnitWeightRowBackOnTakesTheStandardValue) {
   EXPECT_DOUBLE_EQ(JobData.wichten[WICHTE_STAHL].wichte, 78.5);
 }
 
+// A length of 0 that the sheet finds becomes 0.2 m; typed, it lies below the shortest span
+// the job file takes (0.05 m) and the cell keeps its length.
 TEST_F(OptionSheetsTest, ASpanLengthOfZeroBecomesTwentyCentimetres) {
   JobData.n_felder_m1 = 1;
   JobData.L[0] = 4.0;
   JobData.L[1] = 0.0;
   const Sheet_Place s = Place_Of(kScreenW - 200, 250, 200, 23 + 125);
+  testing::internal::CaptureStderr();
   Run(Run_Feldlaengen_Sheet, Enter_Value(s.o, 80, 67, "0") + Confirm(s));
-  EXPECT_DOUBLE_EQ(JobData.L[0], 0.2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_DOUBLE_EQ(JobData.L[0], 4.0);
   EXPECT_DOUBLE_EQ(JobData.L[1], 0.2);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host_fixture.h"
 #include "platform/fonts.h"
@@ -19,33 +20,54 @@ class DialogsTest : public HostTest {
     HostTest::SetUp();
     Open_Screen(400, 300);
   }
-};
-
-TEST_F(DialogsTest, InPlaceEditorAcceptsDecimalCommaAndTellsWhetherToGoOn) {
+  // An edit: the script, the editor's result and the value it leaves.
   struct Case {
     const char* script;
     int result;
     double value;
   };
-  const Case cases[] = {
-      {"type 2,5\nkey Enter\n", 0, 2.5},
-      {"type 7\nkey Tab\n", 1, 7.0},
-      {"type -0.75\nkey Down\n", 1, -0.75},
-      {"type 9\nkey Esc\n", 0, 1.5},                               // unchanged
-      {"key Backspace\ntype 3\nkey Enter\n", 0, 3.0},              // Backspace clears the selection
-      {"key End\nkey Backspace\ntype 25\nkey Enter\n", 0, 1.525},  // "1.50" -> "1.525"
-      {"key Home\nkey Delete\ntype 4\nkey Enter\n", 0, 4.5},       // "1.50" -> "4.50"
-      {"type abc1e3\nkey Enter\n", 0, 1000.0},                     // letters other than e ignored
-      {"type -\nkey Enter\nkey Tab\nkey Esc\n", 0, 1.5},           // not a number: kept open
-  };
-  for (const Case& c : cases) {
-    Script(c.script);
-    double value = 1.5;
-    Pop_RFont_(0x1003);
-    EXPECT_EQ(Short_Edit_Float_(100, 100, "%5.2f", &value), c.result) << c.script;
-    Push_RFont_();
-    EXPECT_DOUBLE_EQ(value, c.value) << c.script;
+  // The editor of a "%5.2f" cell at (100, 100) holding start, run on each case's script.
+  void Expect_Edits(double start, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      Script(c.script);
+      double value = start;
+      Pop_RFont_(0x1003);
+      EXPECT_EQ(Short_Edit_Float_(100, 100, "%5.2f", &value), c.result) << c.script;
+      Push_RFont_();
+      EXPECT_DOUBLE_EQ(value, c.value) << c.script;
+    }
   }
+};
+
+TEST_F(DialogsTest, InPlaceEditorAcceptsDecimalCommaAndTellsWhetherToGoOn) {
+  Expect_Edits(
+      1.5, {
+               {"type 2,5\nkey Enter\n", 0, 2.5},
+               {"type 7\nkey Tab\n", 1, 7.0},
+               {"type -0.75\nkey Down\n", 1, -0.75},
+               {"type 9\nkey Esc\n", 0, 1.5},                   // unchanged
+               {"key Backspace\ntype 3\nkey Enter\n", 0, 3.0},  // Backspace clears the selection
+               {"key End\nkey Backspace\ntype 25\nkey Enter\n", 0, 1.525},  // "1.50" -> "1.525"
+               {"key Home\nkey Delete\ntype 4\nkey Enter\n", 0, 4.5},       // "1.50" -> "4.50"
+               {"type abc1e3\nkey Enter\n", 0, 1000.0},           // letters other than e ignored
+               {"type -\nkey Enter\nkey Tab\nkey Esc\n", 0, 1.5}  // not a number: kept open
+           });
+}
+
+// The editor shows 3.125 rounded to its format ("3.12"); left without a change of its text,
+// by Enter, Tab or a press outside, after the caret was moved, the value stays whole. A text
+// the user typed, the shown one too, is taken.
+TEST_F(DialogsTest, InPlaceEditorLeavesAValueWhoseTextWasNotChanged) {
+  Expect_Edits(
+      3.125,
+      {
+          {"key Enter\n", 0, 3.125},
+          {"key Tab\n", 1, 3.125},
+          {"key Home\nkey Right\nkey End\nkey Enter\n", 0, 3.125},
+          {"type 3.12\nkey Enter\n", 0, 3.12},
+          {"key End\ntype 5\nkey Backspace\nkey Enter\n", 0, 3.12},  // changed and changed back
+          {"click 300 250\n", 0, 3.125},  // the press stays pending (Reset_Window_State drops it)
+      });
 }
 
 TEST_F(DialogsTest, InPlaceEditorDrawsOverTheCellAndRestoresIt) {

@@ -108,6 +108,51 @@ TEST_F(ViewAreaTest, AChoiceWithTheMouseEndsTheChain) {
   EXPECT_EQ(s.e, 0);
 }
 
+// A value cell's check sees the number typed before the variable does: it may change it
+// (here to a whole number) or refuse it (above 10), and a refused number leaves the variable
+// as it was and ends the chain of cells there. The cells' texts stand at content (60, 40)
+// and (160, 40), on the screen at (166, 116) and (266, 116).
+int Whole_Up_To_Ten(const double*, double* value) {
+  if (*value > 10.0) return 0;
+  *value = static_cast<int>(*value);
+  return 1;
+}
+
+TEST_F(ViewAreaTest, AValueCheckAdjustsOrRefusesTheNumberTyped) {
+  struct Fall {
+    const char* script;
+    double checked, next;
+  };
+  const Fall faelle[] = {
+      {"type 3.7\nkey Tab\ntype 5\nkey Enter\n", 3.0, 5.0},  // taken as 3, on to the next
+      {"type 50\nkey Tab\ntype 5\nkey Enter\n", 1.0, 2.0},   // refused: the chain ends
+      {"key Enter\n", 1.0, 2.0},                             // nothing typed
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.script);
+    Reset_View_Areas();
+    Script(std::string("click 170 112\n") + f.script + "click 764 53\n");
+    Open_Screen(1280, 800);
+    Init_Prop_Sheets_();
+    Define_Prop_Sheet_(100, 40, 779, 779, 1, 0, "Werte", 9, 1);
+    Set_Escape_Area_to_MouseMoveEvent_(Add_Escape_Area_to_PS_(106, 76, 760, 760, 1, 1), 1);
+    const int area = Create_View_Area(106, 76, 760, 760, 0, 0);
+    Set_Windows_Break_Button_(2);
+    Activate_Prop_Sheet_();
+    double checked = 1.0, next = 2.0;
+    int on = 1;
+    Add_Value_Field(area, 60, 40, &checked, "%6.2f", 0x1003, _BLACK_CI, &on, Whole_Up_To_Ten);
+    Add_Value_Field(area, 160, 40, &next, "%6.2f", 0x1003, _BLACK_CI, &on);
+    Update_View_Area(area);
+    for (int id; (id = Edit_Prop_Sheet_()) != 2;)
+      if (id == 1) Edit_View_Area(area);
+    Destroy_View_Area(area);
+    Undefine_Prop_Sheet_();
+    EXPECT_DOUBLE_EQ(checked, f.checked);
+    EXPECT_DOUBLE_EQ(next, f.next);
+  }
+}
+
 TEST_F(ViewAreaTest, DropDownPlacement) {
   struct Fall {
     const char* what;
