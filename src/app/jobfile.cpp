@@ -226,6 +226,11 @@ int Write_Job_File(int report, int* job_written) {
                    "varbx: job file %s while the run was at work; it is kept as it is now, the "
                    "list %s was written for the job as it was read\n",
                    rf.error.c_str(), Job_Files.list_file_name);
+    else if (rf.replaced)
+      std::fprintf(stderr,
+                   "varbx: job file %s was replaced during the run: the name does not hold the "
+                   "job this run wrote; the list %s was written for the new job\n",
+                   name.c_str(), Job_Files.list_file_name);
     else
       std::fprintf(stderr,
                    "varbx: job file %s cannot be written: %s; the old file is kept, the list %s "

@@ -46,10 +46,11 @@ int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = J
 // Writes the output list and then the job file, under the member's lock, so that a job
 // file is never newer than its list; with report nonzero then shows "Datenzustand" /
 // "gesichert". 0 when the list or the job file cannot be written (the old job file is
-// kept; stderr says which file was written), the job was refused at reading, or the job
-// breaks a rule of the job file (Check_Job_Rules; one stderr line, nothing written); otherwise
-// 1 (or the message box's answer). *job_written, when given, is 1 only when the job file
-// itself was replaced.
+// kept; stderr says which file was written), when either was replaced during the run (the
+// name does not hold the file written; stderr names it), the job was refused at reading, or
+// the job breaks a rule of the job file (Check_Job_Rules; one stderr line, nothing written);
+// otherwise 1 (or the message box's answer). *job_written, when given, is 1 only when the job
+// file itself was replaced.
 // Neither file is replaced when the job file is no longer the file that was read (an
 // editor saved it, removed it or made it while the run was at work; checked just before
 // each rename): 0 then, with one stderr line; the job file stays as it is now (the list too,

@@ -65,11 +65,14 @@ std::string Section_Reason() {
       if (!Profil_Table_Exists())
         return "die Profiltabelle fehlt (Datenordner DATA mit ProfilData.bin nicht gefunden)";
       if (!Find_Profil(JobData.profil)) {
+        const int verworfen = Profil_Verworfen(JobData.profil);
         std::snprintf(text, sizeof text,
-                      Profil_Verworfen(JobData.profil)
-                          ? "das Profil %s ist in der Profiltabelle besch\x84"
-                            "digt (unm\x94glicher Querschnittswert)"
-                          : "das Profil %s ist in der Profiltabelle nicht vorhanden",
+                      verworfen == kProfilStellen
+                          ? "das Profil %s hat in der Profiltabelle Querschnittswerte mit zu "
+                            "wenigen Stellen (ein Profil wird mit tools/profilgen aufgenommen)"
+                      : verworfen ? "das Profil %s ist in der Profiltabelle besch\x84"
+                                    "digt (unm\x94glicher Querschnittswert)"
+                                  : "das Profil %s ist in der Profiltabelle nicht vorhanden",
                       JobData.profil);
         return text;
       }

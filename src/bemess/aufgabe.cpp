@@ -116,12 +116,26 @@ std::string Ort_Im_Text(std::string_view text, const std::vector<Zeile>& zeilen,
     for (size_t w = 0; w < woerter.size(); ++w) {
       const size_t from = static_cast<size_t>(woerter[w].data() - text.data());
       if (at < from || at >= from + woerter[w].size()) continue;
-      const std::string wert = "\"" + Zeilentext(woerter[w]) + "\"";
-      if (n == 0) return "the version line " + wert;
-      if (n > 4) return "text after the last pair " + wert;  // no version holds more than 4
-      const std::string paar = "pair " + std::to_string(n);
-      if (w < 2) return (w == 0 ? "gamma_c of " : "gamma_s of ") + paar + " " + wert;
-      return "value " + std::to_string(w + 1) + " of the line of " + paar + " " + wert;
+      // Built front to back by appending: nothing is put in front of a string already made.
+      std::string ort;
+      if (n == 0) {
+        ort = "the version line";
+      } else if (n > 4) {
+        ort = "text after the last pair";  // no version holds more than 4
+      } else {
+        if (w < 2) {
+          ort = w == 0 ? "gamma_c of pair " : "gamma_s of pair ";
+        } else {
+          ort = "value ";
+          ort += std::to_string(w + 1);
+          ort += " of the line of pair ";
+        }
+        ort += std::to_string(n);
+      }
+      ort += " \"";
+      ort += Zeilentext(woerter[w]);
+      ort += '"';
+      return ort;
     }
   }
   return "a value";  // not reached: a byte that is no text is no blank, so a word holds it

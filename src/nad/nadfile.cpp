@@ -684,6 +684,39 @@ int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
   return 1;
 }
 
+namespace {
+
+// Notes in a checked read where the annex's name stands (its bytes, behind the blanks and
+// the opening byte 0xAE). A name that does not begin with that byte is the header's failure,
+// quoted as the file holds it up to the next blank: the reader of quoted texts has taken
+// its first byte, and the annex code would be read from the rest of it.
+void Note_Name(std::FILE* file, long before_name, const char* name, int name_length) {
+  const long after_name = std::ftell(file);
+  std::fseek(file, before_name, SEEK_SET);
+  const int first = Skip_Blanks(file);
+  const long at = std::ftell(file) - 1;
+  if (first == kQuoteOpen && name_length > 0) {
+    g_check->name_at = at + 1;
+    g_check->name.assign(name, static_cast<size_t>(name_length));
+  } else if (first != kQuoteOpen && first != EOF && !g_check->failed) {
+    std::string word;
+    for (int c = first; c != EOF && !Is_Space(c) && word.size() < 40; c = std::fgetc(file))
+      word.push_back(static_cast<char>(c));
+    g_check->failed = true;
+    g_check->failure = {nullptr, nullptr, at, 0.0};
+    g_check->failure_state = Scan::kBad;
+    g_check->failure_word = word;
+    g_check->failure_text =
+        "the annex name is expected between « and », found \"" + Shown_Bytes(word) + "\"";
+    // A control byte in place of the opening byte is named as what it is.
+    if (const Control_Byte control = Find_Control_Byte(word))
+      g_check->failure_text += ": " + control.what;
+  }
+  std::fseek(file, after_name, SEEK_SET);
+}
+
+}  // namespace
+
 namespace nadfile {
 
 // A finite number; "nan" and "inf" do not scan, so a damaged file never puts them into a
@@ -717,16 +750,7 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
   const long before_name = std::ftell(file);
   const int name_length = Read_Quoted_String(file, name);
   Set_NAD_Name(annex, name);
-  if (g_check && name_length > 0) {
-    // Where the name's bytes begin, behind the blanks and its opening byte.
-    const long after_name = std::ftell(file);
-    std::fseek(file, before_name, SEEK_SET);
-    if (Skip_Blanks(file) == kQuoteOpen) {
-      g_check->name_at = std::ftell(file);
-      g_check->name.assign(name, static_cast<size_t>(name_length));
-    }
-    std::fseek(file, after_name, SEEK_SET);
-  }
+  if (g_check) Note_Name(file, before_name, name, name_length);
   Read_NAD_Int(file, &annex->annex_code);
   if (g_check) g_check->header_end = std::ftell(file);
 

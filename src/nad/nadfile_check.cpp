@@ -1,5 +1,6 @@
 // The checked read of an annex file: the layout of its sections, the first fault in the
 // file's order and the message that names its line, field and range.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -134,6 +135,7 @@ long Section_Body_Before(const Read_Check& check, long offset) {
 
 // What the first failing token of a checked read says.
 std::string Failure_Text(const Read_Check& check, long failing_body) {
+  if (!check.failure_text.empty()) return check.failure_text;
   const Read_Check::Token& t = check.failure;
   const std::string word = Shown_Bytes(check.failure_word);
   const std::string version = Version_Text(check, failing_body, t.offset);
@@ -231,7 +233,12 @@ bool First_Control_Byte(const Read_Check& check, const Annex_Layout& layout, lon
   const Control_Byte in_name = Find_Control_Byte_In_Line(check.name);
   if (in_name && check.name_at >= 0 && check.name_at + static_cast<long>(in_name.at) <= *at) {
     *at = check.name_at + static_cast<long>(in_name.at);
-    *what = "the annex name " + Quoted(check.name) + ": " + in_name.what;
+    // A name whose closing byte was lost runs on into the lines below: it is quoted to the
+    // end of its line, and to the byte named where that byte is the line end.
+    const size_t line_end = std::min(check.name.find_first_of("\r\n"), check.name.size());
+    const size_t shown = std::max(line_end, in_name.at + 1);
+    *what = "the annex name " + Quoted(std::string_view(check.name).substr(0, shown)) + ": " +
+            in_name.what;
   }
   return *at != LONG_MAX;
 }

@@ -56,6 +56,7 @@ struct Read_Check {
   std::string failure_word;
   std::string failure_line;      // the failing word begins this keyword line
   std::string failure_expected;  // the keyword line expected where the failing word stands
+  std::string failure_text;      // the whole message of a failure that is no token's
 
   // The first word of every keyword line and sub-block line of the file (by its offset)
   // with the line: a number read there lies beyond its section.

@@ -51,14 +51,15 @@ void Write_Ergebnisse(std::FILE* list) {
   if (Schalter(PROPTS_LAGERREAKTIONEN)) Write_Lagerreaktionen_to_UXL(list);
 }
 
-// The list was not written: why, and what stays at its name (the old list, or nothing).
+// The list was not written: why, and what stays at its name (the old list, or nothing; a list
+// replaced during the run says so itself: neither stays).
 void Report_List_Failure(const char* line, const Replace_File& rf) {
   Init_Message_();
   Fill_Message_(line);
-  Fill_Message_(
-      (rf.path + ": " + rf.error +
-       (rf.found ? "; the old list is kept" : "; no list was written, and there was none"))
-          .c_str());
+  const char* left = rf.replaced ? ""
+                     : rf.found  ? "; the old list is kept"
+                                 : "; no list was written, and there was none";
+  Fill_Message_((rf.path + ": " + rf.error + left).c_str());
   Draw_Message_();
 }
 

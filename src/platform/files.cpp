@@ -21,6 +21,8 @@ namespace {
 File_Fault g_fault = File_Fault::kNone;
 int g_fault_skip = 0;
 long g_write_budget = 0;
+// Tests: called between the last write and the rename (Set_Rename_Hook).
+std::function<void(const std::string&, const std::string&)> g_rename_hook;
 
 // The fault armed for this replacement, if any: the hook fires once and clears.
 File_Fault Take_Fault() {
@@ -267,6 +269,16 @@ void Give_Group_And_Mode(int fd, const Target_Plan& plan) {
   (void)!fchmod(fd, static_cast<mode_t>(mode));
 }
 
+// Whether the name holds the file written: the same device and inode. A file of another user
+// renamed onto the temporary name before the rename (in a folder he may write without the
+// sticky bit) went over the target in its place; so did one renamed onto the target after it.
+bool Holds_Written(const std::string& path, const File_Stand& written) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 &&
+         static_cast<unsigned long long>(st.st_dev) == written.device &&
+         static_cast<unsigned long long>(st.st_ino) == written.inode;
+}
+
 void Sync_Folder(const std::string& path) {
   int fd = open(Folder_Of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -277,6 +289,10 @@ void Sync_Folder(const std::string& path) {
 }  // namespace
 
 void Seed_Temp_Names(unsigned long long seed) { Temp_Names().seed(seed); }
+
+void Set_Rename_Hook(std::function<void(const std::string&, const std::string&)> hook) {
+  g_rename_hook = std::move(hook);
+}
 
 void Set_File_Fault(File_Fault fault, int skip, long write_budget) {
   g_fault = fault;
@@ -290,7 +306,7 @@ int Open_Replace_File(Replace_File* rf, const std::string& path) {
   rf->error.clear();
   rf->file = nullptr;
   rf->written = File_Stand();
-  rf->found = false;
+  rf->found = rf->replaced = false;
   Target_Plan plan;
   rf->error = Refuse_Target(path, rf->source, &plan);
   rf->found = plan.found;
@@ -337,14 +353,19 @@ int Commit_Replace_File(Replace_File* rf) {
     ok = false;
     rf->error = "fsync failed: " + Errno_Text(errno);
   }
+  // The file written, as the name must hold it after the rename.
   struct stat st;
-  if (ok && fstat(fd, &st) == 0) rf->written = Stand_Of(st);
+  if (ok && fstat(fd, &st) != 0) {
+    ok = false;
+    rf->error = "fstat failed: " + Errno_Text(errno);
+  }
+  if (ok) rf->written = Stand_Of(st);
   if (std::fclose(rf->file) != 0 && ok) {
     ok = false;
     rf->error = "close failed: " + Errno_Text(errno);
   }
   rf->file = nullptr;
-  rf->held_back = false;
+  rf->held_back = rf->replaced = false;
   if (ok && rf->may_rename) {
     // As late as it can be: what the caller checks holds up to the rename itself.
     const std::string why = rf->may_rename();
@@ -355,13 +376,19 @@ int Commit_Replace_File(Replace_File* rf) {
     }
   }
   if (ok) {
+    if (g_rename_hook) g_rename_hook(rf->temp_path, rf->path);
     if (fault == File_Fault::kRename) {
       rf->error = "the rename failed";
     } else if (std::rename(rf->temp_path.c_str(), rf->path.c_str()) != 0) {
       rf->error = "the rename failed: " + Errno_Text(errno);
     } else {
       Sync_Folder(rf->path);
-      return 1;
+      if (Holds_Written(rf->path, rf->written)) return 1;
+      // Reported, never taken for a save. The temporary name was renamed away: whatever
+      // stands there now is not this run's to remove.
+      rf->replaced = true;
+      rf->error = "it was replaced during the run: the name does not hold the file this run wrote";
+      return 0;
     }
   }
   unlink(rf->temp_path.c_str());

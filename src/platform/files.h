@@ -4,7 +4,9 @@
 // set-uid, set-gid or sticky bit) in the target's folder, which takes its group and then its
 // final bits before a byte is written, is flushed and fsync'ed and is renamed over the target
 // only when every byte was written. A crash, a full disk, a planted link or a second run
-// never leaves half a file.
+// never leaves half a file. After the rename the name must hold the file written (its device
+// and inode): a file another user renamed onto the temporary name meanwhile, in a folder he
+// may write, makes the replacement fail as replaced during the run, never pass as done.
 //
 // The target may be missing, a regular file that has a write permission bit, or a symbolic
 // link (the link itself is replaced; its destination stays untouched; the new file takes no
@@ -79,6 +81,11 @@ struct Replace_File {
   // refusal from a failed write.
   std::function<std::string()> may_rename;
   bool held_back = false;
+  // The rename was made, but the name does not hold the file written (its device and inode,
+  // kept in written): another file was renamed onto the temporary name between the last write
+  // and the rename, or onto the target right after it. What stands at the name is not this
+  // run's; nothing of the old file is left.
+  bool replaced = false;
 };
 
 // Checks the target and opens the temporary file beside path; 1 done, 0 when the target
@@ -87,7 +94,8 @@ int Open_Replace_File(Replace_File* rf, const std::string& path);
 
 // Flushes, fsyncs, closes and renames over the target; 1 done, 0 when any write failed or
 // may_rename held the rename back (the old file then stays untouched, the temporary file is
-// removed, rf->error says why).
+// removed, rf->error says why), and 0 with rf->replaced when the name does not hold the file
+// written after the rename (rf->error says it was replaced during the run).
 int Commit_Replace_File(Replace_File* rf);
 
 // Closes and removes the temporary file; the old file stays.
@@ -107,6 +115,12 @@ int Replace_File_Bytes(const std::string& path, std::string_view bytes,
 // permissions). skip replacements pass first; the hook then fires once and clears.
 // File_Fault::kWrite makes the stream's writes fail (ENOSPC) after write_budget bytes.
 void Set_File_Fault(File_Fault fault, int skip = 0, long write_budget = 0);
+
+// For tests: a function Commit_Replace_File calls between the last write and the rename, with
+// the temporary file's path and the target's (null: none); the moment another user may rename
+// a file of his own onto the temporary name.
+void Set_Rename_Hook(
+    std::function<void(const std::string& temp_path, const std::string& path)> hook);
 
 // For tests: restarts the sequence of temporary names, so that a test can plant a file or
 // a link at the name the next replacement tries first.

@@ -26,12 +26,14 @@ int Profil_Trace_Switch = 0;
 
 namespace {
 
-ProfilData_Struct* g_profile = nullptr;   // profiles loaded from "ProfilData.bin"
-std::string g_missing;                    // last name "ProfilData.bin" does not hold
-bool g_reported_data = false;             // a damaged "ProfilData.bin" was reported
-bool g_reported_table = false;            // a damaged "PROFIL" was reported
-std::set<std::string> g_refused_records;  // records refused and reported ("path|record")
-std::set<std::string> g_refused_names;    // names whose record was refused (upper case)
+ProfilData_Struct* g_profile = nullptr;      // profiles loaded from "ProfilData.bin"
+std::string g_missing;                       // last name "ProfilData.bin" does not hold
+bool g_reported_data = false;                // a damaged "ProfilData.bin" was reported
+bool g_reported_table = false;               // a damaged "PROFIL" was reported
+std::set<std::string> g_refused_records;     // records refused and reported ("path|record")
+std::map<std::string, int> g_refused_names;  // names whose record was refused (upper case)
+                                             // and why (Profil_Verworfen)
+std::set<std::string> g_one_table;           // names one table lacks, looked up ("path|NAME")
 
 struct Last_Answer {
   bool valid = false;
@@ -218,6 +220,9 @@ struct Verwerfung {
   int wert = -1;       // place in "ProfilData.bin"; -1 for the values only "PROFIL" has
   float value = 0.0f;  // as the table holds it
   std::string why;     // "not above 0", "not the 8091.04 that Iy = I1 gives", ...
+  // No value is at fault: the record's values carry fewer digits than the tables need (a
+  // catalogue's printed values); why names the first relation they miss and its two sides.
+  bool stellen = false;
 };
 
 // A number as a message shows it: six significant digits.
@@ -230,12 +235,19 @@ std::string Zahl(double value) {
 // Reports a refused record once per run; every name it was asked by counts as refused.
 void Report_Bad_Profile(const std::string& path, const char* name, long record,
                         const Verwerfung& v) {
-  g_refused_names.insert(Upper_Name(name));
+  g_refused_names[Upper_Name(name)] = v.stellen ? kProfilStellen : kProfilBeschaedigt;
   if (!g_refused_records.insert(path + "|" + std::to_string(record)).second) return;
+  // A record of a catalogue's digits has no value at fault: the user is shown the way a
+  // profile is added.
   const std::string text =
-      "profile " + Shown_Bytes(name) + " has section value " + std::to_string(v.index) + " (" +
-      (v.wert >= 0 ? kSpalten[v.wert].zeichen : "not used") + ") = " + Zahl(v.value) + ", " +
-      v.why + " (record " + std::to_string(record) + ")";
+      v.stellen
+          ? "profile " + Shown_Bytes(name) + " (record " + std::to_string(record) +
+                "): its section values carry fewer digits than the tables need (" + v.why +
+                "); a profile is added as a row of data/profile_dimensions.csv through "
+                "tools/profilgen"
+          : "profile " + Shown_Bytes(name) + " has section value " + std::to_string(v.index) +
+                " (" + (v.wert >= 0 ? kSpalten[v.wert].zeichen : "not used") +
+                ") = " + Zahl(v.value) + ", " + v.why + " (record " + std::to_string(record) + ")";
   Say_Profile_Table(path, text, "the profile is not used", false);
 }
 
@@ -623,6 +635,12 @@ std::optional<Verwerfung> Eigene_Verwerfung(const Satz& x, const bool* anders) {
   for (int i = 0; i < Wert_Anzahl(x); ++i)
     if (Datei_Wert(x, i) == befund.wert) v.index = i;
   v.value = x.roh[v.index];
+  if (befund.stellen) {
+    v.stellen = true;
+    v.why = std::string(befund.verfehlt) + ": " + Zahl(befund.links) + " against " +
+            Zahl(befund.rechts) + ", as rounding to a catalogue's digits gives";
+    return v;
+  }
   const std::string soll = Zahl(befund.soll), beziehung = befund.beziehung;
   if (std::isnan(befund.soll))
     v.why = "which does not fit " + beziehung;
@@ -716,6 +734,29 @@ std::optional<Verwerfung> Verwerfung_Von(const Satz& x) {
   return v;
 }
 
+// The two tables are made together (tools/profilgen) and hold the same names: a name one of
+// them lacks while the other holds it (a damaged byte turned "HE220B" into "HE220C" and the
+// order still holds) is said once per run, naming both tables and the other's record, so
+// that a user is not left with the profile missing or its check "nicht bestimmbar" alone.
+// path: the table that lacks the name; data_file: that table is "ProfilData.bin".
+void Say_One_Table_Name(const std::string& path, const char* name, bool data_file,
+                        const char* consequence) {
+  const char* data = KRVGetEnv_("DATA");
+  if (!data || !name || !*name) return;
+  if (!g_one_table.insert(path + "|" + Upper_Name(name)).second) return;
+  Satz x;
+  x.path = path;
+  x.data_file = data_file;
+  x.name = name;
+  const std::optional<Satz> y = Gegenstueck(x);
+  if (!y) return;
+  Say_Profile_Table(path,
+                    "it lacks the profile " + Shown_Bytes(name) + " that " + y->path +
+                        " holds (record " + std::to_string(y->record) +
+                        "); the two tables must hold the same names",
+                    consequence, false);
+}
+
 }  // namespace
 
 ProfilData_Struct* Read_ProfilData(const char* name) {
@@ -729,6 +770,7 @@ ProfilData_Struct* Read_ProfilData(const char* name) {
   const long record = Search_ProfilData(t.f, t.count, name, p);
   std::optional<Verwerfung> refused;
   if (record >= 0) refused = Verwerfung_Von(Satz_Aus_Data(path, record + 1, name, *p));
+  if (record < 0) Say_One_Table_Name(path, name, true, "the profile is not used");
   if (record < 0 || refused) {
     if (refused) Report_Bad_Profile(path, name, record + 1, *refused);
     Free_ProfilData(p);
@@ -835,6 +877,8 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   Tabelle t;
   if (!Open_PROFIL(path, &g_reported_table, &t)) return 0;
   const int result = Search_PROFIL(name, t.f, static_cast<int>(t.count), werte, code);
+  if (result == 0)
+    Say_One_Table_Name(path, name, false, "the profile's steel check cannot be made");
   if (result <= 0) return result;
   // The shape by the name: the profile manager's letter would read "ProfilData.bin".
   const char form = Form_Von_Art(Profil_Art_Des_Namens(name));
@@ -919,7 +963,9 @@ int Search_PROFIL(const char* name, std::FILE* file, int count, float* werte, ch
 }
 
 int Profil_Verworfen(const char* name) {
-  return name && g_refused_names.count(Upper_Name(name)) ? 1 : 0;
+  if (!name) return 0;
+  const auto it = g_refused_names.find(Upper_Name(name));
+  return it == g_refused_names.end() ? 0 : it->second;
 }
 
 void Reset_Profil_State() {
@@ -927,6 +973,7 @@ void Reset_Profil_State() {
   g_verdicts.clear();
   g_refused_records.clear();
   g_refused_names.clear();
+  g_one_table.clear();
   while (g_profile) {
     ProfilData_Struct* next = g_profile->next;
     Free_ProfilData(g_profile);

@@ -104,11 +104,15 @@ void Read_PROFIL_Name(std::FILE* file, int record, char* name);
 // 1 when the upper-cased name sorts before the record name or is a prefix of it, else 0.
 int Compare_PROFIL_Name(const char* name, const char* record_name);
 
-// 1 when a profile of that name (case-insensitive) was found in a profile table and
-// refused because a section value is one no rolled section can have (not finite, not above
-// 0 where a section needs it, a negative radius, beyond a section of 10 m, not fitting the
-// record's other values and dimensions or the other table's value); the refusal was
-// reported on stderr with table, profile and record. 0 otherwise.
+// kProfilBeschaedigt when a profile of that name (case-insensitive) was found in a profile
+// table and refused because a section value is one no rolled section can have (not finite,
+// not above 0 where a section needs it, a negative radius, beyond a section of 10 m, not
+// fitting the record's other values and dimensions or the other table's value);
+// kProfilStellen when it was refused because its values carry fewer digits than the tables
+// need (they miss their relations only by what a catalogue's rounding explains); the refusal
+// was reported on stderr with table, profile and record. 0 otherwise.
+constexpr int kProfilBeschaedigt = 1;
+constexpr int kProfilStellen = 2;
 int Profil_Verworfen(const char* name);
 
 // Forgets the loaded profiles, the verdicts on records, the refused ones and the kept answer

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -341,25 +344,43 @@ bool Bewegt(const Beziehung& b, const double* w, int v) {
 }
 
 // How far the relation may miss: twice what the rounding of its values can move left less
-// right (their sensitivities by a small step each), and kModell of its size.
-double Toleranz(const Beziehung& b, const double* w) {
+// right (their sensitivities by a small step each), and kModell of its size. rundung: the
+// most the rounding moves each value, relative (null: kRundung, the tables' six digits).
+double Toleranz(const Beziehung& b, const double* w, const double* rundung = nullptr) {
   const double g = b.links(w) - b.rechts(w);
   double fehler = 0.0;
   for (int v : b.werte) {
     if (v < 0) break;
     if (w[v] == 0.0) continue;
     const double schritt = 1e-6;
-    fehler += std::fabs(Abweichung(b, w, v, w[v] * (1.0 + schritt)) - g) / schritt;
+    fehler += std::fabs(Abweichung(b, w, v, w[v] * (1.0 + schritt)) - g) / schritt *
+              (rundung ? rundung[v] : kRundung);
   }
-  return 2.0 * kRundung * fehler +
-         kModell * std::max(std::fabs(b.links(w)), std::fabs(b.rechts(w)));
+  return 2.0 * fehler + kModell * std::max(std::fabs(b.links(w)), std::fabs(b.rechts(w)));
 }
 
-bool Haelt(const Beziehung& b, const double* w) {
+// The most that rounding moves a value to the digits it carries, relative: half a unit of its
+// last significant digit (174.6 as a catalogue prints it: 0.05), at least kRundung. A value is
+// stored as a float: it carries p digits where the float of it rounded to p digits is the
+// same float.
+double Stellen_Rundung(double x) {
+  if (x == 0.0 || !std::isfinite(x)) return kRundung;
+  const float f = static_cast<float>(x);
+  for (int p = 1; p < 6; ++p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*e", p - 1, x);
+    if (std::strtof(text, nullptr) != f) continue;
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - (p - 1));
+    return std::max(kRundung, 0.5 * unit / std::fabs(x));
+  }
+  return kRundung;
+}
+
+bool Haelt(const Beziehung& b, const double* w, const double* rundung = nullptr) {
   const double l = b.links(w), r = b.rechts(w);
   if (!std::isfinite(l) || !std::isfinite(r)) return false;
   if (b.breite > 0.0) return std::fabs(l - r) <= b.breite * std::fabs(r);
-  const double tol = Toleranz(b, w);
+  const double tol = Toleranz(b, w, rundung);
   if (!std::isfinite(tol)) return false;
   switch (b.art) {
     case kGleich: return std::fabs(l - r) <= tol;
@@ -428,6 +449,26 @@ Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s) {
   }
   Profil_Befund befund;
   if (!irgendeine) return befund;
+  // The record may carry fewer digits than the tables' six, as a catalogue prints its values
+  // (A 174.6, G 137.0): then the failing relations hold within what that rounding explains,
+  // and no value of the record is at fault but its digits.
+  // The dimensions are exact in both (a catalogue prints them in whole or tenth millimetres):
+  // only the computed values are rounded.
+  double rundung[kProfilDataWerte];
+  for (int v = 0; v < kProfilDataWerte; ++v) rundung[v] = Stellen_Rundung(s.w[v]);
+  for (int v : std::initializer_list<int>{H, B, TW, TF, R1, R2, R3, TMAX, PF, PW})
+    rundung[v] = kRundung;
+  befund.stellen = true;
+  for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
+    if (!gescheitert[i]) continue;
+    const Beziehung& b = kBeziehungen[i];
+    if (!befund.verfehlt) {
+      befund.verfehlt = b.text;
+      befund.links = b.links(s.w);
+      befund.rechts = b.rechts(s.w);
+    }
+    befund.stellen &= Haelt(b, s.w, rundung);
+  }
   for (int v = 0; v < kProfilDataWerte; ++v) {
     if (fehlt[v] == 0) continue;
     const int w = befund.wert;

@@ -31,6 +31,15 @@ struct Profil_Befund {
   const char* beziehung = nullptr;  // the relation, for example "Iy = I1"
   bool grenze = false;              // the relation is a bound
   double breite = 0.0;              // it holds within this share of soll; 0: within rounding
+  // The first relation the record fails, with its left and right side as the record gives
+  // them.
+  const char* verfehlt = nullptr;
+  double links = 0.0, rechts = 0.0;
+  // Every failing relation holds within what rounding each value to the digits it carries
+  // explains (half a unit of its last digit): the record's values were written with fewer
+  // digits than the tables' six, as a catalogue prints them, and wert is no more at fault
+  // than the others.
+  bool stellen = false;
   explicit operator bool() const { return wert >= 0; }
 };
 
@@ -41,7 +50,8 @@ struct Profil_Befund {
 // width vouches for nothing); then the first in the record (a relation of two values alone
 // cannot tell which of them is off). A relation counts for the values it moves with where
 // the record stands (not for tw in max(tw, tf) when tf is larger). soll is what the first
-// failing relation of the value gives for it.
+// failing relation of the value gives for it. stellen tells a record of fewer digits, as a
+// catalogue prints them, from a damaged one.
 Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s);
 
 // How closely the record keeps the equations of the values marked in s.anders, that move

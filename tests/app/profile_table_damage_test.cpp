@@ -10,60 +10,14 @@
 #include <filesystem>
 #include <string>
 
-#include "default_job.h"
+#include "steel_run.h"
 #include "support/testenv.h"
 #include "zelkextr/profil.h"
-#include "zelkextr/profil_test_support.h"
 
 namespace {
 
-class ProfileTableDamageTest : public TempDirTest {
+class ProfileTableDamageTest : public SteelRunTest {
  protected:
-  struct Run {
-    int status = -1;
-    std::string err, list;
-  };
-
-  // The record of the name in a shipped table, numbered from 1 (the names of
-  // "ProfilData.bin" are stored rotated: read them as the program does).
-  long Record_Of(const char* table, const std::string& name) {
-    const std::string path = Source_Path(std::string("data/") + table);
-    if (std::strcmp(table, "PROFIL") == 0) {
-      const std::string bytes = Read_File(path);
-      const std::string field = name + std::string(16 - name.size(), ' ');
-      for (size_t at = 0; at + kProfilSatz <= bytes.size(); at += kProfilSatz)
-        if (bytes.compare(at, 16, field) == 0) return static_cast<long>(at / kProfilSatz) + 1;
-      return 0;
-    }
-    return Data_Record(path, name);
-  }
-
-  // Runs the default job as a steel member of the profile, with DATA at a folder of its own
-  // (the annex and both shipped tables) whose table has byte at replaced by the byte given;
-  // the job file must come back unchanged.
-  Run Run_Steel(const std::string& profile, const char* table = nullptr, size_t at = 0,
-                char byte = 0) {
-    const std::string data = dir_ + "/data-" + std::to_string(++runs_);
-    std::filesystem::create_directories(data + "/NAD");
-    std::filesystem::copy_file(Source_Path("data/NAD/Deutschland.NAD"),
-                               data + "/NAD/Deutschland.NAD");
-    for (const char* t : {"PROFIL", "ProfilData.bin"}) {
-      std::string bytes = Read_File(Source_Path(std::string("data/") + t));
-      if (table && std::strcmp(table, t) == 0) bytes.at(at) = byte;
-      Write_File(data + "/" + t, bytes);
-    }
-    setenv("DATA", data.c_str(), 1);
-    std::string job = kDefaultJob;
-    job.replace(job.find(" 1 1 1 0 0 5"), 12, " 1 1 1 1 0 5");  // steel
-    job.replace(job.find("HE220B"), 6, profile);
-    Write_File("ABCD_01.INP", job);
-    Run run;
-    run.status = Run_Varbx({"ABCD", "x", "1", "x", "-refresh"}, &run.err);
-    run.list = Read_File("ABCD_01.UXL");
-    EXPECT_EQ(Read_File("ABCD_01.INP"), job);
-    return run;
-  }
-
   // The float at a byte of a shipped table, with byte at replaced, as a message shows it.
   std::string Shown_Value(const char* table, size_t value_at, size_t at, char byte) {
     std::string bytes = Read_File(Source_Path(std::string("data/") + table));
@@ -74,8 +28,6 @@ class ProfileTableDamageTest : public TempDirTest {
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
   }
-
-  int runs_ = 0;
 };
 
 // The list's statement of a refused profile: the beam model reads "ProfilData.bin" (no

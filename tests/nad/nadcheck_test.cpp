@@ -415,10 +415,11 @@ TEST_F(AnnexBatchTest, NulOrControlByteInTheAnnexIsRefused) {
        "line 3: the annex name \"Deutsch\\x0Bland\": the control byte \\x0B is not text"},
       {"form feed inside the name", name + 7, "\fl",
        "line 3: the annex name \"Deutsch\\x0Cland\": the control byte \\x0C is not text"},
+      // A line end ends the name's quote: what follows stands on the next line.
       {"CR inside the name", name + 7, "\rl",
-       "line 3: the annex name \"Deutsch\\x0Dland\": the control byte \\x0D is not text"},
+       "line 3: the annex name \"Deutsch\\x0D\": the control byte \\x0D is not text"},
       {"LF inside the name", name + 7, "\nl",
-       "line 3: the annex name \"Deutsch\\x0Aland\": the control byte \\x0A is not text"},
+       "line 3: the annex name \"Deutsch\\x0A\": the control byte \\x0A is not text"},
       // A control byte is named before any other fault of its line: before, the word that
       // came first ("x.500000" no number) or the keyword line that was no longer one ("#EC5"
       // read as text after the EC3 section) was told instead.

@@ -162,6 +162,7 @@ TEST_F(ProfilBeziehungen, DamagedValueIsNamedWithWhatItShouldBe) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b.wert, f.value) << Said(b);
     EXPECT_FALSE(b.grenze) << Said(b);
+    EXPECT_FALSE(b.stellen) << Said(b);  // a damaged value is no catalogue's rounding
     // Within what the rounding of the other values leaves it (a radius seen through the
     // area alone moves most, 2e-4 of it).
     EXPECT_NEAR(b.soll, stored, 1e-3 * std::fabs(stored)) << Said(b);
