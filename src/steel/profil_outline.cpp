@@ -8,6 +8,7 @@
 #include "steel/profil_typ.h"
 #include "steel/querschnitt_werte.h"
 #include "ui/textfile.h"
+#include "zelkextr/dwqb.h"
 #include "zelkextr/dwqb_model.h"
 #include "zelkextr/profil.h"
 #include "zelkextr/profilmanager.h"
@@ -382,7 +383,13 @@ int Build_Profil_Model(int table_code, const char* name, const float* d,
     const Thin_Walled_Template* tmpl = profil ? Get_Thin_Walled_Template(profil->form) : nullptr;
     const int mapped = model && tmpl && Map_Thin_Walled_Model(model, tmpl, -d[1], -d[0], out);
     Free_Thin_Walled_Model(model);  // not referenced after the mapping
-    if (mapped) return 0;
+    if (mapped) {
+      // The manager's walls are exact outlines (sloped flanges, root radii): the solver
+      // integrates them on its outline path. The model of the program's own table below
+      // stays on centre lines, in the window as in the batch mode.
+      DWQB_Control.control |= kDWQB_Control_Outline;
+      return 0;
+    }
   }
   return Generate_Profil_Outline(table_code, name, d, out);
 }

@@ -39,7 +39,8 @@ struct Profil_Model_Out {
 };
 
 // The model of the profile: the profile manager's model when the table code is > 0, the
-// manager is installed and its model maps, else Generate_Profil_Outline. d holds up to 36
+// manager is installed and its model maps (it asks the solver for its outline path, control
+// bit kDWQB_Control_Outline), else Generate_Profil_Outline. d holds up to 36
 // dimensions (cm): for rolled profiles the table values (d[25] the root radius). 0; a shape
 // without an outline leaves the model empty.
 int Build_Profil_Model(int table_code, const char* name, const float* d,

@@ -18,7 +18,6 @@
 #include "platform/spawn.h"
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
-#include "zelkextr/dwqb_switch.h"
 
 namespace {
 
@@ -89,9 +88,12 @@ bool Is_Profil_Table(const std::string& answer_path) {
 
 }  // namespace
 
+// The thin-walled solver's path is not switched here: a section of the program's own table
+// is checked on centre lines in the window as in the batch mode, so that the list the window
+// writes is the saved job's list; only the manager's own models take the outline path
+// (steel/profil_outline.h).
 int Enable_Profilmanager() {
   g_enabled = 1;
-  DWQB_Outline_Switch = 1;
   return 1;
 }
 
@@ -195,5 +197,4 @@ void Reset_Profilmanager() {
   Replace_Text(&g_default, nullptr);
   Replace_Text(&g_filter, nullptr);
   g_answer[0] = '\0';
-  DWQB_Outline_Switch = 0;
 }

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-// Enables the profile manager and sets the thin-walled solver's outline switch; 1.
+// Enables the profile manager; 1.
 int Enable_Profilmanager();
 
 // 0 while the manager is not enabled; otherwise 1 when the host's EXEC folder holds

@@ -519,7 +519,7 @@ class ManagerInstalledTest : public ManagerModelTest {
     std::filesystem::create_directories(exec);
     Write_File(exec + "/Seltrix.exe", "");
     setenv("EXEC", exec.c_str(), 1);
-    Enable_Profilmanager();  // also switches the solver to its outline path
+    Enable_Profilmanager();  // its models take the solver's outline path
   }
   void TearDown() override {
     unsetenv("EXEC");

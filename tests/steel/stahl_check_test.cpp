@@ -14,6 +14,7 @@
 #include "support/alloc_count.h"
 #include "zelkextr/dwqb_model.h"
 #include "zelkextr/dwqb_switch.h"
+#include "zelkextr/profilmanager.h"
 #include "zelkextr/qimport.h"
 
 namespace {
@@ -160,8 +161,41 @@ TEST_F(StahlCheckTest, TubeWallBeyondItsRadiusCannotBeDetermined) {
   DWQB_Outline_Switch = 0;
 }
 
-// The interactive mode's outline path of the solver (exact outlines with the root radius)
-// checks like the batch mode's cell path: HE220B, S235, M = 100 kNm gives M / (W_el,y f_y)
+// A channel under bending and shear, elastic, EN 1993-1-1 6.2.1 (6.1) on the thin-walled
+// section: UPN300 (EN 10365: h 300, b 100, t_w 10, t_f 16 mm, I_y 8030 cm⁴), S355, M = 63.5
+// kNm, V = 63.5 kN. The flange's outer face at the web carries the extreme bending stress and
+// the flange's shear flow:
+//   sigma = M (h/2) / I_y = 6350 x 15 / 8030 = 11.862 kN/cm²
+//   tau = V S / (I_y t_f), S = (b - t_w/2) t_f (h - t_f)/2 = 9.5 x 1.6 x 14.2 = 215.84 cm³
+//       = 63.5 x 215.84 / (8030 x 1.6) = 1.0667 kN/cm²
+//   sigma_v = sqrt(11.862² + 3 x 1.0667²) = 12.005 kN/cm² = 120.05 N/mm², U = 120.05 / 355.
+// (The web's shear stress at the junction, 1.71 kN/cm², acts with the bending stress of the
+// flange's centre line, 11.23 kN/cm²: 11.61 kN/cm², less.) The window enables the profile
+// manager; its check is the batch mode's.
+TEST_F(StahlCheckTest, ChannelComparisonStressIsTheFlangesAtTheWeb) {
+  const Table t = Lookup("UPN300");
+  EXPECT_NEAR(t.I1(), 8030.0, 5.0);
+  const double M = 63.5, V = 63.5;
+  const double sigma = 100.0 * M * (t.h() / 2.0) / t.I1();
+  const double S = (t.b() - t.tw() / 2.0) * t.tf() * (t.h() - t.tf()) / 2.0;
+  const double tau = V * S / (t.I1() * t.tf());
+  const double sigma_v = 10.0 * std::sqrt(sigma * sigma + 3.0 * tau * tau);  // N/mm²
+  EXPECT_NEAR(sigma_v, 120.05, 0.05);
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window ? "profile manager enabled" : "batch mode");
+    if (window) Enable_Profilmanager();
+    Invalidate_Profil_Cache();
+    Beam_Options(2, 0);
+    ASSERT_EQ(Set_Stahl_Profile(5, "UPN300"), 1);  // S355 N/NL
+    const Point p = Check(-M, V);
+    EXPECT_NEAR(p.r[kResult_Sigma_v], sigma_v, 0.002 * sigma_v);
+    EXPECT_NEAR(p.r[kResult_Utilisation], sigma_v / 355.0, 0.002 * sigma_v / 355.0);
+  }
+  Reset_Profilmanager();
+}
+
+// The solver's outline path (exact outlines with the root radius) checks a rolled I like its
+// cell path: HE220B, S235, M = 100 kNm gives M / (W_el,y f_y)
 // = 10000 / (735.5 x 23.5) = 0.5785 on both; with V = 50 kN the comparison stress takes
 // the shear stress at points on the exact faces, within 2 % of the cell path's.
 TEST_F(StahlCheckTest, OutlinePathChecksLikeTheCellPath) {
