@@ -130,6 +130,15 @@ int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size, std::stri
     if (refused) *refused = "line 1: " + control.what;
     return 0;
   }
+  // Nor can it hold the byte that closes the quoted profile name of the job file: the job
+  // would be saved unreadable.
+  if (std::memchr(line, kQuoteClose, static_cast<size_t>(n))) {
+    if (refused) {
+      *refused = "line 1 \"" + std::string(line, static_cast<size_t>(n)) +
+                 "\": the byte \xAF (0xAF) closes the profile name in the job file";
+    }
+    return 0;
+  }
   line[n] = '\0';
   Copy_Trim_Text(line, answer, size, kTrimLeading | kTrimTrailing);
   return answer[0] != '\0' ? 1 : 0;

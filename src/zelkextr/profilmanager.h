@@ -28,8 +28,9 @@ char* Call_Profilmanager(int mode);
 
 // Reads the manager's answer: the first line (at most 100 characters) without its line end
 // and without blanks at both ends; 1 with a name in answer (size >= 101), 0 without one.
-// A line that holds a NUL or another control byte is no answer: 0, and *refused, when
-// given, says which ("line 1: a NUL byte is not text"; empty otherwise).
+// A line that holds a NUL or another control byte, or the byte 0xAF ("»") that closes the
+// profile name in the job file, is no answer: 0, and *refused, when given, says which
+// ("line 1: a NUL byte is not text"; empty otherwise).
 int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size,
                               std::string* refused = nullptr);
 
