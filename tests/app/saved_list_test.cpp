@@ -1,9 +1,9 @@
 // The window files exactly the saved job's list, and keeps what the user gave it: the whole
 // program runs headless on event scripts, saves, and a batch run of the saved job writes
 // the list anew; the two lists are equal byte for byte. A bar choice in the results pane
-// (concrete), a load edited in the panel (steel channels), a short comment, a comment
-// confirmed unchanged, a comment holding the list's markup byte, and a profile manager's
-// answer that the job file cannot hold.
+// (concrete), a load edited in the panel (steel sections, with and without the profile
+// manager installed), a short comment, a comment confirmed unchanged, a comment holding the
+// list's markup byte, and a profile manager's answer that the job file cannot hold.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -165,59 +165,84 @@ TEST_F(SavedListTest, ABarChoiceInThePaneIsDesignedBeforeTheListIsSaved) {
   EXPECT_EQ(Erste_Abweichung(fenster, batch), "");
 }
 
-// Steel channels, two spans of 5 m, p 8 kN/m, plastic with the c/t limits, no self-weight:
-// g edited in the panel, then "speichern". The window's list is the batch list of the saved
-// job; at the middle support it prints the utilisation of the thin-walled section under
-// the factored load q = 1.35 g + 1.5 p, M = -q L²/8, V = 5 q L/8 (the plastic method does
-// not cover channels: EN 1993-1-1 (6.1) at the flange's outer face at the web, with
-// sigma = M (h/2)/I_y and tau = V (b - t_w/2) t_f (h - t_f)/2 / (I_y t_f), EN 10365 values):
-//   UPN300 (300/100/10/16, I_y 8030 cm4), S355, g 6: q 20.1, M = V = 62.81;
-//     sigma 11.733, tau 1.0552 kN/cm², sigma_v 11.875 kN/cm² = 118.75 N/mm², 33 %.
-//   UPN200 (200/75/8.5/11.5, I_y 1910 cm4), S235, g 18: q 36.3, M = V = 113.44;
-//     sigma 59.391, tau 3.9604 kN/cm², sigma_v 59.786 kN/cm² = 597.9 N/mm², 254 %.
-TEST_F(SavedListTest, AChannelEditedInTheWindowIsCheckedAsItsSavedJob) {
+// The label the list prints for a utilisation of n %, as the job file's quotes hold it.
+std::string Prozent(const char* n) { return std::string("\xAE") + n + " %\xAF"; }
+
+// Steel sections, two spans of 5 m, no self-weight, the c/t limits checked: g edited in the
+// panel, then "speichern", with the host's profile manager installed (the chooser as
+// EXEC/Seltrix, EXEC/Seltrix.exe present) and without it. The window's list is the list of
+// a batch run of the saved job (without EXEC) byte for byte: the installed manager changes
+// nothing in the check. At the middle support B the list prints the utilisation of the
+// thin-walled section under the factored load q = 1.35 g + 1.5 p, M = -q L²/8, V = 5 q L/8
+// (elastic, EN 1993-1-1 (6.1) at the flange's outer face at the web, sigma = M (h/2)/I_y,
+// tau = V S / (I_y t_f) with S the static moment of the flange from its free end or its
+// middle to the web):
+//   UPN300 (EN 10365: 300/100/10/16, I_y 8030 cm⁴), S355, plastic (which does not cover
+//   channels), p 8, g 5 -> 6: q 20.1, M = V = 62.81; S = (b - t_w/2) t_f (h - t_f)/2
+//   = 215.84 cm³: sigma 11.733, tau 1.0552 kN/cm², sigma_v 11.875 kN/cm² = 118.75 N/mm², 33 %.
+//   UPN200 (200/75/8.5/11.5, I_y 1910 cm⁴), S235, plastic, p 8, g 10 -> 18: q 36.3,
+//   M = V = 113.44; sigma 59.391, tau 3.9604 kN/cm², sigma_v 597.9 N/mm², 254 %.
+//   QR200X6.3 (EN 10210-2: 200 x 6.3, outer radius 1.5 t, I 3011 cm⁴), S420 N (f_y 420),
+//   plastic, p 14, g 10 -> 18: c/t = (200 - 3 x 6.3) / 6.3 = 28.75 > 38 eps = 28.42
+//   (eps = sqrt(235/420) = 0.7480), class 3, checked elastically. q 45.3, M = V = 141.56;
+//   centre-line width a = 20 - 0.63 = 19.37 cm, S = (a/2) t (a/2) = 59.09 cm³:
+//   sigma = 14156 x 10 / 3011 = 47.01, tau = 141.56 x 59.09 / (3011 x 0.63) = 4.410 kN/cm²,
+//   sigma_v 47.63 kN/cm² = 476.3 N/mm², 113 %. In the first span, p there and 1.35 g on both:
+//   M_B = -(24.3 x 25/8 + 21 x 25/16) = -108.75, R_A = 113.25 - 21.75 = 91.5, M = R_A² / 2q
+//   = 92.41 kNm, sigma = 9241 / 301.1 = 30.69 kN/cm² below f_y: EN 1993-1-1 5.5.2 (9)
+//   raises eps by sqrt(42 / 30.69) = 1.1699, c/t limit 42 x 0.7480 x 1.1699 = 36.75, c/t
+//   28.75 / 36.75 = 78 % (with the stress of the flange's centre line, 29.72, it would be 77 %).
+TEST_F(SavedListTest, ASectionEditedInTheWindowIsCheckedAsItsSavedJob) {
+  const int s420 = Stahl_Guete_Index("S420 N");
+  ASSERT_GE(s420, 0);
   const struct {
-    const char* profil;  // also the member's base name
-    int guete;           // list index: 5 "S355 N/NL", 0 "S235 (St37)"
-    double g, g_neu;
-    const char* label;
-    const char* nicht;
-  } kFaelle[] = {{"UPN300", 5, 5.0, 6.0,
-                  "\xAE"
-                  "33 %\xAF",
-                  "\xAE"
-                  "34 %\xAF"},
-                 {"UPN200", 0, 10.0, 18.0,
-                  "\xAE"
-                  "254 %\xAF",
-                  "\xAE"
-                  "255 %\xAF"}};
-  for (const auto& f : kFaelle) {
-    SCOPED_TRACE(f.profil);
-    Reset_JobData();
-    JobData.material = MATERIAL_STAHL;
-    JobData.stahl_guete = f.guete;
-    std::snprintf(JobData.profil, sizeof JobData.profil, "%s", f.profil);
-    JobData.profil_klasse = 2;  // U
-    JobData.L[0] = JobData.L[1] = 5.0;
-    JobData.g = f.g;
-    JobData.p = 8.0;
-    JobData.stahl_methode = 1;
-    JobData.stahl_ct = 1;
-    JobData.eigengewicht_auto = 0;
-    Member(f.profil);
-    char g[16];
-    std::snprintf(g, sizeof g, "%g", f.g_neu);
-    Window(f.profil, Enter_Value(kP, 265, 119, g) + "shot kanal.png\n" + Speichern());
-    Keep_Shot("kanal.png", std::string("saved_list_") + f.profil + ".png");
-    Reset_JobData();
-    ASSERT_EQ(Read_Job_File(), 1);
-    EXPECT_DOUBLE_EQ(JobData.g, f.g_neu);
-    std::string fenster, batch;
-    Lists(f.profil, &fenster, &batch);
-    EXPECT_EQ(Erste_Abweichung(fenster, batch), "");
-    EXPECT_NE(fenster.find(f.label), std::string::npos);
-    EXPECT_EQ(fenster.find(f.nicht), std::string::npos);
+    const char* profil;
+    const char* basis;  // the member's base name
+    int klasse;         // shape class: 2 U, 0 a square tube
+    int guete;          // list index: 5 "S355 N/NL", 0 "S235 (St37)"
+    double g, g_neu, p;
+    std::vector<const char*> labels, nicht;
+  } kFaelle[] = {{"UPN300", "UPN300", 2, 5, 5.0, 6.0, 8.0, {"33"}, {"34"}},
+                 {"UPN200", "UPN200", 2, 0, 10.0, 18.0, 8.0, {"254"}, {"255"}},
+                 {"QR200X6.3", "QR200", 0, s420, 10.0, 18.0, 14.0, {"113", "78"}, {"114", "77"}}};
+  const std::string exec = dir_ + "/exec";
+  for (const bool manager : {true, false}) {
+    SCOPED_TRACE(manager ? "profile manager installed" : "no profile manager");
+    std::filesystem::remove(exec + "/Seltrix");
+    std::filesystem::remove(exec + "/Seltrix.exe");
+    if (manager) {
+      std::filesystem::create_symlink(VARBX_PROFILWAHL, exec + "/Seltrix");
+      Write_File(exec + "/Seltrix.exe", "");
+    }
+    for (const auto& f : kFaelle) {
+      SCOPED_TRACE(f.profil);
+      Reset_JobData();
+      JobData.material = MATERIAL_STAHL;
+      JobData.stahl_guete = f.guete;
+      std::snprintf(JobData.profil, sizeof JobData.profil, "%s", f.profil);
+      JobData.profil_klasse = f.klasse;
+      JobData.L[0] = JobData.L[1] = 5.0;
+      JobData.g = f.g;
+      JobData.p = f.p;
+      JobData.stahl_methode = 1;
+      JobData.stahl_ct = 1;
+      JobData.eigengewicht_auto = 0;
+      Member(f.basis);
+      char g[16];
+      std::snprintf(g, sizeof g, "%g", f.g_neu);
+      setenv("EXEC", exec.c_str(), 1);
+      Window(f.basis, Enter_Value(kP, 265, 119, g) + "shot profil.png\n" + Speichern());
+      if (manager) Keep_Shot("profil.png", std::string("saved_list_") + f.basis + ".png");
+      Reset_JobData();
+      ASSERT_EQ(Read_Job_File(), 1);
+      EXPECT_DOUBLE_EQ(JobData.g, f.g_neu);
+      unsetenv("EXEC");  // the batch run as the host starts it
+      std::string fenster, batch;
+      Lists(f.basis, &fenster, &batch);
+      EXPECT_EQ(Erste_Abweichung(fenster, batch), "");
+      for (const char* n : f.labels) EXPECT_NE(fenster.find(Prozent(n)), std::string::npos) << n;
+      for (const char* n : f.nicht) EXPECT_EQ(fenster.find(Prozent(n)), std::string::npos) << n;
+    }
   }
 }
 
@@ -290,8 +315,7 @@ TEST_F(SavedListTest, TheListsMarkupByteInACommentPrintsAsTyped) {
 // A profile manager that answers "HE260A»X": "»" closes the job file's quoted profile name,
 // so the answer is refused with a message naming the byte; the profile stays HE220B, and
 // the job saved next is read back (by the reader and by a batch run). The manager is the
-// host's older one ("PROFILE"), so that the window's check reads the program's own
-// profile table, as the batch run does.
+// host's older one ("PROFILE"), which the window starts when "Seltrix.exe" is not there.
 std::string Manager_Answering_Quote(const std::string& exec) {
   const std::string program = exec + "/PROFILE";
   std::FILE* f = std::fopen(program.c_str(), "w");
