@@ -35,7 +35,7 @@ Window_Areas Main_Window() {
     unsetenv("VARBX_EVENTS");
     Init_Grafik_Mode_();
     Init_Prop_Sheets_();
-    // As the window does at its start: the steel section goes the thin-walled outline path.
+    // As the window does at its start.
     Enable_Profilmanager();
     Set_NoFrameFlag_to_Next_PropSheet_();
     Define_Prop_Sheet_(0, 0, 1279, 799, 0, 0, "", 20, -2);

@@ -1,10 +1,12 @@
 // The main window: a frameless full-window sheet holding the input panel and the results
-// pane. After every edit in the panel the beam is analysed again and the pane repainted; a
-// change in the pane alone (diagram mode, bar choice) repaints without a new analysis. A
-// size change ends the pass and the next pass builds both areas anew for the new size.
+// pane. After every edit in the panel the beam is analysed again and the pane repainted; so
+// is a new choice of the longitudinal bars in the pane, which the concrete design reads. A
+// diagram mode or the stirrup bar chosen in the pane only repaints it. A size change ends
+// the pass and the next pass builds both areas anew for the new size.
 #include "app/mainsheet.h"
 
 #include "app/inputpanel.h"
+#include "app/jobdata.h"
 #include "app/resultspane.h"
 #include "app/startup.h"
 #include "beam/analysis.h"
@@ -18,6 +20,15 @@
 namespace {
 constexpr int kPanelEscape = 10;
 constexpr int kPaneEscape = 11;
+
+// The bars of the two layers chosen in the pane: the shear design's lever arm takes the cover
+// of the thinner one (beam/punkt_checks.cpp), so the results hold only for the choice they
+// were designed with.
+struct Laengsstaebe {
+  int oben, unten;
+  bool operator==(const Laengsstaebe&) const = default;
+};
+Laengsstaebe Gewaehlte_Laengsstaebe() { return {JobData.stab_oben, JobData.stab_unten}; }
 }  // namespace
 
 int Run_Main_Sheet() {
@@ -60,7 +71,9 @@ int Run_Main_Sheet() {
         paint = true;
       }
     } else if (e == kPaneEscape) {
+      const Laengsstaebe vorher = Gewaehlte_Laengsstaebe();
       paint = Edit_View_Area(pane) != 0;
+      if (paint && Gewaehlte_Laengsstaebe() != vorher) Calc_Durchlauftraeger();
     }
   }
   Destroy_View_Area(panel);

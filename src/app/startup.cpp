@@ -23,7 +23,7 @@
 #include "platform/path.h"
 #include "platform/uxl_view.h"
 #include "platform/window.h"
-#include "zelkextr/profil.h"
+#include "zelkextr/profilmanager.h"
 
 Job_Files_Struct Job_Files = {};
 Host_Folders_Struct Host_Folders = {};

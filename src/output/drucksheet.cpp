@@ -31,7 +31,6 @@ constexpr int kCloseBox = 3;
 
 constexpr int kZeile = 17;  // row pitch
 constexpr int kErsteZeile = 25;
-constexpr int kKommentarMindestLaenge = 5;
 
 struct Druck_State {
   bool started = false;
@@ -95,7 +94,9 @@ void Run_Anmerkungen_Sheet(int mode) {
   std::snprintf(title, sizeof title, "benutzerdefinierte Anmerkungen %s",
                 UserComment.title_suffix ? UserComment.title_suffix : "");
   char* text = Edit_User_Comment(UserComment.text, title);
-  if (text && std::strlen(text) < static_cast<size_t>(kKommentarMindestLaenge)) {
+  // A text of blanks and line breaks says nothing: no comment. Any other text is the
+  // comment, however short.
+  if (text && text[std::strspn(text, " \r\n")] == '\0') {
     std::free(text);
     text = nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "output/userblocks.h"
 #include "platform/fonts.h"
@@ -72,7 +73,8 @@ void Write_User_Comment(std::FILE* list, const char* text) {
     if (len == 0)
       UxlPrintf(list, " \n");
     else
-      UxlPrintf(list, "%.*s\n", len, zeile);
+      UxlPrintf(list, "%s\n",
+                Uxl_Literal_Text(std::string_view(zeile, static_cast<size_t>(len))).c_str());
     zeile = naechste;
   }
   UxlSetTextEndFlag();

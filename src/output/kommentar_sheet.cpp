@@ -80,12 +80,15 @@ char* Edit_User_Comment(char* text, const char* title) {
   s.buffer = static_cast<char*>(
       Dbg_Calloc(__FILE__, __LINE__, "Edit_User_Comment", static_cast<size_t>(s.capacity) + 1, 1));
   if (!s.buffer) return text;  // without a buffer the sheet cannot run: nothing changes
+  // The editor keeps a last character that no key removes; a comment that does not end
+  // with a line feed gets one for the editor (so the caret can stand behind its last word),
+  // and the confirmed text leaves it out again: the comment stays as the user wrote it.
+  bool zeilenende_dazu = true;
   if (length > 0) {
     std::memcpy(s.buffer, text, static_cast<size_t>(std::min(length, s.capacity)));
-    // A stored comment without a final line feed gets one, so the caret can stand behind
-    // its last word and the user can add to it.
     int n = static_cast<int>(std::strlen(s.buffer));
-    if (s.buffer[n - 1] != '\n' && n < s.capacity) s.buffer[n] = '\n';
+    zeilenende_dazu = s.buffer[n - 1] != '\n' && n < s.capacity;
+    if (zeilenende_dazu) s.buffer[n] = '\n';
   } else {
     s.buffer[0] = '\n';
   }
@@ -110,6 +113,8 @@ char* Edit_User_Comment(char* text, const char* title) {
     } else if (code == kHilfe) {
       Helpview_("USER_COMMENT");
     } else if (code == kBestaetigen) {
+      const size_t n = std::strlen(s.buffer);
+      if (zeilenende_dazu && n > 0 && s.buffer[n - 1] == '\n') s.buffer[n - 1] = '\0';
       char* copy = Copy(s.buffer);
       if (copy) {
         std::free(text);

@@ -5,9 +5,9 @@
 #pragma once
 
 // Runs the sheet on a copy of text (null: none). "bestätigen" returns a new copy of the
-// edited text (malloc'ed; it ends with a line feed) and frees the old text; "abbrechen"
-// and the window's close box return the old text unchanged (possibly null). The caller
-// owns the result.
+// edited text (malloc'ed; confirmed without an edit it equals the old text byte for byte,
+// without a text it is empty) and frees the old text; "abbrechen" and the window's close
+// box return the old text unchanged (possibly null). The caller owns the result.
 char* Edit_User_Comment(char* text, const char* title);
 
 // Forgets the remembered centre (tests).

@@ -6,10 +6,11 @@
 
 #include "platform/codepage.h"
 #include "platform/font_files.h"
+#include "platform/uxl_reader.h"
 
 namespace {
 
-constexpr unsigned char kMarkup = 0xCE;
+constexpr unsigned char kMarkup = kUxl_Markup;
 
 // The small Greek letters of the list font from 0xBA on, in the order a..z.
 constexpr char32_t kGreekSmall[26] = {U'α', U'β', U'χ', U'δ', U'ε', U'φ', U'γ', U'η', U'ι',
@@ -88,6 +89,12 @@ std::vector<Uxl_Run> Uxl_Text_Runs(std::string_view text, bool* rule_above) {
     if (b == kMarkup) {
       if (i + 1 >= text.size()) break;
       char code = text[++i];
+      if (static_cast<unsigned char>(code) == kMarkup && !in_control) {
+        // The byte doubled: the byte itself, as a text that holds it was written.
+        Append_Utf8(run.utf8, Uxl_List_Char(kMarkup));
+        ++run.chars;
+        continue;
+      }
       if (in_control) {
         if (code == 'L' && rule_above) *rule_above = true;
         continue;

@@ -15,7 +15,8 @@
 // Markup: the byte 0xCE and a code. "\" subscript, "/" superscript, "H" highlighted and
 // "b" bold (both printed bold), "r" back to normal text. "{" opens a line control that
 // runs to the next "}" and prints nothing; inside it "L" (0xCE 'L') asks for a separator
-// rule above the line. Any other code is dropped with its 0xCE.
+// rule above the line. 0xCE doubled prints the byte itself (as "╬" of code page 850): a
+// user's text reaches the page as written. Any other code is dropped with its 0xCE.
 #pragma once
 
 #include <cairo.h>

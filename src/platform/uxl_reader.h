@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+// The markup byte of list texts: with the code that follows it, it changes the text's style
+// and prints nothing (uxl_font.h); doubled, it prints the byte itself.
+constexpr unsigned char kUxl_Markup = 0xCE;
+
 // One drawing command of a graphics block: its number, its numeric operands and, for the
 // commands that have one, its text operand (the text between 0xAE and 0xAF, or the file
 // or symbol name).

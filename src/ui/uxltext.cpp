@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/host_env.h"
+#include "platform/uxl_reader.h"
 
 namespace {
 
@@ -174,4 +175,14 @@ int UxlEndText(std::FILE* stream) {
   g.state = NO_BLOCK;
   UxlNewParagraph();
   return result;
+}
+
+std::string Uxl_Literal_Text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (static_cast<unsigned char>(c) == kUxl_Markup) out += c;
+  }
+  return out;
 }

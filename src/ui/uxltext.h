@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 // Writes the formatted text (at most 999 characters; longer text is cut) as paragraph
 // text; a text without a final line feed leaves its line open. 0, or -1 for a null
@@ -25,6 +27,10 @@ void UxlSetIndent(double value);
 void UxlAddVSpace(double value);
 // Marks the open paragraph as the end of a text (bit 0x2000 of the next character block).
 void UxlSetTextEndFlag();
+
+// A user's text for the list: every markup byte doubled, so that the viewer prints it as
+// written instead of reading it with the next byte as a style code.
+std::string Uxl_Literal_Text(std::string_view text);
 
 // Back to the state of program start (for tests).
 void Reset_Uxl_Text();

@@ -18,7 +18,6 @@
 #include "platform/spawn.h"
 #include "ui/dbgalloc.h"
 #include "ui/textfile.h"
-#include "zelkextr/dwqb_switch.h"
 
 namespace {
 
@@ -89,9 +88,11 @@ bool Is_Profil_Table(const std::string& answer_path) {
 
 }  // namespace
 
+// Enabling decides only which chooser "anderes Profil wählen" starts: the profile lookups
+// and the thin-walled model of the check stay as in the batch mode, so that the list the
+// window writes is the saved job's list.
 int Enable_Profilmanager() {
   g_enabled = 1;
-  DWQB_Outline_Switch = 1;
   return 1;
 }
 
@@ -126,6 +127,15 @@ int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size, std::stri
   // file, whose reader refuses it.
   if (const Control_Byte control = Find_Control_Byte_In_Line(std::string_view(line, n))) {
     if (refused) *refused = "line 1: " + control.what;
+    return 0;
+  }
+  // Nor can it hold the byte that closes the quoted profile name of the job file: the job
+  // would be saved unreadable.
+  if (std::memchr(line, kQuoteClose, static_cast<size_t>(n))) {
+    if (refused) {
+      *refused = "line 1 \"" + std::string(line, static_cast<size_t>(n)) +
+                 "\": the byte \xAF (0xAF) closes the profile name in the job file";
+    }
     return 0;
   }
   line[n] = '\0';
@@ -195,5 +205,4 @@ void Reset_Profilmanager() {
   Replace_Text(&g_default, nullptr);
   Replace_Text(&g_filter, nullptr);
   g_answer[0] = '\0';
-  DWQB_Outline_Switch = 0;
 }

@@ -1,15 +1,17 @@
-// The external profile manager "Seltrix.exe" of the host installation: the switch that makes
-// it the source of the profile lookups and of the command "anderes Profil wählen" (and the
-// thin-walled solver's outline path), its presence test, and the call that lets the user pick
-// a profile in it. State: the enabled flag, the cached presence test, the default and filter
-// texts and the answer buffer, all for the whole run. Serves the start-up, the input panel
-// and the profile lookup (zelkextr/profil).
+// The external profile manager "Seltrix.exe" of the host installation, the chooser of the
+// command "anderes Profil wählen": the switch that lets the window start it (the batch mode
+// never does), its presence test (which picks the new manager "Seltrix" or the older
+// "PROFILE"), and the call that lets the user pick a profile in it. It chooses a name only:
+// the profile's values and its section model come from the program's own tables, whether it
+// is installed or not. State: the enabled flag, the cached presence test, the default and
+// filter texts and the answer buffer, all for the whole run. Serves the start-up and the
+// input panel.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-// Enables the profile manager and sets the thin-walled solver's outline switch; 1.
+// Enables the profile manager; 1.
 int Enable_Profilmanager();
 
 // 0 while the manager is not enabled; otherwise 1 when the host's EXEC folder holds
@@ -28,8 +30,9 @@ char* Call_Profilmanager(int mode);
 
 // Reads the manager's answer: the first line (at most 100 characters) without its line end
 // and without blanks at both ends; 1 with a name in answer (size >= 101), 0 without one.
-// A line that holds a NUL or another control byte is no answer: 0, and *refused, when
-// given, says which ("line 1: a NUL byte is not text"; empty otherwise).
+// A line that holds a NUL or another control byte, or the byte 0xAF ("»") that closes the
+// profile name in the job file, is no answer: 0, and *refused, when given, says which
+// ("line 1: a NUL byte is not text"; empty otherwise).
 int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size,
                               std::string* refused = nullptr);
 

@@ -112,9 +112,9 @@ TEST_F(MainSheetTest, ConcreteScenarioCountsItsAnalysesAndSavesAtTheEnd) {
   const long before = Analysis_Count();
   EXPECT_EQ(Run_Main_Sheet(), 0);
   EXPECT_EQ(Resize_Flag, 0);
-  // The first analysis, then one after the class and one after each closing of the sheet;
-  // none for the bar choice and the diagram mode.
-  EXPECT_EQ(Analysis_Count() - before, 4);
+  // The first analysis, then one after the class, one after each closing of the sheet and
+  // one after the top bars, which the shear design reads; none for the diagram mode.
+  EXPECT_EQ(Analysis_Count() - before, 5);
   EXPECT_EQ(JobData.diagramm_momente, 2);
   EXPECT_EQ(JobData.stab_oben, 5);
   Keep_Shot("b_options.png", "concrete_options.png");

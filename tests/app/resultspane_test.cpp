@@ -150,8 +150,8 @@ TEST_F(ResultsPaneTest, SteelPaneShowsTheUtilisation) {
   Shot("pane_steel.png");
 }
 
-// The steel beam as the window computes it (the profile manager switched on, the section
-// on its thin-walled outline path), turned and checked elastically: the pane's utilisation
+// The steel beam as the window computes it (the profile manager enabled, as the window's
+// start does), turned and checked elastically: the pane's utilisation
 // is the factored support moment over the elastic weak-axis resistance. 2 x 4 m, g 4, p 2
 // (self-weight off): M_B = -(1.35 x 4 + 1.5 x 2) x 4^2 / 8 = -16.80 kNm. The shear at B,
 // 5/8 x 8.4 x 4 = 21 kN, is carried by the flanges, where the bending stress is nearly
@@ -170,8 +170,6 @@ TEST_F(ResultsPaneTest, TurnedSteelSectionUtilisationIsTheWeakAxisStress) {
       {"HE220B", "S235", 16.8e3 / (258.5 * 235.0), "28 %"},  // 65.0 / 235 = 0.277
   };
   Enable_Profilmanager();
-  int anzahl = 0;
-  const Choice_Entry* grades = Get_Stahl_Grade_List(&anzahl);
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.profil);
     Reset_JobData();
@@ -180,9 +178,7 @@ TEST_F(ResultsPaneTest, TurnedSteelSectionUtilisationIsTheWeakAxisStress) {
     JobData.profil_klasse = 1;
     JobData.profil_gedreht = 1;
     JobData.stahl_methode = 2;
-    JobData.stahl_guete = -1;
-    for (int k = anzahl - 1; k >= 0; --k)
-      if (std::string(grades[k].text).rfind(f.guete, 0) == 0) JobData.stahl_guete = k;
+    JobData.stahl_guete = Stahl_Guete_Index(f.guete);
     ASSERT_GE(JobData.stahl_guete, 0);
     ASSERT_EQ(Calc_Durchlauftraeger(), 1);
     EXPECT_NEAR(Beam_Results.ausn_max, f.u, 0.005 * f.u);

@@ -81,6 +81,13 @@ class DruckSheetTest : public HostTest {
       if (it.type == VIEW_CHECK_BOX && it.text == label) return it.y1;
     return -1;
   }
+  // Removes the laid-out sheet, so that the next run's sheet is the only one.
+  void Forget_Layout() {
+    if (area_ < 0) return;
+    Destroy_View_Area(area_);
+    Undefine_Prop_Sheet_();
+    area_ = -1;
+  }
   int area_ = -1;
 };
 
@@ -135,23 +142,43 @@ TEST_F(DruckSheetTest, ThePrintManagerGetsTheRewrittenList) {
   EXPECT_TRUE(File_Exists("DRUCK_01.pdf"));
 }
 
-TEST_F(DruckSheetTest, ACommentOfThreeLettersLeavesNoComment) {
-  Set_UserComment_Text("Alter Kommentar\n");
-  // The editor holds the old text; Ctrl+A, "abc" makes "abc\n": 4 characters, emptied.
-  EXPECT_EQ(Run(std::string(kEditComment) + kIntoEditor + "key Ctrl+A\ntype abc\n" +
-                kConfirmComment + "shot leer.png\n" + kCloseBox),
-            0);
-  EXPECT_EQ(UserComment.text, nullptr);
-  Keep_Shot("leer.png", "druck_ohne_kommentar.png");
-  // The marker has gone and the comment's check box is disabled.
-  bool marker = false;
-  for (const View_Item& it : Layout()) {
-    marker |= it.type == VIEW_TEXT && it.text == "\x06";
-    if (it.type == VIEW_CHECK_BOX && it.text == "benutzerdef. Anmerkungen") {
-      EXPECT_EQ(View_Item_Enabled(it), 0);
+// A comment of three letters is a comment: it replaces the old one. Only a text of blanks and
+// line breaks leaves no comment.
+TEST_F(DruckSheetTest, ACommentOfThreeLettersReplacesTheOldOne) {
+  const struct {
+    const char* what;
+    const char* typed;  // after Ctrl+A (the old text but its last line feed)
+    const char* comment;
+  } kFaelle[] = {
+      {"three letters", "type abc\n", "abc\n"},
+      {"blanks and line breaks", "type  \nkey Enter\ntype  \n", nullptr},
+      {"everything deleted", "key Delete\n", nullptr},
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(f.what);
+    Set_UserComment_Text("Alter Kommentar\n");
+    EXPECT_EQ(Run(std::string(kEditComment) + kIntoEditor + "key Ctrl+A\n" + f.typed +
+                  kConfirmComment + "shot nach.png\n" + kCloseBox),
+              0);
+    if (f.comment) {
+      ASSERT_NE(UserComment.text, nullptr);
+      EXPECT_STREQ(UserComment.text, f.comment);
+      Keep_Shot("nach.png", "druck_kurzer_kommentar.png");
+    } else {
+      EXPECT_EQ(UserComment.text, nullptr);
+      Keep_Shot("nach.png", "druck_ohne_kommentar.png");
     }
+    // The marker stands while a comment does, and the comment's check box is enabled then.
+    bool marker = false;
+    for (const View_Item& it : Layout()) {
+      marker |= it.type == VIEW_TEXT && it.text == "\x06";
+      if (it.type == VIEW_CHECK_BOX && it.text == "benutzerdef. Anmerkungen") {
+        EXPECT_EQ(View_Item_Enabled(it), f.comment ? 1 : 0);
+      }
+    }
+    EXPECT_EQ(marker, f.comment != nullptr);
+    Forget_Layout();
   }
-  EXPECT_FALSE(marker);
 }
 
 TEST_F(DruckSheetTest, ATypedCommentReachesTheViewersPdfAndTheSwitchesTheJobFile) {
@@ -162,7 +189,7 @@ TEST_F(DruckSheetTest, ATypedCommentReachesTheViewersPdfAndTheSwitchesTheJobFile
   EXPECT_EQ(r, 1);
   Keep_Shot("druck.png", "druck_sheet.png");
   ASSERT_NE(UserComment.text, nullptr);
-  EXPECT_STREQ(UserComment.text, "Geprüft von Herrn Maier\n");
+  EXPECT_STREQ(UserComment.text, "Geprüft von Herrn Maier");
   EXPECT_EQ(PROPTS_Switches[PROPTS_VERFORMUNGEN], 0);
   ASSERT_TRUE(File_Exists("DRUCK_01.pdf"));
   ASSERT_EQ(std::system("pdftotext -q DRUCK_01.pdf DRUCK_01.txt"), 0);

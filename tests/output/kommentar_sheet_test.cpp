@@ -65,11 +65,14 @@ class CommentSheetTest : public HostTest {
 TEST_F(CommentSheetTest, ConfirmCancelAndCloseBox) {
   bool same = true, null_result = false;
   // Confirmed unchanged: a new copy (the old text is freed by the sheet: ASan would see a
-  // double free or a leak here), equal to the old one with its final line feed.
+  // double free or a leak here), equal to the old one byte for byte, with or without a
+  // final line feed (the editor's own last line feed stays out).
   EXPECT_EQ(Edit("Hallo\nWelt\n", kConfirm, &same), "Hallo\nWelt\n");
   EXPECT_FALSE(same);
-  // Opened without a text and confirmed at once: one line feed.
-  EXPECT_EQ(Edit(nullptr, kConfirm, &same, &null_result), "\n");
+  EXPECT_EQ(Edit("Hallo\nWelt", kConfirm, &same), "Hallo\nWelt");
+  EXPECT_FALSE(same);
+  // Opened without a text and confirmed at once: an empty text.
+  EXPECT_EQ(Edit(nullptr, kConfirm, &same, &null_result), "");
   EXPECT_FALSE(null_result);
   // Typed, then closed with the close box or "abbrechen": the old text, the same pointer.
   EXPECT_EQ(Edit("alt", std::string(kIntoEditor) + "type neu\n" + kCloseBox, &same), "alt");
@@ -97,8 +100,9 @@ TEST_F(CommentSheetTest, TheEditorsKeys) {
     const char* result;
   };
   const Fall faelle[] = {
-      // A stored text without a final line feed gets one, so End reaches behind "Hallo".
-      {"End appends", "Hallo", "key End\ntype  Welt\n", "Hallo Welt\n"},
+      // A stored text without a final line feed gets one in the editor, so End reaches
+      // behind "Hallo"; the confirmed text leaves it out again.
+      {"End appends", "Hallo", "key End\ntype  Welt\n", "Hallo Welt"},
       {"Delete on the last character does nothing", "ab\n", "key Ctrl+End\nkey Delete\n", "ab\n"},
       {"Backspace at the start does nothing", "ab\n", "key Ctrl+Home\nkey Backspace\n", "ab\n"},
       {"Backspace and Delete", "abcd\n", "key Right\nkey Right\nkey Backspace\nkey Delete\n",
@@ -188,7 +192,7 @@ TEST_F(CommentSheetTest, TheContextMenuInsertsASpecialCharacter) {
                  "e",
                  script),
             "Gr\x81\xE1"
-            "e\x84\n");  // Grüße + ä
+            "e\x84");  // Grüße + ä
 }
 
 // What the clipboard brings is text when it reaches the comment: a tab becomes a blank, CR,

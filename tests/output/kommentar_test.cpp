@@ -5,8 +5,10 @@
 #include "list_support.h"
 #include "output/userblocks.h"
 #include "platform/fonts.h"
+#include "platform/uxl_font.h"
 #include "platform/uxl_reader.h"
 #include "ui/textfile.h"
+#include "ui/uxltext.h"
 
 namespace {
 
@@ -64,6 +66,20 @@ TEST_F(CommentList, LinesThatLookLikeTheListsOwnStayText) {
   ASSERT_GE(d.blocks.size(), 3u);
   EXPECT_EQ(d.blocks[d.blocks.size() - 3].kind, Uxl_Kind::PopMargins);
   EXPECT_EQ(d.blocks.back().kind, Uxl_Kind::SetFlags);
+}
+
+// The list's markup byte 0xCE ("╬") typed in the comment is written doubled, so that the
+// viewer prints it with the letter behind it instead of taking the pair as a style code:
+// "A╬rB ╬\C" printed as "AB C" before.
+TEST_F(CommentList, TheListsMarkupByteIsPrintedAsTyped) {
+  const std::string typed = "A\xCErB \xCE\\C";
+  const std::vector<std::string> lines = Text_Lines(Comment(typed.c_str()));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "A\xCE\xCErB \xCE\xCE\\C");
+  EXPECT_EQ(Uxl_Plain_Text(lines[0]),
+            "A\xE2\x95\xAC"
+            "rB \xE2\x95\xAC\\C");  // UTF-8
+  EXPECT_EQ(Uxl_Literal_Text("ohne"), "ohne");
 }
 
 TEST_F(CommentList, WordLongerThanTheLineIsCutWhereItCrossesTheLimit) {

@@ -50,6 +50,22 @@ TEST(UxlFont, LineControlPrintsNothingAndAsksForARule) {
   EXPECT_EQ(chars, 4);  // one cell per printed character: the table columns stay aligned
 }
 
+// The markup byte doubled is the byte itself ("╬", U+256C, code page 850 0xCE), one
+// character in the style around it; what follows it is text again.
+TEST(UxlFont, DoubledMarkupPrintsTheByteItself) {
+  EXPECT_EQ(Uxl_Plain_Text("A\xCE\xCErB \xCE\xCE\\C"),
+            "A\xE2\x95\xAC"
+            "rB \xE2\x95\xAC\\C");
+  EXPECT_EQ(Uxl_Plain_Text("\xCE\xCE\xCE\xCE"), "\xE2\x95\xAC\xE2\x95\xAC");
+  std::vector<Uxl_Run> runs = Uxl_Text_Runs("m\xCE/\xCE\xCE\xCEr");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].utf8, "\xE2\x95\xAC");
+  EXPECT_EQ(runs[1].style, UXL_STYLE_SUP);
+  EXPECT_EQ(runs[1].chars, 1);
+  // Inside a line control it prints nothing, as everything there.
+  EXPECT_EQ(Uxl_Plain_Text("\xCE{\xCE\xCE}x"), "x");
+}
+
 TEST(UxlFont, StrayMarkupAndUnknownCodesAreDropped) {
   EXPECT_EQ(Uxl_Plain_Text("a\xCEQb\xCE"), "ab");
   EXPECT_EQ(Uxl_Plain_Text("\xCE\\"), "");

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <new>
 #include <string>
@@ -14,6 +16,7 @@
 #include "support/alloc_count.h"
 #include "zelkextr/dwqb_model.h"
 #include "zelkextr/dwqb_switch.h"
+#include "zelkextr/profilmanager.h"
 #include "zelkextr/qimport.h"
 
 namespace {
@@ -160,8 +163,97 @@ TEST_F(StahlCheckTest, TubeWallBeyondItsRadiusCannotBeDetermined) {
   DWQB_Outline_Switch = 0;
 }
 
-// The interactive mode's outline path of the solver (exact outlines with the root radius)
-// checks like the batch mode's cell path: HE220B, S235, M = 100 kNm gives M / (W_el,y f_y)
+// A channel under bending and shear, elastic, EN 1993-1-1 6.2.1 (6.1) on the thin-walled
+// section: UPN300 (EN 10365: h 300, b 100, t_w 10, t_f 16 mm, I_y 8030 cm⁴), S355, M = 63.5
+// kNm, V = 63.5 kN. The flange's outer face at the web carries the extreme bending stress and
+// the flange's shear flow:
+//   sigma = M (h/2) / I_y = 6350 x 15 / 8030 = 11.862 kN/cm²
+//   tau = V S / (I_y t_f), S = (b - t_w/2) t_f (h - t_f)/2 = 9.5 x 1.6 x 14.2 = 215.84 cm³
+//       = 63.5 x 215.84 / (8030 x 1.6) = 1.0667 kN/cm²
+//   sigma_v = sqrt(11.862² + 3 x 1.0667²) = 12.005 kN/cm² = 120.05 N/mm², U = 120.05 / 355.
+// (The web's shear stress at the junction, 1.71 kN/cm², acts with the bending stress of the
+// flange's centre line, 11.23 kN/cm²: 11.61 kN/cm², less.)
+TEST_F(StahlCheckTest, ChannelComparisonStressIsTheFlangesAtTheWeb) {
+  const Table t = Lookup("UPN300");
+  EXPECT_NEAR(t.I1(), 8030.0, 5.0);
+  const double M = 63.5, V = 63.5;
+  const double sigma = 100.0 * M * (t.h() / 2.0) / t.I1();
+  const double S = (t.b() - t.tw() / 2.0) * t.tf() * (t.h() - t.tf()) / 2.0;
+  const double tau = V * S / (t.I1() * t.tf());
+  const double sigma_v = 10.0 * std::sqrt(sigma * sigma + 3.0 * tau * tau);  // N/mm²
+  EXPECT_NEAR(sigma_v, 120.05, 0.05);
+  Beam_Options(2, 0);
+  ASSERT_EQ(Set_Stahl_Profile(5, "UPN300"), 1);  // S355 N/NL
+  const Point p = Check(-M, V);
+  EXPECT_NEAR(p.r[kResult_Sigma_v], sigma_v, 0.002 * sigma_v);
+  EXPECT_NEAR(p.r[kResult_Utilisation], sigma_v / 355.0, 0.002 * sigma_v / 355.0);
+}
+
+// The window enables the host's profile manager; installed (EXEC holds "Seltrix.exe") it
+// changes nothing in the check: the section values and the kind of the profile come from the
+// same table and the section is computed on the same model as in the batch mode, every result
+// of a point bit for bit. Plastic with the c/t limits, at the middle support of two spans of
+// 5 m (M = -q L²/8, V = 5 q L/8), elastic comparison stress at the flange's outer face at
+// the web (ChannelComparisonStressIsTheFlangesAtTheWeb):
+//   UPN300, S355, q 20.1: M = V = 62.81, sigma_v 118.75 N/mm², U = 0.3345.
+//   QR200X6.3 (EN 10210-2, I 3011 cm⁴, class 3: c/t 28.75 > 38 eps = 28.42), S420, q 45.3:
+//   M = V = 141.56, sigma = 14156 x 10 / 3011 = 47.01, tau = 141.56 x (9.685 x 0.63 x 9.685)
+//   / (3011 x 0.63) = 4.410 kN/cm², sigma_v 476.3 N/mm², U = 1.134.
+// IPN200 (sloped flanges) and HE220B (root radii) under 50 kNm and 50 kN besides.
+TEST_F(StahlCheckTest, AnInstalledProfileManagerChangesNothingInTheCheck) {
+  const int s420 = Stahl_Guete_Index("S420 N");
+  ASSERT_GE(s420, 0);
+  const struct {
+    const char* name;
+    int guete;  // list index: 5 S355 N/NL, 0 S235
+    double M, V;
+    double U;  // by hand, or -1
+  } faelle[] = {{"UPN300", 5, -62.8125, 62.8125, 118.75 / 355.0},
+                {"QR200X6.3", s420, -141.5625, 141.5625, 476.3 / 420.0},
+                {"IPN200", 0, 50.0, 50.0, -1.0},
+                {"HE220B", 0, 50.0, 50.0, -1.0}};
+  const std::string exec = dir_ + "/exec";
+  std::filesystem::create_directories(exec);
+  Write_File(exec + "/Seltrix.exe", "");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Point p[2];
+    float werte[2][kProfilWerte];
+    char code[2][5];
+    int satz[2], art[2];
+    for (const int installed : {0, 1}) {
+      Clean();
+      Reset_Profil_State();
+      Reset_Profilmanager();
+      if (installed) {
+        setenv("EXEC", exec.c_str(), 1);
+        Enable_Profilmanager();
+        ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+      }
+      satz[installed] = Get_Profil_Werte(f.name, werte[installed], code[installed]);
+      art[installed] = Get_Profil_Art(f.name);
+      Reset_Profil_State();  // the check looks the profile up itself
+      Beam_Options(1, 1);
+      ASSERT_EQ(Set_Stahl_Profile(f.guete, f.name), 1);
+      p[installed] = Check(f.M, f.V);
+      unsetenv("EXEC");
+      Reset_Profilmanager();
+    }
+    EXPECT_GT(satz[0], 0);
+    EXPECT_EQ(satz[1], satz[0]);
+    EXPECT_EQ(std::memcmp(werte[1], werte[0], sizeof werte[0]), 0);
+    EXPECT_STREQ(code[1], code[0]);
+    EXPECT_EQ(art[1], art[0]);
+    EXPECT_EQ(p[1].status, p[0].status);
+    for (int i = 0; i < kResult_Count; ++i) EXPECT_EQ(p[1].r[i], p[0].r[i]) << "result " << i;
+    if (f.U > 0.0) {
+      EXPECT_NEAR(p[0].r[kResult_Utilisation], f.U, 0.002 * f.U);
+    }
+  }
+}
+
+// The solver's outline path (exact outlines with the root radius) checks a rolled I like its
+// cell path: HE220B, S235, M = 100 kNm gives M / (W_el,y f_y)
 // = 10000 / (735.5 x 23.5) = 0.5785 on both; with V = 50 kN the comparison stress takes
 // the shear stress at points on the exact faces, within 2 % of the cell path's.
 TEST_F(StahlCheckTest, OutlinePathChecksLikeTheCellPath) {

@@ -22,6 +22,7 @@
 #include "output/userblocks.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "steel/stahl_check.h"
 #include "zelkextr/profil.h"
 #include "zelkextr/profilmanager.h"
 
@@ -256,4 +257,12 @@ int Run_Varbx(const std::vector<std::string>& args, std::string* stderr_text, do
   }
   std::remove(err_file.c_str());
   return status;
+}
+
+int Stahl_Guete_Index(const std::string& anfang) {
+  int anzahl = 0;
+  const Choice_Entry* grades = Get_Stahl_Grade_List(&anzahl);
+  for (int k = 0; k < anzahl; ++k)
+    if (std::string(grades[k].text).rfind(anfang, 0) == 0) return k;
+  return -1;
 }

@@ -121,6 +121,10 @@ class Test_Clock_Scope {
   Test_Clock_Scope& operator=(const Test_Clock_Scope&) = delete;
 };
 
+// The index in the steel grade list (the job's grade number) of the first grade whose name
+// begins with anfang ("S355" gives "S355 N/NL"); -1 when none does.
+int Stahl_Guete_Index(const std::string& anfang);
+
 // Resets the global records of the program (job data, list switches, comment, messages)
 // and the module state a run keeps (the loaded and refused profiles, the profile manager,
 // the steady clock in place of a test clock).

@@ -77,24 +77,24 @@ TEST_F(ProfilTest, DataFileIsSortedAndItsNamesFitTheirField) {
   EXPECT_GT(records, 400);
 }
 
-TEST_F(ProfilTest, ManagerAndTableGiveTheSameValues) {
-  // Each name of "PROFIL", looked up through "ProfilData.bin" with the manager installed.
+TEST_F(ProfilTest, BothTablesHoldTheSameValues) {
+  // Each name of "PROFIL" against its record of "ProfilData.bin", value by value through
+  // the column table (radii, distances and slopes below 0 in the data file are 0 in
+  // "PROFIL", positions 24 to 33).
   int count = 0;
   std::vector<std::string> names = Table_Names(Source_Path("data/PROFIL"), &count);
-  std::vector<std::vector<float>> table(names.size(), std::vector<float>(kProfilWerte));
-  for (size_t i = 0; i < names.size(); ++i) {
-    char code[5];
-    ASSERT_GT(Get_Profil_Werte(names[i].c_str(), table[i].data(), code), 0) << names[i];
-  }
-  Exec_With_Manager();
-  Enable_Profilmanager();
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (const std::string& name : names) {
     float werte[kProfilWerte];
     char code[5];
-    ASSERT_EQ(Get_Profil_Werte(names[i].c_str(), werte, code), kProfilManagerCode) << names[i];
-    for (int k = 0; k < kProfilWerte; ++k)
-      EXPECT_NEAR(werte[k], table[i][k], 1e-6 * std::fabs(table[i][k]) + 1e-9)
-          << names[i] << " value " << k;
+    ASSERT_GT(Get_Profil_Werte(name.c_str(), werte, code), 0) << name;
+    const ProfilData_Struct* p = Find_Profil(name.c_str());
+    ASSERT_NE(p, nullptr) << name;
+    for (int k = 0; k < kProfilGenWerte; ++k) {
+      const int i = Profil_Tabellen_Spalte(k);
+      if (i < 0) continue;
+      const float data = i >= 24 && i <= 33 && p->werte[k] < 0.0f ? 0.0f : p->werte[k];
+      EXPECT_NEAR(werte[i], data, 1e-6 * std::fabs(data) + 1e-9) << name << " value " << i;
+    }
   }
 }
 

@@ -26,15 +26,14 @@ TEST_F(ProfilTest, ManagerIsInstalledOnlyWhenEnabledAndPresent) {
   EXPECT_EQ(Is_Profilmanager_Installed(), 0);
   Write_File(exec + "/Seltrix.exe", "");
   EXPECT_EQ(Is_Profilmanager_Installed(), 0) << "not enabled: no test, nothing kept";
-  EXPECT_EQ(DWQB_Outline_Switch, 0);
   EXPECT_EQ(Enable_Profilmanager(), 1);
-  EXPECT_EQ(DWQB_Outline_Switch, 1);
   EXPECT_EQ(Is_Profilmanager_Installed(), 1);
   std::filesystem::remove(exec + "/Seltrix.exe");
   EXPECT_EQ(Is_Profilmanager_Installed(), 1) << "the first test is kept";
   EXPECT_EQ(Enable_Profilmanager(), 1);
   EXPECT_EQ(Is_Profilmanager_Installed(), 1);
-  EXPECT_EQ(DWQB_Outline_Switch, 1);
+  // The window checks its sections on the solver path of the batch mode.
+  EXPECT_EQ(DWQB_Outline_Switch, 0);
 }
 
 TEST_F(ProfilTest, EnabledWithoutProgramFileIsNotInstalled) {
@@ -161,8 +160,10 @@ TEST_F(ProfilTest, AnswerLineIsTheBareName) {
 
 // The answer is text: a line that holds a NUL byte (which cut "IPE" NUL "300" to "IPE"
 // before) or another control byte (a carriage return or a tab inside the name, which the job
-// file then could not be read back with, an escape sequence) is no answer. The profile stays
-// as it was and one message names the file, the line and the byte.
+// file then could not be read back with, an escape sequence) is no answer; nor is a name
+// with "»" (0xAF), which would close the job file's quoted name early: «HE260A»X» is refused
+// by the job file's reader. The profile stays as it was and one message names the file, the
+// line and the byte.
 TEST_F(ProfilTest, AnswerWithANulOrControlByteIsNoAnswer) {
   const std::string exec = Exec_With_Manager();
   Enable_Profilmanager();
@@ -174,6 +175,8 @@ TEST_F(ProfilTest, AnswerWithANulOrControlByteIsNoAnswer) {
       {"IPE\\r300\\r\\n", "line 1: the control byte \\x0D is not text"},
       {"IPE\\t300\\n", "line 1: the control byte \\x09 is not text"},
       {"IPE300\\033]0;x\\n", "line 1: the control byte \\x1B is not text"},
+      {"HE260A\\257X\\n",
+       "line 1 \"HE260A\xAFX\": the byte \xAF (0xAF) closes the profile name in the job file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
