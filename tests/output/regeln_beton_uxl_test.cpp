@@ -279,10 +279,11 @@ TEST_F(ConcreteRules, EurocodeRulesNameTheirOwnLimits) {
   JobData.plattenstreifen = 1;
   Spans({6.0, 6.0});
   const std::string s = System();
-  EXPECT_TRUE(Has_Line(s, " " + Fest(kCot + " = 3.00") + " (EN 1992-1-1 6.2.3(2)); reicht " +
-                              kVmax + " für " + kV +
-                              " der Stelle (am Lager in der Lagerachse) nicht" + kSteiler))
-      << s;
+  // Built by appending: GCC 12's Release build warns (-Wrestrict) on a literal + a temporary.
+  std::string strebe = " ";
+  strebe += Fest(kCot + " = 3.00") + " (EN 1992-1-1 6.2.3(2)); reicht " + kVmax + " für " + kV +
+            " der Stelle (am Lager in der Lagerachse) nicht" + kSteiler;
+  EXPECT_TRUE(Has_Line(s, strebe)) << s;
   EXPECT_TRUE(Has_Line(
       s, " Querkraftbemessung mit z = Hebelarm der Biegebemessung (EN 1992-1-1 6.2.3(1))"));
   EXPECT_TRUE(Contains(s, " · b · d = " + Fest("37.9 kN") + " (" +
