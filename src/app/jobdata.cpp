@@ -213,8 +213,7 @@ int Check_Job_Bounds(const JobData_Struct& job, Job_Bound_Violation* v, int ever
       const double& value = w.at(job, k);
       // NaN never lies inside.
       if (value >= w.low && value <= w.high) continue;
-      *v = Job_Bound_Violation{
-          w.field, w.zeilen == WERT_EINZELN ? -1 : k, value, w.low, w.high, w.section, &value, &w};
+      *v = Job_Bound_Violation{&w, w.zeilen == WERT_EINZELN ? -1 : k, value, &value};
       return 0;
     }
   }

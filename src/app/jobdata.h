@@ -174,16 +174,14 @@ int Job_Wert_Zeilen_Max(const Job_Wert& w);
 // The value of the job at the address field, with its row; null when field is none of them.
 const Job_Wert* Find_Job_Wert(const JobData_Struct& job, const double* field, int* row);
 
-// A value beyond its bounds: the field's name, the row (0-based, -1 for a single field),
-// the value, its bounds and whether it belongs to the system and loads or to the section.
+// A value beyond its bounds: its row of Job_Werte (name, bounds, unit, whether it belongs to
+// the system and loads or to the section), the row (0-based, -1 for a single field), the
+// value and the field in the job.
 struct Job_Bound_Violation {
-  const char* field;
+  const Job_Wert* wert;
   int row;
   double value;
-  double low, high;      // the bounds
-  int section;           // 0 system and loads, 1 section and material
-  const double* where;   // the field in the job
-  const Job_Wert* wert;  // its row of Job_Werte
+  const double* where;
 };
 
 // 1 when every value of the job that takes part lies within its bounds (span lengths and

@@ -629,9 +629,9 @@ int Check_Job_Rules(JobData_Struct& j, int* comment_flag, int* switches, Job_Reg
   char what[200];
   if (!Check_Job_Bounds(j, &v->bound, 1)) {
     const Job_Bound_Violation& b = v->bound;
-    std::snprintf(what, sizeof what, "%s%s%s %g beyond its bounds %g..%g", b.field,
+    std::snprintf(what, sizeof what, "%s%s%s %g beyond its bounds %g..%g", b.wert->field,
                   b.row >= 0 ? " " : "", b.row >= 0 ? std::to_string(b.row + 1).c_str() : "",
-                  b.value, b.low, b.high);
+                  b.value, b.wert->low, b.wert->high);
     v->what = what;
     v->where = b.where;
     v->regel = JOB_REGEL_GRENZEN;

@@ -184,7 +184,8 @@ int Build_Beam_Model() {
   r.fehler_text.clear();
   Job_Bound_Violation v;
   if (!Check_Job_Bounds(JobData, &v)) {
-    if (!v.section) {
+    const Job_Wert& w = *v.wert;
+    if (!w.section) {
       r.fehler = BEAM_SYSTEM_UNGUELTIG;
       return 0;
     }
@@ -192,8 +193,7 @@ int Build_Beam_Model() {
     std::snprintf(text, sizeof text,
                   "der Querschnitt kann nicht gebildet werden: %s = %g %s liegt au\xE1"
                   "erhalb von %g bis %g %s",
-                  Querschnittswert_Name(v.field), v.value, v.wert->unit, v.low, v.high,
-                  v.wert->unit);
+                  Querschnittswert_Name(w.field), v.value, w.unit, w.low, w.high, w.unit);
     r.fehler_text = text;
     r.fehler = BEAM_QUERSCHNITT_UNBEKANNT;
     return 0;
