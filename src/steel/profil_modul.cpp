@@ -260,14 +260,16 @@ int Import_Model(const char* name, std::FILE* import, std::FILE* messages) {
 }
 
 // The generated model with the ids of its nodes and lines and, when the generator classified
-// the plates, their points.
-void Generated_Model(const RESULTS_DWQB_PARAM& rec, int* plates_filled) {
+// the plates, their points; 0 or the builder's code.
+int Generated_Model(const RESULTS_DWQB_PARAM& rec, std::FILE* messages, int* plates_filled) {
   DWQB_CONTROL& C = DWQB_Control;
   PROFIL_TABLES& T = Profil_Tables;
   C.ident[0] = 0;
   const Profil_Model_Out out = {T.plate_ct, T.plate_kind,  plates_filled, &C.node_count, C.node_y,
                                 C.node_z,   &C.line_count, C.line_start,  C.line_end,    C.line_t};
-  Generate_Profil_Outline(rec.table_code, rec.name, rec.dims, out);
+  if (const int code = Build_Profil_Model(rec.table_code, rec.name, rec.dims, out, messages)) {
+    return code;
+  }
   for (int i = 0; i < C.node_count; ++i) C.node_id[i] = i + 1;
   for (int i = 0; i < C.line_count; ++i) {
     C.line_id[i] = i + 1;
@@ -279,6 +281,25 @@ void Generated_Model(const RESULTS_DWQB_PARAM& rec, int* plates_filled) {
   }
   std::memset(C.name, 0, sizeof C.name);
   std::memcpy(C.name, rec.name, sizeof C.name - 1);
+  return 0;
+}
+
+// A rolled rectangular tube on the profile manager's model is classified as the generator
+// classifies it, with the width of the design tables, not with the solver's plate (which
+// ends where the corner radii begin): each wall runs between the centre lines of its
+// neighbours, its outer width is that length plus one thickness.
+void Hollow_Walls_As_In_The_Tables() {
+  PROFIL_TABLES& T = Profil_Tables;
+  const DWQB_CONTROL& C = DWQB_Control;
+  for (int i = 0; i < C.line_count && i < kProfil_Lines; ++i) {
+    const int a = C.line_start[i], b = C.line_end[i];
+    const double t = C.line_t[i];
+    if (T.plate_kind[i] != kPlate_Internal || !(t > 0.0) || a < 0 || b < 0 || a >= C.node_count ||
+        b >= C.node_count)
+      continue;
+    const double L = std::hypot(C.node_y[b] - C.node_y[a], C.node_z[b] - C.node_z[a]);
+    T.plate_ct[i] = Ct_Hollow_Rolled(L + t, t);
+  }
 }
 
 // Moves the model so that its box is centred on the origin, turned by 90 degrees for a
@@ -362,8 +383,8 @@ int Calc_Profil_Section(const DWQB_MOVE* placement, const Stahl_Section* section
       if (rec.type == kForm_Import) {
         result = Import_Model(name, import, messages);  // 6.
       } else {
-        Generated_Model(rec, &plates_filled);  // 7.
-        Centre_Model(turned, &cy, &cz);        // 8.
+        result = Generated_Model(rec, messages, &plates_filled);  // 7.
+        if (result <= 0) Centre_Model(turned, &cy, &cz);          // 8.
       }
       if (result <= 0) {
         if (place) Place_Model(*place);  // 9.
@@ -388,7 +409,12 @@ int Calc_Profil_Section(const DWQB_MOVE* placement, const Stahl_Section* section
         // 12. The computation.
         result = Calc_DWQB_Section();
         if (result < 1) result = Fill_DWQB_Line_Points();
-        if (result < 1 && !plates_filled) result = Copy_DWQB_Plates();
+        if (result < 1 && !plates_filled) {
+          result = Copy_DWQB_Plates();
+          if (result < 1 && rec.table_code > 0 &&
+              Get_Profil_Type(rec.table_code, rec.name) == kForm_Hollow)
+            Hollow_Walls_As_In_The_Tables();
+        }
       }
     }
   }

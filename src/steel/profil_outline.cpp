@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "steel/duennwandig.h"
 #include "steel/profil_punkte.h"
 #include "steel/profil_typ.h"
 #include "steel/querschnitt_werte.h"
+#include "ui/textfile.h"
+#include "zelkextr/dwqb.h"
 #include "zelkextr/dwqb_model.h"
+#include "zelkextr/profil.h"
+#include "zelkextr/profilmanager.h"
 
 namespace {
 
 const double kPi = 4.0 * std::atan(1.0);
+
+// Shape templates of the profile manager's models.
+const Thin_Walled_Template kTemplate_D = {
+    6, 5, {0, 1, 2, 3, 4, 5}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}};
+const Thin_Walled_Template kTemplate_U = {4, 3, {0, 1, 2, 3}, {{0, 0}, {1, 0}, {2, 0}}};
+const Thin_Walled_Template kTemplate_T = {4, 3, {0, 1, 2, 3}, {{0, 0}, {1, 0}, {2, 1}}};
+const Thin_Walled_Template kTemplate_L = {3, 2, {0, 1, 2}, {{0, 0}, {1, 1}}};
+const Thin_Walled_Template kTemplate_Z = {4, 3, {0, 1, 2, 3}, {{0, 0}, {1, 0}, {2, 1}}};
+const Thin_Walled_Template kTemplate_R = {4, 4, {2, 3, 0, 1}, {{3, 1}, {2, 1}, {0, 0}, {1, 0}}};
 
 constexpr int kMaxNodes = 16;
 constexpr int kMaxLines = 16;
@@ -29,12 +43,6 @@ struct Counts {
 };
 
 double Ratio(double c, double t) { return t != 0.0 ? c / t : 0.0; }
-
-// Width-to-thickness ratio of a wall of a rolled rectangular hollow section: c = b - 3t, b
-// the outer width of the wall and t its thickness (cm), as the design tables classify the
-// hot-finished tubes of EN 10210-2 after EN 1993-1-1 Table 5.2 (outer corner radius 1.5 t,
-// the flat of the outer face, on the safe side for hot-finished and cold-formed tubes alike).
-double Ct_Hollow_Rolled(double b, double t) { return Ratio(b - 3.0 * t, t); }
 
 // Adds the generated nodes and walls and writes them into the output tables.
 void Emit(const double* y, const double* z, int n, const Wall* walls, int m,
@@ -253,6 +261,22 @@ Counts Unequal_I(const float* d, double* y, double* z, Wall* w) {
 
 }  // namespace
 
+// The design tables take the flat of the outer face (outer corner radius 1.5 t), which is on
+// the safe side for hot-finished and cold-formed tubes alike.
+double Ct_Hollow_Rolled(double b, double t) { return Ratio(b - 3.0 * t, t); }
+
+const Thin_Walled_Template* Get_Thin_Walled_Template(int letter) {
+  switch (letter) {
+    case 'D': return &kTemplate_D;
+    case 'U': return &kTemplate_U;
+    case 'T': return &kTemplate_T;
+    case 'L': return &kTemplate_L;
+    case 'Z': return &kTemplate_Z;
+    case 'R': return &kTemplate_R;
+    default: return nullptr;
+  }
+}
+
 void Add_Profil_Nodes(const double* y, const double* z, int count) {
   for (int i = 0; i < count; ++i) Add_DWQB_Node(i + 1, y[i], z[i]);
 }
@@ -295,4 +319,77 @@ int Generate_Profil_Outline(int table_code, const char* name, const float* d,
   }
   Emit(y, z, counts.nodes, walls, counts.lines, out);
   return 0;
+}
+
+int Map_Thin_Walled_Model(const Thin_Walled_Model* model, const Thin_Walled_Template* tmpl,
+                          double shift_y, double shift_z, const Profil_Model_Out& out) {
+  if (!model || !tmpl || model->node_count != tmpl->node_count ||
+      model->element_count != tmpl->element_count) {
+    return 0;
+  }
+  const int n = tmpl->node_count, m = tmpl->element_count;
+  // A model whose records are missing or whose elements name nodes it does not have maps
+  // to nothing, like one of other counts.
+  for (int i = 0; i < n; ++i) {
+    if (!model->nodes || !model->nodes[i]) return 0;
+  }
+  for (int k = 0; k < m; ++k) {
+    const Thin_Walled_Element* e = model->elements ? model->elements[k] : nullptr;
+    if (!e || e->start < 0 || e->start >= n || e->end < 0 || e->end >= n) return 0;
+  }
+  int solver_index[6];  // solver node index of each model node
+  for (int i = 0; i < n; ++i) solver_index[tmpl->node_map[i]] = i;
+  for (int i = 0; i < n; ++i) {
+    const Thin_Walled_Node* node = model->nodes[tmpl->node_map[i]];
+    const double y = node->y + shift_y, z = node->z + shift_z;
+    Add_DWQB_Node(i + 1, y, z);
+    out.node_y[i] = static_cast<float>(y);
+    out.node_z[i] = static_cast<float>(z);
+  }
+  const double deg = kPi / 180.0;
+  for (int k = 0; k < m; ++k) {
+    const Thin_Walled_Element* e = model->elements[tmpl->element_map[k][0]];
+    const bool reversed = tmpl->element_map[k][1] != 0;
+    int a = solver_index[e->start], b = solver_index[e->end];
+    DWQB_WALL_PARAM wall = {};
+    if (!reversed) {
+      wall = {e->t_start,       e->t_end,
+              e->rise,          e->cut_start * deg,
+              e->cut_end * deg, {e->r_start_2, e->r_start_1, e->r_end_2, e->r_end_1}};
+    } else {
+      std::swap(a, b);
+      wall = {e->t_end,           e->t_start,
+              -e->rise,           e->cut_end * deg,
+              e->cut_start * deg, {e->r_end_1, e->r_end_2, e->r_start_1, e->r_start_2}};
+    }
+    Add_DWQB_Line(k + 1, kDWQB_Wall, a + 1, b + 1, &wall);
+    out.line_start[k] = a;
+    out.line_end[k] = b;
+    out.line_t[k] = static_cast<float>((e->t_start + e->t_end) * 0.5);
+  }
+  *out.node_count = n;
+  *out.line_count = m;
+  *out.plates_filled = 0;
+  return 1;
+}
+
+int Build_Profil_Model(int table_code, const char* name, const float* d,
+                       const Profil_Model_Out& out, std::FILE*) {
+  if (table_code > 0 && Is_Profilmanager_Installed()) {
+    char trimmed[36];
+    Copy_Trim_Text(name, trimmed, sizeof trimmed, kTrimLeading | kTrimTrailing);
+    const ProfilData_Struct* profil = Find_Profil(trimmed);
+    Thin_Walled_Model* model = profil ? Make_Thin_Walled_Model(profil) : nullptr;
+    const Thin_Walled_Template* tmpl = profil ? Get_Thin_Walled_Template(profil->form) : nullptr;
+    const int mapped = model && tmpl && Map_Thin_Walled_Model(model, tmpl, -d[1], -d[0], out);
+    Free_Thin_Walled_Model(model);  // not referenced after the mapping
+    if (mapped) {
+      // The manager's walls are exact outlines (sloped flanges, root radii): the solver
+      // integrates them on its outline path. The model of the program's own table below
+      // stays on centre lines, in the window as in the batch mode.
+      DWQB_Control.control |= kDWQB_Control_Outline;
+      return 0;
+    }
+  }
+  return Generate_Profil_Outline(table_code, name, d, out);
 }

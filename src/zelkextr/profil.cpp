@@ -22,6 +22,8 @@
 #include "ui/textfile.h"
 #include "zelkextr/profil_beziehungen.h"
 
+int Profil_Trace_Switch = 0;
+
 namespace {
 
 ProfilData_Struct* g_profile = nullptr;      // profiles loaded from "ProfilData.bin"
@@ -130,7 +132,7 @@ constexpr int kDateiWert[kProfilWerte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10
                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                                           25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
 
-// Shape letter of a "PROFIL" profile, from its kind (Get_Profil_Art).
+// Shape letter of a "PROFIL" profile, from its kind (Get_Profil_Art by the name).
 char Form_Von_Art(int art) {
   switch (art) {
     case 1: return 'D';
@@ -142,6 +144,30 @@ char Form_Von_Art(int art) {
     case 7: return 'K';
     case 11: return 'F';
     case 12: return 'O';
+    default: return 0;
+  }
+}
+
+// Profile kind from the first letters of the name, as the names of the tables read.
+int Profil_Art_Des_Namens(const char* name) {
+  const int first = Upper(name[0]), second = first ? Upper(name[1]) : 0;
+  switch (first) {
+    case '1':
+    case 'T':
+    case 0xAB: return 2;
+    case 'C':
+    case 'U': return 3;
+    case 'D':
+    case 'H':
+    case 'I':
+    case 'S':
+    case 'W': return 1;
+    case 'F': return 11;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'Z': return 6;
     default: return 0;
   }
 }
@@ -786,29 +812,27 @@ const ProfilData_Struct* Find_Profil(const char* name) {
   return p;
 }
 
-// The kind from the first letters of the name, as the names of the tables read.
 int Get_Profil_Art(const char* name) {
   if (!name) return 0;
-  const int first = Upper(name[0]), second = first ? Upper(name[1]) : 0;
-  switch (first) {
-    case '1':
-    case 'T':
-    case 0xAB: return 2;
-    case 'C':
-    case 'U': return 3;
-    case 'D':
-    case 'H':
-    case 'I':
-    case 'S':
-    case 'W': return 1;
-    case 'F': return 11;
-    case 'L': return 5;
-    case 'M': return 4;
-    case 'Q': return second == 'R' ? 4 : 0;
-    case 'R': return second == 'R' ? 4 : 7;
-    case 'Z': return 6;
-    default: return 0;
+  if (Is_Profilmanager_Installed()) {
+    char trimmed[36];
+    Copy_Trim_Text(name, trimmed, sizeof trimmed, kTrimLeading | kTrimTrailing);
+    if (const ProfilData_Struct* p = Find_Profil(trimmed)) {
+      switch (p->form) {
+        case 'D': return 1;
+        case 'T': return 2;
+        case 'U': return 3;
+        case 'R': return 4;
+        case 'L': return 5;
+        case 'Z': return 6;
+        case 'K': return 7;
+        case 'F': return 11;
+        case 'O': return 12;
+        default: break;
+      }
+    }
   }
+  return Profil_Art_Des_Namens(name);
 }
 
 int Get_Profil_Werte(const char* name, float* werte, char* code) {
@@ -819,7 +843,22 @@ int Get_Profil_Werte(const char* name, float* werte, char* code) {
     std::memcpy(code, g_last.code, sizeof g_last.code);
     return g_last.result;
   }
-  const int result = Read_PROFIL(trimmed, werte, code);
+  int result = 0;
+  if (Is_Profilmanager_Installed()) {
+    const ProfilData_Struct* p = Find_Profil(trimmed);
+    if (!p) {
+      Set_Not_Found(werte, code);
+    } else {
+      for (int i = 0; i < kProfilWerte; ++i) {
+        werte[i] = kDateiWert[i] < 0 ? 0.0f : p->werte[kDateiWert[i]];
+        if (i >= 24 && i <= 33 && werte[i] < 0) werte[i] = 0.0f;
+      }
+      std::strcpy(code, "0   ");
+      result = kProfilManagerCode;
+    }
+  } else {
+    result = Read_PROFIL(trimmed, werte, code);
+  }
   g_last.valid = result > 0;
   if (g_last.valid) {
     std::memcpy(g_last.name, trimmed, sizeof trimmed);
@@ -841,8 +880,8 @@ int Read_PROFIL(const char* name, float* werte, char* code) {
   if (result == 0)
     Say_One_Table_Name(path, name, false, "the profile's steel check cannot be made");
   if (result <= 0) return result;
-  // The shape by the name, as the steel check classes the profile.
-  const char form = Form_Von_Art(Get_Profil_Art(name));
+  // The shape by the name: the profile manager's letter would read "ProfilData.bin".
+  const char form = Form_Von_Art(Profil_Art_Des_Namens(name));
   if (const std::optional<Verwerfung> refused =
           Verwerfung_Von(Satz_Aus_Tabelle(path, result, name, form, werte))) {
     Report_Bad_Profile(path, name, result, *refused);

@@ -1,12 +1,10 @@
 // Rolled steel profiles found by name in the two profile files of the DATA folder: the
-// profile data file "ProfilData.bin" (records of 200 bytes, `Find_Profil`) and the profile
-// table "PROFIL" (records of 160 bytes, `Get_Profil_Werte`). Every lookup reads the same
-// file in the window as in the batch mode, whether the host's profile manager is installed
-// or not (the manager only chooses a name). State: the list of profiles loaded from
-// "ProfilData.bin" and the last answer of `Get_Profil_Werte`, both for the whole run. Serves
-// the job reader (shape class), the beam model (stiffness, self-weight), the steel check
-// (section values), the profile chooser and the exports. The columns of both files are
-// listed in tools/profilgen.
+// profile manager's data file "ProfilData.bin" (records of 200 bytes, `Find_Profil`) and the
+// older profile table "PROFIL" (records of 160 bytes, `Get_Profil_Werte` when the profile
+// manager is not installed). State: the list of profiles loaded from "ProfilData.bin" and the
+// last answer of `Get_Profil_Werte`, both for the whole run. Serves the job reader (shape
+// class), the beam model (stiffness, self-weight), the steel check, the thin-walled model
+// builder and the exports. The columns of both files are listed in tools/profilgen.
 // A table is used only whole: whole records, names of text that only padding follows (in
 // "PROFIL" blanks or NUL bytes), in the order the search bisects, class codes of text.
 // A record found is used only when every section value is one a rolled section can have:
@@ -25,16 +23,23 @@
 #include <string>
 #include <vector>
 
-constexpr int kProfilDataWerte = 39;  // section values of a "ProfilData.bin" record
-constexpr int kProfilWerte = 35;      // section values of a "PROFIL" record
-constexpr int kProfilDataSatz = 200;  // bytes of a "ProfilData.bin" record
-constexpr int kProfilSatz = 160;      // bytes of a "PROFIL" record
-constexpr int kProfilDataNamen = 39;  // bytes of the name field of a "ProfilData.bin" record
+#include "zelkextr/profilmanager.h"
+
+constexpr int kProfilDataWerte = 39;         // section values of a "ProfilData.bin" record
+constexpr int kProfilWerte = 35;             // section values of a "PROFIL" record
+constexpr int kProfilDataSatz = 200;         // bytes of a "ProfilData.bin" record
+constexpr int kProfilSatz = 160;             // bytes of a "PROFIL" record
+constexpr int kProfilDataNamen = 39;         // bytes of the name field of a "ProfilData.bin" record
+constexpr int kProfilManagerCode = 0x10000;  // result of a lookup through "ProfilData.bin"
 
 // Positions of the section values of "ProfilData.bin" that the beam reads.
 constexpr int kProfilA = 4;    // cross-section area, cm²
 constexpr int kProfilIy = 14;  // second moment about the strong axis, cm⁴
 constexpr int kProfilIz = 19;  // second moment about the weak axis, cm⁴
+
+// Trace switch of the profile lookup and of the profile manager's model builder: when
+// non-zero they write trace lines to stderr. Nothing in the program sets it.
+extern int Profil_Trace_Switch;
 
 // A profile read from "ProfilData.bin".
 struct ProfilData_Struct {
@@ -77,14 +82,14 @@ int Read_ProfilData_Record(std::FILE* file, ProfilData_Struct* profil);
 // The byte rotated right by n bits (n = 0 leaves it).
 int Rotate_Byte(int n, int byte);
 
-// Profile kind by the first letters of the name: 1 I, 2 T, 3 U, 4 rectangular hollow, 5 L,
-// 6 Z, 7 tube, 11 flat, 0 unknown or null.
+// Profile kind: 1 I, 2 T, 3 U, 4 rectangular hollow, 5 L, 6 Z, 7 tube, 11 flat, 12 round bar,
+// 0 unknown.
 int Get_Profil_Art(const char* name);
 constexpr int kProfilArtWinkel = 5;  // the kind of an angle
 
-// The 35 section values and the class code (4 characters and a zero) of the trimmed name
-// from "PROFIL": the record number when found, 0 (zero values, code "ERR") when not found.
-// The last successful answer is kept.
+// The 35 section values and the class code (4 characters and a zero) of the trimmed name:
+// 0x10000 when found through "ProfilData.bin", the record number when found in "PROFIL", 0
+// (zero values, code "ERR") when not found. The last successful answer is kept.
 int Get_Profil_Werte(const char* name, float* werte, char* code);
 
 // Opens "PROFIL" of the DATA folder and searches it: record number, or 0.

@@ -88,9 +88,10 @@ bool Is_Profil_Table(const std::string& answer_path) {
 
 }  // namespace
 
-// Enabling decides only which chooser "anderes Profil wählen" starts: the profile lookups
-// and the thin-walled model of the check stay as in the batch mode, so that the list the
-// window writes is the saved job's list.
+// The thin-walled solver's path is not switched here: a section of the program's own table
+// is checked on centre lines in the window as in the batch mode, so that the list the window
+// writes is the saved job's list; only the manager's own models take the outline path
+// (steel/profil_outline.h).
 int Enable_Profilmanager() {
   g_enabled = 1;
   return 1;

@@ -1,11 +1,10 @@
-// The external profile manager "Seltrix.exe" of the host installation, the chooser of the
-// command "anderes Profil wählen": the switch that lets the window start it (the batch mode
-// never does), its presence test (which picks the new manager "Seltrix" or the older
-// "PROFILE"), and the call that lets the user pick a profile in it. It chooses a name only:
-// the profile's values and its section model come from the program's own tables, whether it
-// is installed or not. State: the enabled flag, the cached presence test, the default and
-// filter texts and the answer buffer, all for the whole run. Serves the start-up and the
-// input panel.
+// The external profile manager "Seltrix.exe" of the host installation: the switch that makes
+// it, in the window, the source of the profile lookups and of the command "anderes Profil
+// wählen", its presence test, and the call that lets the user pick a profile in it. The batch
+// mode never enables it and reads the program's own table. State: the enabled flag, the
+// cached presence test, the default and filter texts and the answer buffer, all for the whole
+// run. Serves the start-up, the input panel, the profile lookup (zelkextr/profil) and the
+// profile module's model builder (steel/profil_outline).
 #pragma once
 
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "steel/duennwandig.h"
 #include "steel/profil_punkte.h"
 #include "steel/profil_typ.h"
 #include "steel_fixture.h"
@@ -180,6 +181,64 @@ TEST_F(OutlineTest, AnglesTubesTeesAndWeldedShapes) {
   Generate(0, "X", {10, 10, 1, 1});
   EXPECT_EQ(nodes, 0);
   EXPECT_EQ(lines, 0);
+}
+
+// A manager's model is mapped through its template: a channel whose third element is
+// reversed by a T template, counts checked.
+TEST_F(OutlineTest, ManagerModelThroughItsTemplate) {
+  Thin_Walled_Node n[4] = {{1, 0, 0}, {2, 10, 0}, {2, 10, 20}, {1, 0, 20}};
+  Thin_Walled_Element e[3] = {};
+  const int ends[3][2] = {{0, 1}, {1, 2}, {3, 2}};
+  for (int i = 0; i < 3; ++i) {
+    e[i].start = ends[i][0];
+    e[i].end = ends[i][1];
+    e[i].t_start = 1.0;
+    e[i].t_end = 2.0;
+    e[i].cut_start = 90.0;
+    e[i].r_start_1 = 0.5;
+    e[i].rise = 0.0;
+  }
+  Thin_Walled_Node* np[4] = {&n[0], &n[1], &n[2], &n[3]};
+  Thin_Walled_Element* ep[3] = {&e[0], &e[1], &e[2]};
+  Thin_Walled_Model model = {};
+  model.node_count = 4;
+  model.element_count = 3;
+  model.nodes = np;
+  model.elements = ep;
+  ASSERT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), -1.0, -2.0, Out()), 1);
+  EXPECT_EQ(filled, 0);
+  EXPECT_EQ(nodes, 4);
+  EXPECT_EQ(lines, 3);
+  EXPECT_FLOAT_EQ(y[1], 9.0f);
+  EXPECT_FLOAT_EQ(z[2], 18.0f);
+  // The third element reversed: from node 2 to node 3, thicknesses and cuts exchanged.
+  EXPECT_EQ(start[2], 2);
+  EXPECT_EQ(end[2], 3);
+  const DWQB_LINE* line = Find_DWQB_Line(3);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->t_start, 2.0);
+  EXPECT_EQ(line->t_end, 1.0);
+  EXPECT_NEAR(line->cut_end, std::atan(1.0) * 2.0, 1e-12);
+  EXPECT_EQ(line->radius[2], 0.5);  // first face at the element's start, now the line's end
+  EXPECT_FLOAT_EQ(t[2], 1.5f);
+  // Counts that do not match the template, an element that names a node the model does not
+  // have, a missing record: nothing is mapped.
+  EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('D'), 0, 0, Out()), 0);
+  Reset_DWQB();
+  for (const int bad : {4, 7, -1}) {
+    e[1].end = bad;
+    EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  }
+  e[1].end = 2;
+  ep[2] = nullptr;
+  EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  np[3] = nullptr;
+  EXPECT_EQ(Map_Thin_Walled_Model(&model, Get_Thin_Walled_Template('T'), 0, 0, Out()), 0);
+  EXPECT_EQ(Count_DWQB_Nodes(), 0);
+  EXPECT_EQ(Count_DWQB_Lines(), 0);
+  EXPECT_EQ(Get_Thin_Walled_Template('K'), nullptr);
+  // The R template maps the nodes in their own order.
+  EXPECT_EQ(Get_Thin_Walled_Template('R')->node_map[0], 2);
 }
 
 }  // namespace

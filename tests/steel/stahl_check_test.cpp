@@ -2,6 +2,7 @@
 // EN 1993-1-1 6.2.1 with the section values of the shipped profile tables (EN 10365).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -189,66 +190,117 @@ TEST_F(StahlCheckTest, ChannelComparisonStressIsTheFlangesAtTheWeb) {
   EXPECT_NEAR(p.r[kResult_Utilisation], sigma_v / 355.0, 0.002 * sigma_v / 355.0);
 }
 
-// The window enables the host's profile manager; installed (EXEC holds "Seltrix.exe") it
-// changes nothing in the check: the section values and the kind of the profile come from the
-// same table and the section is computed on the same model as in the batch mode, every result
-// of a point bit for bit. Plastic with the c/t limits, at the middle support of two spans of
-// 5 m (M = -q L²/8, V = 5 q L/8), elastic comparison stress at the flange's outer face at
-// the web (ChannelComparisonStressIsTheFlangesAtTheWeb):
+// The window enables the host's profile manager. Not installed (EXEC without "Seltrix.exe")
+// it changes nothing in the check: the section values and the kind of the profile come from
+// "PROFIL" and the section is computed on the centre-line model, every result of a point
+// bit for bit as in the batch mode. Plastic with the c/t limits, at the middle support of
+// two spans of 5 m (M = -q L²/8, V = 5 q L/8), elastic comparison stress at the flange's
+// outer face at the web (ChannelComparisonStressIsTheFlangesAtTheWeb):
 //   UPN300, S355, q 20.1: M = V = 62.81, sigma_v 118.75 N/mm², U = 0.3345.
 //   QR200X6.3 (EN 10210-2, I 3011 cm⁴, class 3: c/t 28.75 > 38 eps = 28.42), S420, q 45.3:
 //   M = V = 141.56, sigma = 14156 x 10 / 3011 = 47.01, tau = 141.56 x (9.685 x 0.63 x 9.685)
 //   / (3011 x 0.63) = 4.410 kN/cm², sigma_v 476.3 N/mm², U = 1.134.
 // IPN200 (sloped flanges) and HE220B (root radii) under 50 kNm and 50 kN besides.
-TEST_F(StahlCheckTest, AnInstalledProfileManagerChangesNothingInTheCheck) {
+// Installed, the lookups answer from "ProfilData.bin" (the manager's code 0x10000, class
+// code "0   ", the same values) and the section is the manager's model of the record: its
+// walls carry the record's radii and, on the sloped flanges, the thicknesses of the flange's
+// centre line, and the solver integrates their exact outlines. Its first wall is a flange
+// from the tip to the web, of thickness t_a at the tip:
+//   UPN300 (DIN 1026-1: b 100, t_w 10, t 16 mm, slope 8 %, series 15 at h 300: t at b/2):
+//   e = b - t_w/2 = 9.5 cm, alpha = atan(0.08)/2 = 0.0399150, k = e tan(alpha) = 0.379394,
+//   F = 5/9.5; h_a = 0.8 - k F = 0.600319, t_a = 2 h_a / cos(alpha) = 1.201595 cm; root
+//   radius r1 = 1.6 at the web, toe radius r2 = 0.8 at the tip.
+//   IPN200 (DIN 1025-1: b 90, t 11.3 mm, slope 14 %, t at b/4 from the tip): e = 4.5,
+//   alpha = atan(0.14)/2 = 0.0695480, k = 0.313471, F = 0.5: h_a = 0.408264, t_a = 0.818507;
+//   r1 0.75, r2 0.45.
+//   HE220B (parallel flanges): t_a = t = 1.6, r1 = 1.8 at the web, no toe radius.
+//   QR200X6.3: walls of 0.63 with the outer radius 1.5 t = 0.945 and the inner t = 0.63.
+// The exact outline moves the utilisation by a percent or two from the centre-line value.
+TEST_F(StahlCheckTest, TheProfileManagerModelServesOnlyWhereTheManagerIsInstalled) {
   const int s420 = Stahl_Guete_Index("S420 N");
   ASSERT_GE(s420, 0);
+  const double a_u = std::atan(0.08) / 2, a_i = std::atan(0.14) / 2;
   const struct {
     const char* name;
     int guete;  // list index: 5 S355 N/NL, 0 S235
     double M, V;
-    double U;  // by hand, or -1
-  } faelle[] = {{"UPN300", 5, -62.8125, 62.8125, 118.75 / 355.0},
-                {"QR200X6.3", s420, -141.5625, 141.5625, 476.3 / 420.0},
-                {"IPN200", 0, 50.0, 50.0, -1.0},
-                {"HE220B", 0, 50.0, 50.0, -1.0}};
+    double U;                    // by hand, or -1
+    double t_tip, r_web, r_tip;  // the manager's first wall
+  } faelle[] = {{"UPN300", 5, -62.8125, 62.8125, 118.75 / 355.0,
+                 2 * (0.8 - 9.5 * std::tan(a_u) * 5 / 9.5) / std::cos(a_u), 1.6, 0.8},
+                {"QR200X6.3", s420, -141.5625, 141.5625, 476.3 / 420.0, 0.63, 0.945, 0.63},
+                {"IPN200", 0, 50.0, 50.0, -1.0,
+                 2 * (0.565 - 4.5 * std::tan(a_i) * 0.5) / std::cos(a_i), 0.75, 0.45},
+                {"HE220B", 0, 50.0, 50.0, -1.0, 1.6, 1.8, 0.0}};
+  EXPECT_NEAR(faelle[0].t_tip, 1.201595, 1e-6);
+  EXPECT_NEAR(faelle[2].t_tip, 0.818507, 1e-6);
   const std::string exec = dir_ + "/exec";
   std::filesystem::create_directories(exec);
-  Write_File(exec + "/Seltrix.exe", "");
+  enum { kBatch, kWindow, kManager };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    Point p[2];
-    float werte[2][kProfilWerte];
-    char code[2][5];
-    int satz[2], art[2];
-    for (const int installed : {0, 1}) {
+    Point p[3];
+    float werte[3][kProfilWerte];
+    char code[3][5];
+    int satz[3], art[3];
+    bool outline[3];
+    for (const int lauf : {kBatch, kWindow, kManager}) {
+      SCOPED_TRACE(lauf);
       Clean();
       Reset_Profil_State();
       Reset_Profilmanager();
-      if (installed) {
+      std::filesystem::remove(exec + "/Seltrix.exe");
+      if (lauf == kManager) Write_File(exec + "/Seltrix.exe", "");
+      if (lauf != kBatch) {
         setenv("EXEC", exec.c_str(), 1);
         Enable_Profilmanager();
-        ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+        ASSERT_EQ(Is_Profilmanager_Installed(), lauf == kManager ? 1 : 0);
       }
-      satz[installed] = Get_Profil_Werte(f.name, werte[installed], code[installed]);
-      art[installed] = Get_Profil_Art(f.name);
+      satz[lauf] = Get_Profil_Werte(f.name, werte[lauf], code[lauf]);
+      art[lauf] = Get_Profil_Art(f.name);
       Reset_Profil_State();  // the check looks the profile up itself
       Beam_Options(1, 1);
       ASSERT_EQ(Set_Stahl_Profile(f.guete, f.name), 1);
-      p[installed] = Check(f.M, f.V);
+      p[lauf] = Check(f.M, f.V);
+      outline[lauf] = (DWQB_Control.control & kDWQB_Control_Outline) != 0;
+      if (lauf == kManager) {
+        const DWQB_LINE* wall = Find_DWQB_Line(1);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_NEAR(wall->t_start, f.t_tip, 1e-6);
+        // radii: start/second face, start/first face, end/second face, end/first face
+        const double r_max = *std::max_element(wall->radius, wall->radius + 4);
+        EXPECT_NEAR(r_max, f.r_web, 1e-6);
+        if (f.r_tip > 0.0) {
+          EXPECT_NE(std::find_if(wall->radius, wall->radius + 4,
+                                 [&](double r) { return std::fabs(r - f.r_tip) < 1e-6; }),
+                    wall->radius + 4);
+        }
+      }
       unsetenv("EXEC");
       Reset_Profilmanager();
     }
-    EXPECT_GT(satz[0], 0);
-    EXPECT_EQ(satz[1], satz[0]);
-    EXPECT_EQ(std::memcmp(werte[1], werte[0], sizeof werte[0]), 0);
-    EXPECT_STREQ(code[1], code[0]);
-    EXPECT_EQ(art[1], art[0]);
-    EXPECT_EQ(p[1].status, p[0].status);
-    for (int i = 0; i < kResult_Count; ++i) EXPECT_EQ(p[1].r[i], p[0].r[i]) << "result " << i;
+    EXPECT_GT(satz[kBatch], 0);
+    EXPECT_EQ(satz[kWindow], satz[kBatch]);
+    EXPECT_EQ(satz[kManager], kProfilManagerCode);
+    EXPECT_EQ(std::memcmp(werte[kWindow], werte[kBatch], sizeof werte[0]), 0);
+    for (int i = 0; i < kProfilWerte; ++i)
+      EXPECT_NEAR(werte[kManager][i], werte[kBatch][i], 1e-6 * std::fabs(werte[kBatch][i]))
+          << "value " << i;
+    EXPECT_STREQ(code[kWindow], code[kBatch]);
+    EXPECT_STREQ(code[kManager], "0   ");
+    EXPECT_EQ(art[kWindow], art[kBatch]);
+    EXPECT_EQ(art[kManager], art[kBatch]);
+    EXPECT_FALSE(outline[kBatch]);
+    EXPECT_FALSE(outline[kWindow]);
+    EXPECT_TRUE(outline[kManager]);
+    EXPECT_EQ(p[kWindow].status, p[kBatch].status);
+    for (int i = 0; i < kResult_Count; ++i)
+      EXPECT_EQ(p[kWindow].r[i], p[kBatch].r[i]) << "result " << i;
+    const double u = p[kBatch].r[kResult_Utilisation], u_m = p[kManager].r[kResult_Utilisation];
     if (f.U > 0.0) {
-      EXPECT_NEAR(p[0].r[kResult_Utilisation], f.U, 0.002 * f.U);
+      EXPECT_NEAR(u, f.U, 0.002 * f.U);
     }
+    EXPECT_NEAR(u_m, u, 0.02 * u);
   }
 }
 

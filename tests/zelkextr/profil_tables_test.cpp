@@ -161,4 +161,28 @@ TEST_F(ProfilTest, GeneratorRefusesImpossibleDimensions) {
   EXPECT_NE(error.find("twice"), std::string::npos);
 }
 
+// With the profile manager installed the window's lookups go to "ProfilData.bin": every
+// name of "PROFIL" answers with the manager's code and "PROFIL"'s values, through the
+// lookup's own order of the manager's values (0-8, 10-15, 16-27, 29, -, 30-34, -).
+TEST_F(ProfilTest, ManagerAndTableGiveTheSameValues) {
+  int count = 0;
+  std::vector<std::string> names = Table_Names(Source_Path("data/PROFIL"), &count);
+  std::vector<std::vector<float>> table(names.size(), std::vector<float>(kProfilWerte));
+  for (size_t i = 0; i < names.size(); ++i) {
+    char code[5];
+    ASSERT_GT(Get_Profil_Werte(names[i].c_str(), table[i].data(), code), 0) << names[i];
+  }
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  for (size_t i = 0; i < names.size(); ++i) {
+    float werte[kProfilWerte];
+    char code[5];
+    ASSERT_EQ(Get_Profil_Werte(names[i].c_str(), werte, code), kProfilManagerCode) << names[i];
+    EXPECT_STREQ(code, "0   ");
+    for (int k = 0; k < kProfilWerte; ++k)
+      EXPECT_NEAR(werte[k], table[i][k], 1e-6 * std::fabs(table[i][k]) + 1e-9)
+          << names[i] << " value " << k;
+  }
+}
+
 }  // namespace

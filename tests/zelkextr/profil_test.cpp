@@ -169,6 +169,18 @@ TEST_F(ProfilTest, ProfileKindFromTheNameWithoutManager) {
   EXPECT_EQ(Get_Profil_Art(nullptr), 0);
 }
 
+TEST_F(ProfilTest, ProfileKindFromTheShapeLetterWithManager) {
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+  EXPECT_EQ(Get_Profil_Art("  HE220B "), 1);
+  EXPECT_EQ(Get_Profil_Art("RO168.3X5"), 7);
+  EXPECT_EQ(Get_Profil_Art("QR100X5"), 4);
+  EXPECT_EQ(Get_Profil_Art("I200"), 1);  // alternative name of IPN200
+  EXPECT_EQ(Get_Profil_Art("U200"), 3);
+  EXPECT_EQ(Get_Profil_Art("X"), 0);  // unknown: the name rule
+}
+
 TEST_F(ProfilTest, TrimmedNamesAndTheKeptAnswer) {
   std::string data = Own_Data_Folder();
   float a[kProfilWerte], b[kProfilWerte];
@@ -196,6 +208,21 @@ TEST_F(ProfilTest, UnknownNamesEndTheSearchWithErr) {
     EXPECT_EQ(Get_Profil_Werte(name, werte, code), 0) << name;
     EXPECT_STREQ(code, "ERR") << name;
   }
+}
+
+TEST_F(ProfilTest, ManagerRecordsAnswerWithTheirCode) {
+  Exec_With_Manager();
+  Enable_Profilmanager();
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Werte("IPE300", werte, code), kProfilManagerCode);
+  EXPECT_STREQ(code, "0   ");
+  EXPECT_NEAR(werte[A], 53.8, 0.05);
+  EXPECT_NEAR(werte[11], 12.46, 0.005);  // radius of gyration in cm
+  EXPECT_EQ(werte[28], 0.0f);
+  EXPECT_EQ(werte[34], 0.0f);
+  EXPECT_EQ(Get_Profil_Werte("IPE301", werte, code), 0);
+  EXPECT_STREQ(code, "ERR");
 }
 
 TEST_F(ProfilTest, RotateByteRestoresRotatedNames) {

@@ -299,7 +299,7 @@ double Umfang(const Ring& r) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Sharp outlines of the shapes (mm), in the profile's own frame: Y across
+// Sharp outlines of the shapes (mm), in the frame of the profile manager's models: Y across
 // from 0 to b, Z downwards from the top face 0 to h.
 // ---------------------------------------------------------------------------------------
 
