@@ -194,11 +194,11 @@ void Check_Stahlbeton() {
         r.bem_xd_fliessen = pt.xd_fliessen;
       }
       if (pt.v_min > 0.0 && !(r.bem_v_min > 0.0)) r.bem_v_min = pt.v_min;
-      // The steepest strut of the combinations whose struts were made steeper.
-      if ((pt.flags & STAB_BEM_STEILER) && pt.cot_theta > 0.0) {
-        double& c = r.bem_cot_steiler[i];
-        c = c > 0.0 ? std::min(c, pt.cot_theta) : pt.cot_theta;
-      }
+      // The strut angle behind the point's links: that of the combination that sets them,
+      // where its struts were made steeper (0 where they were not).
+      if (pt.asw > schub)
+        r.bem_cot_steiler[i] =
+            (pt.flags & STAB_BEM_STEILER) && pt.cot_theta > 0.0 ? pt.cot_theta : 0.0;
       oben = Max(oben, pt.as_oben);
       unten = Max(unten, pt.as_unten);
       schub = Max(schub, pt.asw);
@@ -215,7 +215,10 @@ void Check_Stahlbeton() {
       oben = unten = grad = -1.0;
       druck = 0;
     }
-    if (flags & kBemSchubOffen) schub = -1.0;
+    if (flags & kBemSchubOffen) {
+      schub = -1.0;
+      r.bem_cot_steiler[i] = 0.0;  // no links, no strut angle behind them
+    }
     r.bem_as_oben[i] = oben;
     r.bem_as_unten[i] = unten;
     r.bem_asw[i] = schub;

@@ -170,8 +170,8 @@ struct Beam_Results_Struct {
   // at the compressed edge: the bending design's bound of x/d where bem_xd_grenze sets none
   // (beyond it, compression bars); -1.0 when no point was designed.
   double bem_xd_fliessen;
-  // Per point: the smallest cot theta of a combination whose struts were made steeper
-  // (BEM_STEILER); 0 where none was.
+  // Per point: the cot theta of the combination that sets the point's shear reinforcement
+  // where its struts were made steeper (BEM_STEILER); 0 where they were not.
   std::vector<double> bem_cot_steiler;
   // The shear design's lever arm: the cover c_v,l of the compression-side bars (cm) and the
   // bound it gives z, max(d - 2 c_v,l; d - c_v,l - 3 cm) (cm, DIN EN 1992-1-1/NA 6.2.3 (1));

@@ -390,9 +390,12 @@ int Lager_Seite(const std::vector<double>& x, int n, int i, double xs) {
 }
 
 // Where the struts were made steeper than the strut-angle rule gives (V_Rd,max up to V_Ed), a
-// note names the support and the steepest cot theta taken on each side of it: "steilere
-// Druckstreben an B: cot theta = 1.342", "an B: links cot theta = 1.217, rechts cot theta =
-// 1.252" where the sides differ.
+// note names the support and the steepest cot theta taken on each side of it, that of the
+// point whose links the diagram shows there: "steilere Druckstreben an B: cot theta = 1.342",
+// "an B: links cot theta = 1.217, rechts cot theta = 1.252" where the sides differ. A point
+// whose shear design failed has no links and gives no angle; on a side that holds such a
+// point the note names the point whose angle it states ("links cot theta = 1.217 bei x =
+// 5.40 m"), which then is not the support's own.
 void Write_Steilere_Druckstreben(std::FILE* list) {
   const Beam_Results_Struct& r = Beam_Results;
   if (!(r.bem_flags_alle & BEM_STEILER)) return;
@@ -401,26 +404,46 @@ void Write_Steilere_Druckstreben(std::FILE* list) {
   const int n =
       std::min({r.bem_n, static_cast<int>(r.bem_flags.size()), static_cast<int>(r.bem_x.size()),
                 static_cast<int>(r.bem_cot_steiler.size())});
-  std::vector<std::array<double, 2>> cot(orte.size(), {0.0, 0.0});  // left, right
+  struct Seite {
+    double cot = 0.0;    // the steepest strut of the side's designed points; 0: none
+    int punkt = -1;      // the point it belongs to
+    bool offen = false;  // a point of the side has no shear design
+  };
+  std::vector<std::array<Seite, 2>> seiten(orte.size());  // left, right
   for (int i = 0; i < n; ++i) {
+    const size_t k = Naechstes_Lager(orte, r.bem_x[i]);
+    Seite& seite = seiten[k][Lager_Seite(r.bem_x, n, i, orte[k].x) < 0 ? 0 : 1];
+    if (r.bem_flags[i] & kBemSchubOffen) {
+      seite.offen = true;
+      continue;
+    }
     const double c = r.bem_cot_steiler[i];
     if (!(r.bem_flags[i] & BEM_STEILER) || !(c > 0.0)) continue;
-    const size_t k = Naechstes_Lager(orte, r.bem_x[i]);
-    double& seite = cot[k][Lager_Seite(r.bem_x, n, i, orte[k].x) < 0 ? 0 : 1];
-    seite = seite > 0.0 ? std::min(seite, c) : c;
+    // Of equal angles the one nearest the support.
+    const bool naeher = seite.punkt >= 0 && std::fabs(r.bem_x[i] - orte[k].x) <
+                                                std::fabs(r.bem_x[seite.punkt] - orte[k].x);
+    if (!(seite.cot > 0.0) || c < seite.cot || (c == seite.cot && naeher)) {
+      seite.cot = c;
+      seite.punkt = i;
+    }
   }
-  const auto wert = [](double c) { return Untrennbar("cot \xB0 = " + Zahl(c, 3)); };
+  const auto wert = [&r](const char* wo, const Seite& s) {
+    std::string text = Untrennbar(wo + std::string("cot \xB0 = ") + Zahl(s.cot, 3));
+    if (s.offen) text += " bei " + Untrennbar(Stellen_Text(r.bem_x[s.punkt], r.bem_x[s.punkt]));
+    return text;
+  };
   std::string text;
   for (size_t k = 0; k < orte.size(); ++k) {
-    const double links = cot[k][0], rechts = cot[k][1];
-    if (!(links > 0.0) && !(rechts > 0.0)) continue;
+    const Seite &links = seiten[k][0], &rechts = seiten[k][1];
+    const bool l = links.cot > 0.0, re = rechts.cot > 0.0;
+    if (!l && !re) continue;
     std::string an;
-    if (links > 0.0 && rechts > 0.0 && Zahl(links, 3) == Zahl(rechts, 3))
-      an = wert(links);
-    else if (links > 0.0 && rechts > 0.0)
-      an = Untrennbar("links " + wert(links)) + ", " + Untrennbar("rechts " + wert(rechts));
+    if (l && re && !links.offen && !rechts.offen && Zahl(links.cot, 3) == Zahl(rechts.cot, 3))
+      an = wert("", links);
+    else if (l && re)
+      an = wert("links ", links) + ", " + wert("rechts ", rechts);
     else
-      an = Untrennbar((links > 0.0 ? "links " : "rechts ") + wert(links > 0.0 ? links : rechts));
+      an = l ? wert("links ", links) : wert("rechts ", rechts);
     text += (text.empty() ? "an " : "; an ") + std::string(1, orte[k].name) + ": " + an;
   }
   if (!text.empty()) Uxl_Note(list, "steilere Druckstreben %s", text.c_str());

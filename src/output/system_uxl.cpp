@@ -525,11 +525,14 @@ void Write_Regeln_Stahl(std::FILE* list) {
   // Without the c/t limits the section's class is not determined, and the verdict rests on
   // the class its check needs: class 1 or 2 for the plastic resistance (EN 1993-1-1
   // 6.2.1 (6)), at most class 3 for the elastic one (class 4 needs effective section values).
+  // Where no point was checked (a kinematic beam) the class is that of the method asked for.
+  const bool plastisch =
+      r.stahl_plastisch || (JobData.stahl_methode == 1 && !r.stahl_elastisch_statt_plastisch);
   if (!JobData.stahl_ct)
     UxlPrintf(list,
               "Grenzwerte grenz (c/t) nach EC3-1-1 Tabelle 5.2 nicht nachgewiesen: Querschnitt "
               "als %s angenommen\n",
-              r.stahl_plastisch ? "Klasse 1 oder 2" : "Klasse 1, 2 oder 3");
+              plastisch ? "Klasse 1 oder 2" : "Klasse 1, 2 oder 3");
   // A channel bent about its strong axis carries the load in the plane of its web, off its
   // shear centre, which lies outside the web: the load twists it, and the check takes
   // bending and shear only. Bent about its weak axis the load runs along its axis of

@@ -94,6 +94,43 @@ TEST_F(AssumptionsList, SteelWithoutCtLimitsSaysWhichClassTheVerdictTakes) {
   EXPECT_TRUE(Has_Line(System(), " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)"));
 }
 
+// A beam that cannot be analysed (two spans 0.55 + 2.58 m whose ends are both free: one
+// support, a mechanism) checks no point; without the c/t limits the page then names the class
+// the method asked for assumes, as the same beam on its three supports does. HEM 340 (EN
+// 10365: h 377, b 309, t_w 21, t_f 40, r 27 mm) in S275 (eps = sqrt(235 / 275) = 0.924): the
+// flange's c/t = (309 - 21 - 2 · 27) / 2 / 40 = 2.93 <= 9 eps = 8.32, the web's (377 - 2 · 40
+// - 2 · 27) / 21 = 11.6 <= 72 eps = 66.6: class 1 (EN 1993-1-1 Table 5.2), so the plastic
+// method's assumption holds.
+TEST_F(AssumptionsList, BeamWithoutResultsNamesTheClassOfItsMethod) {
+  Spans({0.55, 2.58});
+  JobData.g = 13.83;
+  JobData.p = 2.4;
+  const struct {
+    int links, rechts, methode;
+    bool ergebnisse;
+    const char *klasse, *nachweis;
+  } kFaelle[] = {
+      {LAGER_KRAGARM, LAGER_KRAGARM, 1, false, "Klasse 1 oder 2",
+       " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)"},
+      {LAGER_GELAGERT, LAGER_GELAGERT, 1, true, "Klasse 1 oder 2",
+       " plastischer Querschnittsnachweis nach EC3-1-1 6.2.1(6)"},
+      {LAGER_KRAGARM, LAGER_KRAGARM, 2, false, "Klasse 1, 2 oder 3",
+       " elastischer Querschnittsnachweis nach EC3-1-1 6.2.1(5)"},
+  };
+  for (const auto& f : kFaelle) {
+    SCOPED_TRACE(testing::Message()
+                 << "supports " << f.links << "/" << f.rechts << " method " << f.methode);
+    Stahl("HEM340", 1, f.methode, 0);
+    JobData.lager_links = f.links;
+    JobData.lager_rechts = f.rechts;
+    EXPECT_EQ(Calc_Durchlauftraeger(), f.ergebnisse ? 1 : 0);
+    EXPECT_EQ(Beam_Results.stahl_plastisch, f.ergebnisse && f.methode == 1 ? 1 : 0);
+    const std::string s = Capture(Write_System_to_UXL);
+    EXPECT_TRUE(Has_Line(s, f.nachweis)) << s;
+    EXPECT_TRUE(Has_Line(s, kOhneCt + f.klasse + " angenommen")) << s;
+  }
+}
+
 // A channel bent about its strong axis carries the load in the plane of its web, while its
 // shear centre lies behind the web: for UPN 200 (EN 10365: h 200, b 75, t_w 8.5, t_f 11.5 mm,
 // I_y 1910 cm⁴) e = b'² h'² t_f / (4 I_y) with b' = 75 - 8.5 / 2 = 70.75 and h' = 200 - 11.5

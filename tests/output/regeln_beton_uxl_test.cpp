@@ -167,6 +167,90 @@ TEST_F(ConcreteRules, SteeperStrutsNamedBySupportAndSide) {
   EXPECT_FALSE(Contains(Schub(), "steilere Druckstreben an"));
 }
 
+// Where the struts fail beside a support, the note states only angles of points that carry
+// links, each that of the point's own links, and names the point.
+// Three spans 5.5 + 6.5 + 5.5 m, 50/25 (d 450 mm), g 42, p 38 kN/m, no shear reduction, crack
+// check on. Three-moment equation with p on spans 1 and 2 (q_d 113.7 kN/m there, 56.7 on span
+// 3): 24 M_B + 6.5 M_C = -113.7 (5.5³ + 6.5³) / 4 = -12 535.4, 6.5 M_B + 24 M_C = -(113.7 ·
+// 6.5³ + 56.7 · 5.5³) / 4 = -10 164.6: M_B = -439.87, M_C = -304.39 kNm. Left of B V_A =
+// 113.7 · 2.75 - 439.87 / 5.5 = 232.70 kN, V_Ed = 232.70 - 113.7 x: 392.65 kN at the axis,
+// 381.28 at 5.40 m; right of B 113.7 · 3.25 + (439.87 - 304.39) / 6.5 = 390.37 kN at the axis,
+// 379.00 at 5.60 m. Over B the hogging moment needs compression bars, x/d = 0.45: z = 450 (1 -
+// 99/238 · 0.45) = 365.77 mm; V_0 = b z nu_1 f_cd = 250 · 365.77 · 0.75 · 11.333 = 777.26 kN.
+//   Axis: 392.65 > V_0 / 2 = 388.63 kN, no strut angle carries it (6.9): no links at x = 5.50.
+//   5.40 m: (6.7aDE) V_Rd,cc = 0.24 · 20^(1/3) · 250 · 365.77 = 59.58 kN, cot theta = 1.2 / (1 -
+//   59.58 / 381.28) = 1.4222, V_Rd,max = 777.26 / (1.4222 + 0.7031) = 365.7 < 381.28: sin 2
+//   theta = 2 · 381.28 / 777.26 = 0.98109, cot theta = 1.2165; a_sw = 381 280 / (365.77 ·
+//   434.78 · 1.2165) = 19.71 cm²/m (with cot theta = 1.205 a checking engineer gets 19.90).
+//   5.60 m: sin 2 theta = 2 · 379.00 / 777.26 = 0.97522, cot theta = 1.2523, a_sw = 19.03.
+//   C mirrors B about 8.75 m.
+// One span of 4 m, 30/25, r 4 (d 260 mm), g 10, p 40 kN/m, G 60, P 120 kN at 2 m, no shear
+// reduction: q_d = 73.5 kN/m, F_d = 261 kN, V_Ed = 277.5 - 73.5 x left of the load, M_Ed(1.0)
+// = 277.5 - 36.75 = 240.75 kNm. A determinate beam, x/d up to the steel's yield, 3.5 / (3.5 +
+// 2.174) = 0.6169: z = 260 (1 - 99/238 · 0.6169) = 193.29 mm, below the bound max(260 - 2 ·
+// 34; 260 - 34 - 30) = 196 mm; V_0 = 250 · 193.29 · 0.75 · 11.333 = 410.74 kN.
+//   0.90 m: V_Ed = 211.35 > V_0 / 2 = 205.37 kN, nor any point nearer A: no links at 0.00 to
+//   0.90 m.
+//   1.00 m: V_Ed = 204.0 kN, V_Rd,cc = 0.24 · 2.7144 · 250 · 193.29 = 31.48 kN, cot theta =
+//   1.2 / (1 - 31.48 / 204.0) = 1.4190, V_Rd,max = 410.74 / (1.4190 + 0.7047) = 193.4 < 204.0:
+//   sin 2 theta = 408.0 / 410.74, cot theta = 1.1226; a_sw = 204 000 / (193.29 · 434.78 ·
+//   1.1226) = 21.62 cm²/m. The angle belongs to x = 1.00 m, not to A; B mirrors A.
+TEST_F(ConcreteRules, SteeperStrutsBesideAFailingSupportAreThoseOfTheirPoints) {
+  const auto bei = [](double x) {
+    const Beam_Results_Struct& r = Beam_Results;
+    for (int i = 0; i < r.bem_n; ++i)
+      if (std::fabs(r.bem_x[i] - x) < 1e-3) return i;
+    ADD_FAILURE() << "no point at x = " << x;
+    return 0;
+  };
+  const auto seite = [](const char* wo, const char* cot, const char* x) {
+    return Fest(std::string(wo) + " " + kCot + " = " + cot) + " bei " + Fest(x);
+  };
+  Balken_50_25(42.0, 38.0, false);
+  JobData.rissnachweis = 1;
+  JobData.stab_riss = 3;
+  JobData.wk = 0.3;
+  Spans({5.5, 6.5, 5.5});
+  System();
+  const Beam_Results_Struct& r = Beam_Results;
+  for (int i = 0; i < r.bem_n; ++i) {
+    if (std::fabs(r.bem_x[i] - 5.5) > 1e-3) continue;
+    EXPECT_NE(r.bem_flags[i] & BEM_SCHUB, 0);
+    EXPECT_DOUBLE_EQ(r.bem_cot_steiler[i], 0.0);  // no links, no angle behind them
+  }
+  EXPECT_NEAR(r.bem_cot_steiler[bei(5.4)], 1.2165, 5e-4);
+  EXPECT_NEAR(r.bem_asw[bei(5.4)], 19.71, 0.01);
+  EXPECT_NEAR(r.bem_cot_steiler[bei(5.6)], 1.2523, 5e-4);
+  EXPECT_NEAR(r.bem_asw[bei(5.6)], 19.03, 0.01);
+  std::string q = Schub();
+  EXPECT_TRUE(Has_Line(q, " steilere Druckstreben an B: " + seite("links", "1.217", "x = 5.40 m") +
+                              ", " + seite("rechts", "1.252", "x = 5.60 m") +
+                              "; an C: " + seite("links", "1.252", "x = 11.90 m") + ", " +
+                              seite("rechts", "1.217", "x = 12.10 m")))
+      << q;
+  EXPECT_TRUE(Contains(q, "Lager B, " + Fest("x = 5.50 m") + ": " + kV + " > " + kVmax));
+  EXPECT_TRUE(Contains(q,
+                       "\xAE"
+                       "19.7 cm\xFD/m\xAF"));
+
+  JobData.h = 30.0;
+  JobData.r = 4.0;
+  JobData.g = 10.0;
+  JobData.p = 40.0;
+  JobData.rissnachweis = 0;
+  Spans({4.0});
+  Point(0, 0, 2.0, 60.0, 120.0);
+  System();
+  for (int i = 0; i <= bei(0.9); ++i) EXPECT_NE(r.bem_flags[i] & BEM_SCHUB, 0) << r.bem_x[i];
+  EXPECT_NEAR(r.bem_cot_steiler[bei(1.0)], 1.1226, 5e-4);
+  EXPECT_NEAR(r.bem_asw[bei(1.0)], 21.62, 0.01);
+  q = Schub();
+  EXPECT_TRUE(Has_Line(q, " steilere Druckstreben an A: " + seite("rechts", "1.123", "x = 1.00 m") +
+                              "; an B: " + seite("links", "1.123", "x = 3.00 m")))
+      << q;
+  EXPECT_TRUE(Contains(q, "Lager A, " + Fest("x = 0.00 bis 0.90 m") + ": "));
+}
+
 // The compression bars of the same three-span beam cover the whole stretch they are needed
 // in. M_lim at x/d = 0.45 (parabola-rectangle block, alpha_R = 17/21, k_a = 99/238; EN
 // 1992-1-1 3.1.7): 17/21 · 0.45 (1 - 99/238 · 0.45) · 0.25 · 0.45² · 11 333 = 169.89 kNm.
