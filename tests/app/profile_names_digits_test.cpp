@@ -178,6 +178,24 @@ TEST_F(ProfileNamesDigitsTest, TypoInACatalogueRecordIsNamedOnTheValueThatMisses
   }
 }
 
+// A profile named with a letter of the job file's code page, written in a UTF-8 file of
+// dimensions: profilgen stores "IPEÄ750" as the job file holds it (Ä is the byte 0x8E of code
+// page 850, where the file has the two bytes 0xC3 0x84), and a job of that profile designs.
+TEST_F(ProfileNamesDigitsTest, ProfileNamedInTheJobFilesCodePageIsFound) {
+  Write_File("dimensions.csv",
+             "series,name,alt_name,h,b,tw,tf,r1,r2,r3,flange_slope,web_slope\n"
+             "IPE,IPE\xC3\x84"
+             "750,,753,263,11.5,17,17,0,0,0,0\n");
+  std::string error;
+  ASSERT_EQ(Generate_Profil_Files("dimensions.csv", dir_, &error), 1) << error;
+  const Run run = Run_Steel_Tables(
+      "IPE\x8E"
+      "750",
+      Read_File(dir_ + "/PROFIL"), Read_File(dir_ + "/ProfilData.bin"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
 // HE220B of one table changed by one byte into HE220C (the order still holds): the job for
 // HE220B is told which table lacks the name the other holds, with the other's record. A name
 // neither table holds gets no such line.
