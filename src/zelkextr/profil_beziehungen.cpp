@@ -371,17 +371,20 @@ double Toleranz(const Beziehung& b, const double* w, const double* rundung = nul
   return 2.0 * fehler + kModell * std::max(std::fabs(b.links(w)), std::fabs(b.rechts(w)));
 }
 
+// The value rounded to p significant digits.
+double Gerundet(double x, int p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*e", p - 1, x);
+  return std::strtod(text, nullptr);
+}
+
 // The significant digits a value carries: 1 to 5, or 6 for the tables' six and more (and for
 // 0 and a value that is not finite). A value is stored as a float: it carries p digits where
 // the float of it rounded to p digits is the same float.
 int Stellen(double x) {
   if (x == 0.0 || !std::isfinite(x)) return 6;
-  const float f = static_cast<float>(x);
-  for (int p = 1; p < 6; ++p) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*e", p - 1, x);
-    if (std::strtof(text, nullptr) == f) return p;
-  }
+  for (int p = 1; p < 6; ++p)
+    if (static_cast<float>(Gerundet(x, p)) == static_cast<float>(x)) return p;
   return 6;
 }
 
@@ -531,24 +534,25 @@ bool Katalog_Stellen(const Profil_Satzwerte& s, const bool* fest) {
 
 // The failing relations of a record of six digits less those that blame none of their
 // values: a value or two of it may be typed in from a catalogue (A 91.04, G 71.5 beside an
-// I_y typed 8901 for 8091). A value that shows fewer digits is right to them where its own
-// rounding explains each relation it fails (G = 0.785 A = 71.4664 against 71.5); the
-// relations it fails then do not count against their other values either.
+// I_y typed 8901 for 8091). A value that shows fewer digits is right to them where what each
+// relation it fails gives for it, rounded to those digits, is the value (G = 0.785 A =
+// 71.4664, printed 71.5); the relations it fails then do not count against their other
+// values either.
 Pruefung Ohne_Eigene_Stellen(const Profil_Satzwerte& s, const Pruefung& sechs, const bool* fest) {
   Pruefung p = sechs;
   p.irgendeine = false;
   bool richtig[kProfilDataWerte] = {};
   for (int v = 0; v < kProfilDataWerte; ++v) {
-    if (!s.da[v] || fest[v] || Stellen_Rundung(s.w[v]) <= kRundung) continue;
-    double rundung[kProfilDataWerte];
-    std::fill(std::begin(rundung), std::end(rundung), kRundung);
-    rundung[v] = Stellen_Rundung(s.w[v]);
+    const int stellen = std::max(Stellen(s.w[v]), kKatalogStellen);
+    if (!s.da[v] || fest[v] || s.w[v] == 0.0 || stellen >= 6) continue;
     bool verfehlt = false, erklaert = true;
     for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
       const Beziehung& b = kBeziehungen[i];
       if (!sechs.gescheitert[i] || !Bezieht(b, v) || !Bewegt(b, s.w, v)) continue;
       verfehlt = true;
-      erklaert &= Haelt(b, s.w, rundung);
+      const double soll = Loese(b, s.w, v);
+      erklaert &= !std::isnan(soll) &&
+                  static_cast<float>(Gerundet(soll, stellen)) == static_cast<float>(s.w[v]);
     }
     richtig[v] = verfehlt && erklaert;
   }

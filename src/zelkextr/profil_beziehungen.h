@@ -55,8 +55,9 @@ struct Profil_Befund {
 // catalogue prints them, from a damaged one; in a record of a catalogue's digits the value
 // at fault is one of the relations that miss by more than its digits explain (Iy typed 8901
 // for 8091, not the G = 71.5 that rounds 0.785 A = 71.4664). A record of the tables' six
-// digits is never excused by digits: a value of it that shows fewer (zc = 11 cm, tan alpha =
-// 0) is exact, not rounded.
+// digits is never excused by digits: a value its dimensions fix (zc = 11 cm, tan alpha = 0)
+// is exact, and a value of it that shows fewer digits is named unless what each relation it
+// misses gives for it, rounded to them, is the value (a catalogue's G typed in beside a typo).
 Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s);
 
 // How closely the record keeps the equations of the values marked in s.anders, that move
