@@ -232,6 +232,16 @@ std::string Zahl(double value) {
   return text;
 }
 
+// What a refusal says of the record: "section value 16 (W1 cm3) = 753.545, not the ...", or
+// for a record of a catalogue's digits "its section values carry fewer digits than ...".
+std::string Verwerfung_Text(const Verwerfung& v) {
+  if (v.stellen)
+    return "its section values carry fewer digits than the tables need (" + v.why + ")";
+  return "section value " + std::to_string(v.index) + " (" +
+         (v.wert >= 0 ? kSpalten[v.wert].zeichen : "not used") + ") = " + Zahl(v.value) + ", " +
+         v.why;
+}
+
 // Reports a refused record once per run; every name it was asked by counts as refused.
 void Report_Bad_Profile(const std::string& path, const char* name, long record,
                         const Verwerfung& v) {
@@ -240,14 +250,12 @@ void Report_Bad_Profile(const std::string& path, const char* name, long record,
   // A record of a catalogue's digits has no value at fault: the user is shown the way a
   // profile is added.
   const std::string text =
-      v.stellen
-          ? "profile " + Shown_Bytes(name) + " (record " + std::to_string(record) +
-                "): its section values carry fewer digits than the tables need (" + v.why +
-                "); a profile is added as a row of data/profile_dimensions.csv through "
-                "tools/profilgen"
-          : "profile " + Shown_Bytes(name) + " has section value " + std::to_string(v.index) +
-                " (" + (v.wert >= 0 ? kSpalten[v.wert].zeichen : "not used") +
-                ") = " + Zahl(v.value) + ", " + v.why + " (record " + std::to_string(record) + ")";
+      v.stellen ? "profile " + Shown_Bytes(name) + " (record " + std::to_string(record) +
+                      "): " + Verwerfung_Text(v) +
+                      "; a profile is added as a row of data/profile_dimensions.csv through "
+                      "tools/profilgen"
+                : "profile " + Shown_Bytes(name) + " has " + Verwerfung_Text(v) + " (record " +
+                      std::to_string(record) + ")";
   Say_Profile_Table(path, text, "the profile is not used", false);
 }
 
@@ -966,6 +974,44 @@ int Profil_Verworfen(const char* name) {
   if (!name) return 0;
   const auto it = g_refused_names.find(Upper_Name(name));
   return it == g_refused_names.end() ? 0 : it->second;
+}
+
+std::string Profil_Data_Satz_Fehler(std::string_view record) {
+  if (record.size() != kProfilDataSatz)
+    return Whole_Records(static_cast<long>(record.size()), kProfilDataSatz);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+  if (std::string names = Name_Damage(bytes); !names.empty()) return names;
+  std::string copy(record);
+  std::FILE* f = fmemopen(copy.data(), copy.size(), "r");
+  if (!f) return "it cannot be read";
+  ProfilData_Struct p{};
+  const int read = Read_ProfilData_Record(f, &p);
+  std::fclose(f);
+  std::optional<Verwerfung> v;
+  if (read == 1) {
+    const bool anders[kProfilDataWerte] = {};
+    v = Eigene_Verwerfung(Satz_Aus_Data("", 1, p.name ? p.name : "", p), anders);
+  }
+  Free_Names(&p);
+  if (read != 1) return "it cannot be read";
+  return v ? Verwerfung_Text(*v) : std::string();
+}
+
+std::string PROFIL_Satz_Fehler(std::string_view record) {
+  if (record.size() != kProfilSatz)
+    return Whole_Records(static_cast<long>(record.size()), kProfilSatz);
+  if (std::string what = PROFIL_Name_Damage(record.substr(0, 16)); !what.empty()) return what;
+  if (std::string what = PROFIL_Code_Damage(record.substr(156, 4)); !what.empty()) return what;
+  float werte[kProfilWerte];
+  for (int i = 0; i < kProfilWerte; ++i)
+    werte[i] = Read_Float(reinterpret_cast<const unsigned char*>(record.data()) + 16 + 4 * i);
+  const std::string name(PROFIL_Name(record.substr(0, 16)));
+  // The shape by the name, as the steel check classes the profile (Read_PROFIL).
+  const char form = Form_Von_Art(Get_Profil_Art(name.c_str()));
+  const bool anders[kProfilDataWerte] = {};
+  const std::optional<Verwerfung> v =
+      Eigene_Verwerfung(Satz_Aus_Tabelle("", 1, name.c_str(), form, werte), anders);
+  return v ? Verwerfung_Text(*v) : std::string();
 }
 
 void Reset_Profil_State() {

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zelkextr/profilmanager.h"
@@ -114,6 +115,17 @@ int Compare_PROFIL_Name(const char* name, const char* record_name);
 constexpr int kProfilBeschaedigt = 1;
 constexpr int kProfilStellen = 2;
 int Profil_Verworfen(const char* name);
+
+// Why the lookup refuses one record on its own, as its bytes stand (the rules above, but the
+// other table's record and the table's order): its names are no text, or a section value
+// is one no rolled section of its shape can have, in the words of the refusal ("section
+// value 26 (r1 cm) = 0, not above 0: a rolled I, U, T or L section has a root radius");
+// empty when the lookup takes it. A record of "ProfilData.bin" (200 bytes) has the shape of
+// its first byte; one of "PROFIL" (160 bytes) the shape its name gives (Get_Profil_Art), as
+// the steel check takes it. Serves the tables' generator, which writes no record the
+// program refuses.
+std::string Profil_Data_Satz_Fehler(std::string_view record);
+std::string PROFIL_Satz_Fehler(std::string_view record);
 
 // Forgets the loaded profiles, the verdicts on records, the refused ones and the kept answer
 // (tests).

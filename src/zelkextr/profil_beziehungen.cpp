@@ -25,7 +25,19 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRundung = 5e-6;
 constexpr double kModell = 3e-5;
 
-enum Art { kGleich, kHoechstens, kMindestens };
+enum Art {
+  kGleich,
+  kHoechstens,
+  kMindestens,
+  // Equal, and the value is what the dimensions alone make it (0, h/2 and b/2 by the
+  // section's symmetry, h tw for an angle's shear area): exact as the dimensions, however
+  // few digits it shows. A catalogue prints no rounding of it: no principal angle or shear
+  // centre of a symmetric section, no shear area of an angle, the centroid at h/2 of h.
+  kAbmessung,
+};
+
+// An equation, not a bound.
+bool Gleichung(Art art) { return art == kGleich || art == kAbmessung; }
 
 // Which records a relation holds for, by their sloped faces (IPN, UPN and T sections of the
 // tables have sloped inner flange or web faces; PROFIL does not say which have).
@@ -129,7 +141,7 @@ double Flaeche_T(const double* w) {
 
 const Beziehung kBeziehungen[] = {
     // Principal angle 0: the sections symmetric about an axis.
-    {"tan alpha = 0", "DUTRK", kGleich, 0, kJede, WERTE(TAN), F(w[TAN]), F(0.0)},
+    {"tan alpha = 0", "DUTRK", kAbmessung, 0, kJede, WERTE(TAN), F(w[TAN]), F(0.0)},
     {"Iy = I1", "DUTRK", kGleich, 0, kJede, WERTE(IY, I1), F(w[IY]), F(w[I1])},
     {"Iz = I2", "DUTRK", kGleich, 0, kJede, WERTE(IZ, I2), F(w[IZ]), F(w[I2])},
     {"W1 = I1/(h - zc)", "DUTRK", kGleich, 0, kJede, WERTE(W1O, I1, H, ZC), F(w[W1O]),
@@ -138,8 +150,8 @@ const Beziehung kBeziehungen[] = {
     {"W2 = I2/(b - yc)", "DUTRK", kGleich, 0, kJede, WERTE(W2L, I2, B, YC), F(w[W2L]),
      F(w[I2] / (w[B] - w[YC]))},
     {"W2 = I2/yc", "DUTRK", kGleich, 0, kJede, WERTE(W2R, I2, YC), F(w[W2R]), F(w[I2] / w[YC])},
-    {"zc = h/2", "DURK", kGleich, 0, kJede, WERTE(ZC, H), F(w[ZC]), F(0.5 * w[H])},
-    {"yc = b/2", "DTRK", kGleich, 0, kJede, WERTE(YC, B), F(w[YC]), F(0.5 * w[B])},
+    {"zc = h/2", "DURK", kAbmessung, 0, kJede, WERTE(ZC, H), F(w[ZC]), F(0.5 * w[H])},
+    {"yc = b/2", "DTRK", kAbmessung, 0, kJede, WERTE(YC, B), F(w[YC]), F(0.5 * w[B])},
     // Every shape: definitions of the columns.
     {"G = 0.785 A", nullptr, kGleich, 0, kJede, WERTE(G, A), F(w[G]), F(0.785 * w[A])},
     {"i1 = sqrt(I1/A)", nullptr, kGleich, 0, kJede, WERTE(I1R, I1, A), F(w[I1R]),
@@ -227,8 +239,8 @@ const Beziehung kBeziehungen[] = {
      F(w[A] - w[B] * w[TF] + (w[TW] + 2 * w[R1]) * w[TF] / 2)},
     {"Avy = A - (h - tf) tw", "T", kGleich, 0, kJede, WERTE(AVY, A, H, TF, TW), F(w[AVY]),
      F(w[A] - (w[H] - w[TF]) * w[TW])},
-    {"Avz = h tw", "L", kGleich, 0, kJede, WERTE(AVZ, H, TW), F(w[AVZ]), F(w[H] * w[TW])},
-    {"Avy = b tw", "L", kGleich, 0, kJede, WERTE(AVY, B, TW), F(w[AVY]), F(w[B] * w[TW])},
+    {"Avz = h tw", "L", kAbmessung, 0, kJede, WERTE(AVZ, H, TW), F(w[AVZ]), F(w[H] * w[TW])},
+    {"Avy = b tw", "L", kAbmessung, 0, kJede, WERTE(AVY, B, TW), F(w[AVY]), F(w[B] * w[TW])},
     {"Avz = A h/(b + h) (EN 1993-1-1 6.2.6 (3) e)", "R", kGleich, 0, kJede, WERTE(AVZ, A, H, B),
      F(w[AVZ]), F(w[A] * w[H] / (w[B] + w[H]))},
     {"Avy = A b/(b + h)", "R", kGleich, 0, kJede, WERTE(AVY, A, H, B), F(w[AVY]),
@@ -273,8 +285,8 @@ const Beziehung kBeziehungen[] = {
        (w[I1] + w[I2]) * Sq(w[TW]) / 3)},
     // Shear centre from the centroid: on the axes of symmetry, at the junction of a T's
     // flange with its web, at the heel of an angle, behind a channel's web.
-    {"yM = 0", "DTRK", kGleich, 0, kJede, WERTE(YM), F(w[YM]), F(0.0)},
-    {"zM = 0", "DURK", kGleich, 0, kJede, WERTE(ZM), F(w[ZM]), F(0.0)},
+    {"yM = 0", "DTRK", kAbmessung, 0, kJede, WERTE(YM), F(w[YM]), F(0.0)},
+    {"zM = 0", "DURK", kAbmessung, 0, kJede, WERTE(ZM), F(w[ZM]), F(0.0)},
     {"zM = h - zc - tf/2", "T", kGleich, 0, kJede, WERTE(ZM, H, ZC, TF), F(w[ZM]),
      F(w[H] - w[ZC] - w[TF] / 2)},
     {"yM = yc - tw/2", "L", kGleich, 0, kJede, WERTE(YM, YC, TW), F(w[YM]), F(w[YC] - w[TW] / 2)},
@@ -359,21 +371,35 @@ double Toleranz(const Beziehung& b, const double* w, const double* rundung = nul
   return 2.0 * fehler + kModell * std::max(std::fabs(b.links(w)), std::fabs(b.rechts(w)));
 }
 
+// The value rounded to p significant digits.
+double Gerundet(double x, int p) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*e", p - 1, x);
+  return std::strtod(text, nullptr);
+}
+
+// The significant digits a value carries: 1 to 5, or 6 for the tables' six and more (and for
+// 0 and a value that is not finite). A value is stored as a float: it carries p digits where
+// the float of it rounded to p digits is the same float.
+int Stellen(double x) {
+  if (x == 0.0 || !std::isfinite(x)) return 6;
+  for (int p = 1; p < 6; ++p)
+    if (static_cast<float>(Gerundet(x, p)) == static_cast<float>(x)) return p;
+  return 6;
+}
+
+// A catalogue prints a section value with three or four significant digits (HE 220 B of
+// EN 10365: G 71.5 kg/m, i_z 5.59 cm, A 91.04 cm², I_y 8091 cm4), never fewer.
+constexpr int kKatalogStellen = 3;
+
 // The most that rounding moves a value to the digits it carries, relative: half a unit of its
-// last significant digit (174.6 as a catalogue prints it: 0.05), at least kRundung. A value is
-// stored as a float: it carries p digits where the float of it rounded to p digits is the
-// same float.
+// last significant digit (174.6 as a catalogue prints it: 0.05), at least kRundung. A value
+// that shows fewer digits than a catalogue prints is not rounded to them (1 is 1.00).
 double Stellen_Rundung(double x) {
-  if (x == 0.0 || !std::isfinite(x)) return kRundung;
-  const float f = static_cast<float>(x);
-  for (int p = 1; p < 6; ++p) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*e", p - 1, x);
-    if (std::strtof(text, nullptr) != f) continue;
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - (p - 1));
-    return std::max(kRundung, 0.5 * unit / std::fabs(x));
-  }
-  return kRundung;
+  const int p = std::max(Stellen(x), kKatalogStellen);
+  if (p >= 6) return kRundung;
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(x))) - (p - 1));
+  return std::max(kRundung, 0.5 * unit / std::fabs(x));
 }
 
 bool Haelt(const Beziehung& b, const double* w, const double* rundung = nullptr) {
@@ -383,7 +409,8 @@ bool Haelt(const Beziehung& b, const double* w, const double* rundung = nullptr)
   const double tol = Toleranz(b, w, rundung);
   if (!std::isfinite(tol)) return false;
   switch (b.art) {
-    case kGleich: return std::fabs(l - r) <= tol;
+    case kGleich:
+    case kAbmessung: return std::fabs(l - r) <= tol;
     case kHoechstens: return l <= r + tol;
     case kMindestens: return l >= r - tol;
   }
@@ -429,74 +456,166 @@ double Loese(const Beziehung& b, const double* w, int v) {
   return best;
 }
 
-}  // namespace
-
-Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s) {
-  int fehlt[kProfilDataWerte] = {}, haelt[kProfilDataWerte] = {};
+// The relations a record fails when its values may each be off by rundung (relative; null:
+// the tables' six digits), and for each value how many failing and how many holding
+// equations count for it.
+struct Pruefung {
   bool gescheitert[std::size(kBeziehungen)] = {};
   bool irgendeine = false;
+  int fehlt[kProfilDataWerte] = {}, haelt[kProfilDataWerte] = {};
+};
+
+Pruefung Pruefe(const Profil_Satzwerte& s, const double* rundung) {
+  Pruefung p;
   for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
     const Beziehung& b = kBeziehungen[i];
     if (!Gilt_Fuer(b, s)) continue;
-    gescheitert[i] = !Haelt(b, s.w);
-    irgendeine |= gescheitert[i];
+    p.gescheitert[i] = !Haelt(b, s.w, rundung);
+    p.irgendeine |= p.gescheitert[i];
     // A bound, or a relation held within a width, does not vouch for a value within it.
-    if (!gescheitert[i] && (b.breite > 0.0 || b.art != kGleich)) continue;
+    if (!p.gescheitert[i] && (b.breite > 0.0 || !Gleichung(b.art))) continue;
     for (int v : b.werte) {
       if (v < 0) break;
-      if (Bewegt(b, s.w, v)) ++(gescheitert[i] ? fehlt : haelt)[v];
+      if (Bewegt(b, s.w, v)) ++(p.gescheitert[i] ? p.fehlt : p.haelt)[v];
     }
   }
-  Profil_Befund befund;
-  if (!irgendeine) return befund;
-  // The record may carry fewer digits than the tables' six, as a catalogue prints its values
-  // (A 174.6, G 137.0): then the failing relations hold within what that rounding explains,
-  // and no value of the record is at fault but its digits.
-  // The dimensions are exact in both (a catalogue prints them in whole or tenth millimetres):
-  // only the computed values are rounded.
-  double rundung[kProfilDataWerte];
-  for (int v = 0; v < kProfilDataWerte; ++v) rundung[v] = Stellen_Rundung(s.w[v]);
-  for (int v : std::initializer_list<int>{H, B, TW, TF, R1, R2, R3, TMAX, PF, PW})
-    rundung[v] = kRundung;
-  befund.stellen = true;
-  for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
-    if (!gescheitert[i]) continue;
-    const Beziehung& b = kBeziehungen[i];
-    if (!befund.verfehlt) {
-      befund.verfehlt = b.text;
-      befund.links = b.links(s.w);
-      befund.rechts = b.rechts(s.w);
-    }
-    befund.stellen &= Haelt(b, s.w, rundung);
-  }
+  return p;
+}
+
+// The value at fault among the failing relations (Pruefe_Profil_Beziehungen says which) and
+// what the first failing relation of it gives for it.
+void Wert_Am_Fehler(const Profil_Satzwerte& s, const Pruefung& p, Profil_Befund* befund) {
   for (int v = 0; v < kProfilDataWerte; ++v) {
-    if (fehlt[v] == 0) continue;
-    const int w = befund.wert;
+    if (p.fehlt[v] == 0) continue;
+    const int w = befund->wert;
     if (w < 0 || (s.anders[v] && !s.anders[w]) ||
         (s.anders[v] == s.anders[w] &&
-         (fehlt[v] > fehlt[w] || (fehlt[v] == fehlt[w] && haelt[v] < haelt[w]))))
-      befund.wert = v;
+         (p.fehlt[v] > p.fehlt[w] || (p.fehlt[v] == p.fehlt[w] && p.haelt[v] < p.haelt[w]))))
+      befund->wert = v;
   }
-  befund.soll = NAN;
+  befund->soll = NAN;
   for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
     const Beziehung& b = kBeziehungen[i];
-    if (!gescheitert[i] || !Bezieht(b, befund.wert)) continue;
-    const double soll = Loese(b, s.w, befund.wert);
-    if (!befund.beziehung || (std::isnan(befund.soll) && !std::isnan(soll))) {
-      befund.beziehung = b.text;
-      befund.soll = soll;
-      befund.grenze = b.art != kGleich;
-      befund.breite = b.breite;
+    if (!p.gescheitert[i] || !Bezieht(b, befund->wert)) continue;
+    const double soll = Loese(b, s.w, befund->wert);
+    if (!befund->beziehung || (std::isnan(befund->soll) && !std::isnan(soll))) {
+      befund->beziehung = b.text;
+      befund->soll = soll;
+      befund->grenze = !Gleichung(b.art);
+      befund->breite = b.breite;
     }
-    if (!std::isnan(befund.soll)) break;
+    if (!std::isnan(befund->soll)) break;
   }
+}
+
+// The values of a record that its dimensions fix exactly: the dimensions themselves, the
+// largest wall thickness and the slopes, the values of kAbmessung, and the principal angle
+// of an angle of equal legs, whose principal axes lie at 45 degrees (tan alpha = 1).
+void Feste_Werte(const Profil_Satzwerte& s, bool* fest) {
+  for (int v : std::initializer_list<int>{H, B, TW, TF, R1, R2, R3, TMAX, PF, PW}) fest[v] = true;
+  for (const Beziehung& b : kBeziehungen)
+    if (b.art == kAbmessung && Gilt_Fuer(b, s)) fest[b.werte[0]] = true;
+  if (s.form == 'L' && s.da[H] && s.da[B] && s.w[H] == s.w[B]) fest[TAN] = true;
+}
+
+// Whether the record carries a catalogue's digits: more than half of the values that its
+// dimensions do not fix (and that are not 0) carry four significant digits or fewer. The
+// tables' generator writes six; of a record of six digits a few values show fewer (one in a
+// hundred ends in two zeros, a value repeats in its other column), and they are exact.
+bool Katalog_Stellen(const Profil_Satzwerte& s, const bool* fest) {
+  int werte = 0, kurz = 0;
+  for (int v = 0; v < kProfilDataWerte; ++v) {
+    if (!s.da[v] || fest[v] || s.w[v] == 0.0) continue;
+    ++werte;
+    if (Stellen(s.w[v]) <= 4) ++kurz;
+  }
+  return 2 * kurz > werte;
+}
+
+// The failing relations of a record of six digits less those that blame none of their
+// values: a value or two of it may be typed in from a catalogue (A 91.04, G 71.5 beside an
+// I_y typed 8901 for 8091). A value that shows fewer digits is right to them where what each
+// relation it fails gives for it, rounded to those digits, is the value (G = 0.785 A =
+// 71.4664, printed 71.5); the relations it fails then do not count against their other
+// values either.
+Pruefung Ohne_Eigene_Stellen(const Profil_Satzwerte& s, const Pruefung& sechs, const bool* fest) {
+  Pruefung p = sechs;
+  p.irgendeine = false;
+  bool richtig[kProfilDataWerte] = {};
+  for (int v = 0; v < kProfilDataWerte; ++v) {
+    const int stellen = std::max(Stellen(s.w[v]), kKatalogStellen);
+    if (!s.da[v] || fest[v] || s.w[v] == 0.0 || stellen >= 6) continue;
+    bool verfehlt = false, erklaert = true;
+    for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
+      const Beziehung& b = kBeziehungen[i];
+      if (!sechs.gescheitert[i] || !Bezieht(b, v) || !Bewegt(b, s.w, v)) continue;
+      verfehlt = true;
+      const double soll = Loese(b, s.w, v);
+      erklaert &= !std::isnan(soll) &&
+                  static_cast<float>(Gerundet(soll, stellen)) == static_cast<float>(s.w[v]);
+    }
+    richtig[v] = verfehlt && erklaert;
+  }
+  for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
+    const Beziehung& b = kBeziehungen[i];
+    if (!p.gescheitert[i]) continue;
+    bool erklaert = false;
+    for (int v : b.werte) {
+      if (v < 0) break;
+      erklaert |= richtig[v] && Bewegt(b, s.w, v);
+    }
+    if (!erklaert) {
+      p.irgendeine = true;
+      continue;
+    }
+    p.gescheitert[i] = false;
+    for (int v : b.werte) {
+      if (v < 0) break;
+      if (Bewegt(b, s.w, v)) --p.fehlt[v];
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s) {
+  const Pruefung sechs = Pruefe(s, nullptr);
+  Profil_Befund befund;
+  if (!sechs.irgendeine) return befund;
+  for (size_t i = 0; i < std::size(kBeziehungen); ++i) {
+    if (!sechs.gescheitert[i]) continue;
+    const Beziehung& b = kBeziehungen[i];
+    befund.verfehlt = b.text;
+    befund.links = b.links(s.w);
+    befund.rechts = b.rechts(s.w);
+    break;
+  }
+  bool fest[kProfilDataWerte] = {};
+  Feste_Werte(s, fest);
+  if (Katalog_Stellen(s, fest)) {
+    // Each value may be off by half a unit of its last digit, but a value the dimensions fix
+    // is exact. Where every relation holds within that, no value is at fault but the
+    // digits; else the value at fault is one of the relations that miss by more.
+    double rundung[kProfilDataWerte];
+    for (int v = 0; v < kProfilDataWerte; ++v)
+      rundung[v] = fest[v] ? kRundung : Stellen_Rundung(s.w[v]);
+    const Pruefung stellen = Pruefe(s, rundung);
+    befund.stellen = !stellen.irgendeine;
+    Wert_Am_Fehler(s, befund.stellen ? sechs : stellen, &befund);
+    return befund;
+  }
+  // A record of six digits is damaged, never excused by digits (735.549 rounded to 740 is
+  // damage); the value named is one that its digits do not explain.
+  const Pruefung ungeklaert = Ohne_Eigene_Stellen(s, sechs, fest);
+  Wert_Am_Fehler(s, ungeklaert.irgendeine ? ungeklaert : sechs, &befund);
   return befund;
 }
 
 double Profil_Passung(const Profil_Satzwerte& s) {
   double passung = NAN;
   for (const Beziehung& b : kBeziehungen) {
-    if (b.art != kGleich || b.breite > 0.0 || !Gilt_Fuer(b, s)) continue;
+    if (!Gleichung(b.art) || b.breite > 0.0 || !Gilt_Fuer(b, s)) continue;
     bool betroffen = false;
     for (int v : b.werte) {
       if (v < 0) break;

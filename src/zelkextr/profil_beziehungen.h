@@ -35,10 +35,11 @@ struct Profil_Befund {
   // them.
   const char* verfehlt = nullptr;
   double links = 0.0, rechts = 0.0;
-  // Every failing relation holds within what rounding each value to the digits it carries
-  // explains (half a unit of its last digit): the record's values were written with fewer
-  // digits than the tables' six, as a catalogue prints them, and wert is no more at fault
-  // than the others.
+  // The record carries a catalogue's digits (most of its values three or four) and every
+  // failing relation holds within what rounding each value to the digits it carries explains
+  // (half a unit of its last digit; the dimensions and the values its symmetry fixes from
+  // them count as exact): its values were written with fewer digits than the tables' six,
+  // and wert is no more at fault than the others.
   bool stellen = false;
   explicit operator bool() const { return wert >= 0; }
 };
@@ -51,7 +52,12 @@ struct Profil_Befund {
 // cannot tell which of them is off). A relation counts for the values it moves with where
 // the record stands (not for tw in max(tw, tf) when tf is larger). soll is what the first
 // failing relation of the value gives for it. stellen tells a record of fewer digits, as a
-// catalogue prints them, from a damaged one.
+// catalogue prints them, from a damaged one; in a record of a catalogue's digits the value
+// at fault is one of the relations that miss by more than its digits explain (Iy typed 8901
+// for 8091, not the G = 71.5 that rounds 0.785 A = 71.4664). A record of the tables' six
+// digits is never excused by digits: a value its dimensions fix (zc = 11 cm, tan alpha = 0)
+// is exact, and a value of it that shows fewer digits is named unless what each relation it
+// misses gives for it, rounded to them, is the value (a catalogue's G typed in beside a typo).
 Profil_Befund Pruefe_Profil_Beziehungen(const Profil_Satzwerte& s);
 
 // How closely the record keeps the equations of the values marked in s.anders, that move

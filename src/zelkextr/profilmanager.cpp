@@ -115,6 +115,14 @@ void Set_Profilmanager_Default(const char* text) {
 
 void Set_Profilmanager_Filter(const char* text) { Replace_Text(&g_filter, text); }
 
+std::string Profil_Name_Fehler(std::string_view name) {
+  // A NUL byte would cut the name, a control byte would stand in the job file.
+  if (const Control_Byte control = Find_Control_Byte_In_Line(name)) return control.what;
+  if (name.find(static_cast<char>(kQuoteClose)) != std::string_view::npos)
+    return "the byte \xAF (0xAF) closes the profile name in the job file";
+  return std::string();
+}
+
 int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size, std::string* refused) {
   if (refused) refused->clear();
   if (!file || !answer || size < 2) return 0;
@@ -124,18 +132,13 @@ int Read_Profilmanager_Answer(std::FILE* file, char* answer, int size, std::stri
   while (n < 100 && (c = std::fgetc(file)) != EOF && c != '\n') line[n++] = static_cast<char>(c);
   // the line end goes (LF or CRLF); a last line without one keeps all its characters
   if (n > 0 && line[n - 1] == '\r') --n;
-  // A profile name is text: a NUL byte would cut it, a control byte would stand in the job
-  // file, whose reader refuses it.
-  if (const Control_Byte control = Find_Control_Byte_In_Line(std::string_view(line, n))) {
-    if (refused) *refused = "line 1: " + control.what;
-    return 0;
-  }
-  // Nor can it hold the byte that closes the quoted profile name of the job file: the job
-  // would be saved unreadable.
-  if (std::memchr(line, kQuoteClose, static_cast<size_t>(n))) {
+  // The answer is a profile name the job file can hold; else the job would be saved
+  // unreadable. A line with a control byte is not quoted: the byte would reach the terminal.
+  const std::string_view text(line, static_cast<size_t>(n));
+  if (const std::string why = Profil_Name_Fehler(text); !why.empty()) {
     if (refused) {
-      *refused = "line 1 \"" + std::string(line, static_cast<size_t>(n)) +
-                 "\": the byte \xAF (0xAF) closes the profile name in the job file";
+      *refused = Find_Control_Byte_In_Line(text) ? "line 1: " + why
+                                                 : "line 1 \"" + std::string(text) + "\": " + why;
     }
     return 0;
   }

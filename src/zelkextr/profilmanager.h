@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Enables the profile manager; 1.
 int Enable_Profilmanager();
@@ -26,6 +27,12 @@ void Set_Profilmanager_Filter(const char* text);
 // the next call), or null: no EXEC or TEMP folder, a manager already running, a manager that
 // cannot be started, no answer. The caller keeps its profile on null.
 char* Call_Profilmanager(int mode);
+
+// Why a text cannot be a profile name that a job file holds: the job file quotes the name
+// between the bytes 0xAE and 0xAF ("«" and "»") on one line, so a NUL or another control
+// byte is no text there (its reader refuses it) and the byte 0xAF would close the name.
+// Empty when it can. Serves the manager's answer and the tables' generator.
+std::string Profil_Name_Fehler(std::string_view name);
 
 // Reads the manager's answer: the first line (at most 100 characters) without its line end
 // and without blanks at both ends; 1 with a name in answer (size >= 101), 0 without one.

@@ -89,6 +89,65 @@ TEST_F(ProfileTableDamageTest, SectionValueThatDoesNotFitIsRefused) {
   EXPECT_TRUE(beside.list == intact.list);
 }
 
+// A six-digit value of a shipped table damaged beside a round one: W1 = I1/zc has zc = h/2
+// exact, tan alpha and zM of a doubly symmetric section are 0. Each damage is named with
+// what the record gives for the value, never taken for a catalogue's rounding ("its values
+// carry fewer digits"), and the list says the profile is damaged (the steel check "nicht
+// bestimmbar" for "PROFIL"). By hand, from the records' I1 and I2 (EN 10365 and EN 10210-2
+// publish I_y 8091, 2140, 1910 and 3011 cm4):
+//   HE220B   W1 = I1/zc       = 8091.04 / (22/2)      = 735.549 cm3 (735.549 as 753.545)
+//   IPN200   W1 = I1/zc       = 2137.74 / (20/2)      = 213.774 cm3 (213.774 as 21.3774)
+//   UPN200   W1 = I1/zc       = 1910.91 / (20/2)      = 191.091 cm3 (191.091 as 119.091)
+//   QR200X6.3 W2 = I2/(b - yc) = 3011.14 / (20 - 20/2) = 301.114 cm3 (301.114 as 310.114)
+//   HE1000A  tan alpha = 0 (-1 written); HE500M of "PROFIL": zM = 0 (1 written).
+TEST_F(ProfileTableDamageTest, RoundValueBesideADamageExcusesNothing) {
+  struct Case {
+    const char* table;
+    const char* profile;
+    int value;  // its place in the table's record
+    float written;
+    const char* says;  // what follows "has section value N "
+  } const cases[] = {
+      {"ProfilData.bin", "HE220B", 16, 753.545f,
+       "(W1 cm3) = 753.545, not the 735.549 that W1 = I1/zc gives"},
+      {"ProfilData.bin", "IPN200", 16, 21.3774f,
+       "(W1 cm3) = 21.3774, not the 213.774 that W1 = I1/zc gives"},
+      {"ProfilData.bin", "UPN200", 16, 119.091f,
+       "(W1 cm3) = 119.091, not the 191.091 that W1 = I1/zc gives"},
+      {"ProfilData.bin", "QR200X6.3", 20, 310.114f,
+       "(W2 cm3) = 310.114, not the 301.114 that W2 = I2/(b - yc) gives"},
+      {"ProfilData.bin", "HE1000A", 8, -1.0f,
+       "(tan alpha) = -1, not the 0 that tan alpha = 0 gives"},
+      {"PROFIL", "HE500M", 32, 1.0f, "(zM cm) = 1, not the 0 that zM = 0 gives"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    const bool data_file = std::strcmp(c.table, "ProfilData.bin") == 0;
+    const long record = Record_Of(c.table, c.profile);
+    ASSERT_GT(record, 0);
+    std::string tables[2] = {Read_File(Source_Path("data/PROFIL")),
+                             Read_File(Source_Path("data/ProfilData.bin"))};
+    const size_t at = data_file
+                          ? static_cast<size_t>(record - 1) * kProfilDataSatz + 44 + 4 * c.value
+                          : static_cast<size_t>(record - 1) * kProfilSatz + 16 + 4 * c.value;
+    std::memcpy(&tables[data_file ? 1 : 0].at(at), &c.written, 4);
+    const Run run = Run_Steel_Tables(c.profile, tables[0], tables[1]);
+    EXPECT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "varbx: profile table " + data_ + "/" + c.table + ": profile " + c.profile +
+                  " has section value " + std::to_string(c.value) + " " + c.says + " (record " +
+                  std::to_string(record) + "); the profile is not used\n");
+    EXPECT_EQ(run.err.find("fewer digits"), std::string::npos) << run.err;
+    // The beam model reads "ProfilData.bin", the steel check "PROFIL".
+    const std::string list_says = data_file ? std::string("das Profil ") + c.profile +
+                                                  " ist in der Profiltabelle besch\x84"
+                                                  "digt (unm\x94glicher Querschnittswert)"
+                                            : kNichtBestimmbar;
+    EXPECT_NE(run.list.find(list_says), std::string::npos);
+    EXPECT_EQ(run.list.find("zu wenigen Stellen"), std::string::npos);
+  }
+}
+
 // A NUL byte in the name field of "PROFIL" where the name L100X100X12 stands: inside the
 // name it cut it to L100X10, whose job then was designed with the values of L 100x100x12
 // (exit 0, nothing on stderr); in place of the last letter it cuts it to L100X100X1, out of

@@ -3,6 +3,7 @@
 // breaks them and is the one named, with what its record's other values give for it.
 #include "zelkextr/profil_beziehungen.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -242,6 +243,58 @@ TEST_F(ProfilBeziehungen, SlopedFlangesLeaveTheAreaAWidth) {
   ASSERT_TRUE(b);
   EXPECT_EQ(b.wert, 27);
   EXPECT_EQ(b.breite, 0.05);
+}
+
+// The damages a catalogue's digits once excused in a record of the tables' six digits: a
+// value rounded to two or three significant digits (735.549 printed 736 or 740) and two of
+// its digits swapped (735.549 as 753.549), each moving it by more than 1e-3; and a value of
+// 0 made 1 or -1 (tan alpha, a shear centre). In every record of both shipped tables, none
+// is taken for a catalogue's rounding: a value of six digits that misses is damage, and a
+// round value beside it (zc = 11 cm of HE 220 B, tan alpha = 0) is exact.
+TEST_F(ProfilBeziehungen, NoDamageOfASixDigitRecordIsTakenForACataloguesDigits) {
+  std::vector<std::string> names;
+  std::vector<Profil_Satzwerte> records = Data_Records(&names);
+  const std::vector<Profil_Satzwerte> table = Table_Records(&names);
+  records.insert(records.end(), table.begin(), table.end());
+  int damages = 0, refused = 0;
+  for (size_t r = 0; r < records.size(); ++r) {
+    for (int k = 0; k < kProfilDataWerte; ++k) {
+      if (!records[r].da[k]) continue;
+      const double stored = records[r].w[k];
+      std::vector<double> damaged;
+      if (stored == 0.0) {
+        damaged = {1.0, -1.0};
+      } else {
+        char text[32];
+        for (int digits : {2, 3}) {
+          std::snprintf(text, sizeof text, "%.*e", digits - 1, stored);
+          damaged.push_back(std::strtod(text, nullptr));
+        }
+        std::snprintf(text, sizeof text, "%g", stored);
+        std::string swapped = text;
+        for (size_t i = 0; i + 1 < swapped.size(); ++i) {
+          if (!std::isdigit(static_cast<unsigned char>(swapped[i])) ||
+              !std::isdigit(static_cast<unsigned char>(swapped[i + 1])) ||
+              swapped[i] == swapped[i + 1])
+            continue;
+          std::swap(swapped[i], swapped[i + 1]);
+          damaged.push_back(std::strtod(swapped.c_str(), nullptr));
+          break;
+        }
+      }
+      for (double value : damaged) {
+        if (stored != 0.0 && std::fabs(value - stored) <= 1e-3 * std::fabs(stored)) continue;
+        Profil_Satzwerte s = records[r];
+        s.w[k] = static_cast<float>(value);
+        ++damages;
+        const Profil_Befund b = Pruefe_Profil_Beziehungen(s);
+        refused += b ? 1 : 0;
+        ASSERT_FALSE(b.stellen) << names[r] << " value " << k << " " << stored << " as " << value;
+      }
+    }
+  }
+  EXPECT_GT(damages, 60000);
+  EXPECT_GT(refused, 55000);
 }
 
 }  // namespace

@@ -147,6 +147,22 @@ TEST_F(ProfilTest, GeneratorRefusesImpossibleDimensions) {
       {"IPE,ipe80,,80,46,3.8,5.2,5,0,0,0,0", "upper case"},
       {"IPE,IPE80,,80,46,3.8,x,5,0,0,0,0", "number"},
       {"IPE,IPE80,,80,46,3.8,50,5,0,0,0,0", "thicker"},
+      // Rows the program would refuse or never find, by the rules of its readers.
+      {"IPE,IPE750X137,,753,263,11.5,17,0,0,0,0,0",
+       "a rolled I, U, T or L section has a root radius"},
+      {"IPE,IPE\xC5\x81"
+       "750,,753,263,11.5,17,17,0,0,0,0",
+       "U+0141 has no place in code page 850"},
+      {"IPE,IPE\xC2\xBB"
+       "750,,753,263,11.5,17,17,0,0,0,0",
+       "closes the profile name in the job file"},
+      {"IPE,IPE\x1B"
+       "750,,753,263,11.5,17,17,0,0,0,0",
+       "the control byte \\x1B is not text"},
+      {"IPE,IPE 750,,753,263,11.5,17,17,0,0,0,0", "follows the blank that ends the name"},
+      {"IPE,IPE750X137,I\tPE750,753,263,11.5,17,17,0,0,0,0", "the control byte \\x09 is not text"},
+      // A channel named as an I: the steel check would class it by its name.
+      {"UPN,IPN999,,200,75,8.5,11.5,11.5,6,0,8,0", "its record IPN999 of PROFIL"},
   };
   for (const Case& c : cases) {
     Write_File("maße.csv", std::string("series,name\n") + c.row + "\n");
@@ -183,6 +199,43 @@ TEST_F(ProfilTest, ManagerAndTableGiveTheSameValues) {
       EXPECT_NEAR(werte[k], table[i][k], 1e-6 * std::fabs(table[i][k]) + 1e-9)
           << names[i] << " value " << k;
   }
+}
+
+// The generator writes a row as the program reads it, or refuses it with its line and what
+// the program would say of its record. IPE 750x137 with r1 = 0: the lookup refuses a rolled
+// I without a root radius, and nothing is written. IPE\xC4750 ("IPEÄ750") in a UTF-8 file is
+// written as the one byte 0x8E of code page 850 that a job file holds for Ä: the lookup
+// finds it.
+TEST_F(ProfilTest, GeneratorWritesRowsAsTheProgramReadsThem) {
+  const std::string data = Own_Data_Folder();
+  const std::string shipped = Read_File(data + "/PROFIL");
+  Write_File("dim.csv",
+             "series,name,alt_name,h,b,tw,tf,r1,r2,r3,flange_slope,web_slope\n"
+             "IPE,IPE750X137,,753,263,11.5,17,0,0,0,0,0\n");
+  std::string error;
+  EXPECT_EQ(Generate_Profil_Files("dim.csv", data, &error), 0);
+  EXPECT_EQ(error,
+            "dim.csv:2: \"IPE,IPE750X137,,753,263,11.5,17,0,0,0,0,0\": the lookup would refuse "
+            "its record of ProfilData.bin: section value 26 (r1 cm) = 0, not above 0: a rolled "
+            "I, U, T or L section has a root radius");
+  EXPECT_TRUE(Read_File(data + "/PROFIL") == shipped);
+
+  Write_File("dim.csv",
+             "IPE,IPE\xC3\x84"
+             "750,,753,263,11.5,17,17,0,0,0,0\n");
+  ASSERT_EQ(Generate_Profil_Files("dim.csv", data, &error), 1) << error;
+  EXPECT_EQ(Read_File(data + "/PROFIL").substr(0, 16), std::string("IPE\x8E"
+                                                                   "750         "));
+  float werte[kProfilWerte];
+  char code[5];
+  EXPECT_EQ(Get_Profil_Werte("IPE\x8E"
+                             "750",
+                             werte, code),
+            1);
+  EXPECT_NEAR(werte[4], 174.6, 0.1);  // A of IPE 750x137, EN 10365: 174.6 cm²
+  EXPECT_NE(Find_Profil("IPE\x8E"
+                        "750"),
+            nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "zelkextr/profil.h"
+#include "zelkextr/profilmanager.h"
 
 namespace {
 
@@ -466,21 +471,32 @@ int Fehler(std::string* error, const std::string& text) {
   return 0;
 }
 
+// A refusal of the row: where it stands (its line, or its name) and why.
+int Fehler(std::string* error, const Profil_Abmessung& m, const std::string& why) {
+  return Fehler(error, (m.zeile.empty() ? m.name : m.zeile) + ": " + why);
+}
+
 int Pruefe_Masse(const Profil_Abmessung& m, std::string* error) {
   const Reihe* r = Find_Reihe(m.reihe);
-  if (!r) return Fehler(error, m.name + ": unknown series " + m.reihe);
-  if (m.name.empty() || m.name.size() > 16) return Fehler(error, m.name + ": name length");
+  if (!r) return Fehler(error, m, "unknown series " + m.reihe);
+  if (m.name.empty() || m.name.size() > 16) return Fehler(error, m, "name length");
+  // The lookup compares names without regard to the case of A to Z only, and the tables are
+  // sorted as upper-case names.
   for (char c : m.name + m.alt_name)
-    if (c == ' ' || (c >= 'a' && c <= 'z')) return Fehler(error, m.name + ": name not upper case");
+    if (c >= 'a' && c <= 'z') return Fehler(error, m, "name not upper case");
   if (m.name.size() + m.alt_name.size() > 39 || m.alt_name.size() > 16)
-    return Fehler(error, m.name + ": names too long");
+    return Fehler(error, m, "names too long");
   if (!(m.h > 0 && m.b > 0 && m.tw > 0 && m.tf > 0))
-    return Fehler(error, m.name + ": dimensions must be positive");
+    return Fehler(error, m, "dimensions must be positive");
   if (r->form != 'K' && (2 * m.tf >= m.h || m.tw >= m.b))
-    return Fehler(error, m.name + ": walls thicker than the section");
-  if (m.r1 < 0 || m.r2 < 0 || m.r3 < 0) return Fehler(error, m.name + ": negative radius");
+    return Fehler(error, m, "walls thicker than the section");
+  if (m.r1 < 0 || m.r2 < 0 || m.r3 < 0) return Fehler(error, m, "negative radius");
   return 1;
 }
+
+// Why the program would refuse the profile's records or could not be asked for it; empty
+// when it takes them (defined below, with the records' bytes).
+std::string Abgelehnt(const Profil_Satz& s);
 
 // Values of a circular hollow section in closed form (mm).
 void Rohr_Werte(const Profil_Abmessung& m, double* w) {
@@ -513,32 +529,43 @@ double Profil_Lese_Faktor(int datei_wert) {
 
 int Read_Profil_Abmessungen(const std::string& csv_path, std::vector<Profil_Abmessung>* rows,
                             std::string* error) {
-  std::ifstream in(csv_path);
+  std::ifstream in(csv_path, std::ios::binary);
   if (!in) return Fehler(error, "cannot open " + csv_path);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  const std::string raw = whole.str();
+  const std::string_view text = Without_Utf8_Bom(raw);
+  const bool utf8 = Is_Utf8_Text(text);
   rows->clear();
-  std::string line;
   int nr = 0;
-  while (std::getline(in, line)) {
-    ++nr;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string_view zeile : Text_Lines(text)) {
+    const std::string ort = csv_path + ":" + std::to_string(++nr);
+    std::string line(zeile);
+    size_t bad = 0;
+    if (utf8 && !Utf8_To_Cp850_Exact(zeile, &line, &bad)) {
+      char code_point[16];
+      std::snprintf(code_point, sizeof code_point, "U+%04X",
+                    static_cast<unsigned>(Utf8_Code_Point(zeile, bad)));
+      return Fehler(error, ort + ": the character " + code_point +
+                               " has no place in code page 850, the job file's character set");
+    }
     if (line.empty() || line[0] == '#' || line.rfind("series,", 0) == 0) continue;
     std::vector<std::string> felder;
     std::stringstream ss(line);
     std::string feld;
     while (std::getline(ss, feld, ',')) felder.push_back(feld);
-    if (felder.size() != 12)
-      return Fehler(error, csv_path + ":" + std::to_string(nr) + ": 12 fields expected");
+    if (felder.size() != 12) return Fehler(error, ort + ": 12 fields expected");
     Profil_Abmessung m;
     m.reihe = felder[0];
     m.name = felder[1];
     m.alt_name = felder[2];
+    m.zeile = ort + ": \"" + Shown_Bytes(line) + "\"";
     double* zahlen[] = {&m.h,           &m.b, &m.tw, &m.tf, &m.r1, &m.r2, &m.r3, &m.neigung_flansch,
                         &m.neigung_steg};
     for (int k = 0; k < 9; ++k) {
       char* ende = nullptr;
       *zahlen[k] = std::strtod(felder[3 + k].c_str(), &ende);
-      if (felder[3 + k].empty() || *ende != '\0')
-        return Fehler(error, csv_path + ":" + std::to_string(nr) + ": not a number");
+      if (felder[3 + k].empty() || *ende != '\0') return Fehler(error, ort + ": not a number");
     }
     rows->push_back(m);
   }
@@ -571,13 +598,13 @@ int Compute_Profil_Satz(const Profil_Abmessung& m, Profil_Satz* satz, std::strin
       default: aussen = {{0, 0, m.r1}, {m.b, 0, m.r1}, {m.b, m.h, m.r1}, {0, m.h, m.r1}}; break;
     }
     Ring ring;
-    if (!Runde_Ecken(aussen, &ring)) return Fehler(error, m.name + ": radius too large");
+    if (!Runde_Ecken(aussen, &ring)) return Fehler(error, m, "radius too large");
     ringe.push_back(ring);
     if (reihe->form == 'R') {
       double t = m.tw;
       std::vector<Ecke> innen = {
           {t, t, m.r2}, {m.b - t, t, m.r2}, {m.b - t, m.h - t, m.r2}, {t, m.h - t, m.r2}};
-      if (!Runde_Ecken(innen, &ring)) return Fehler(error, m.name + ": radius too large");
+      if (!Runde_Ecken(innen, &ring)) return Fehler(error, m, "radius too large");
       ringe.push_back(ring);
     }
     for (Ring& r : ringe)
@@ -709,6 +736,7 @@ int Compute_Profil_Satz(const Profil_Abmessung& m, Profil_Satz* satz, std::strin
   if (reihe->form == 'K')  // as the reader forms it from the diameter
     satz->werte[W_AL] = static_cast<float>(satz->werte[W_H]) * 3.141592654 * 0.01;
   for (double& v : satz->werte) v = Runde(v);
+  if (const std::string why = Abgelehnt(*satz); !why.empty()) return Fehler(error, m, why);
   return 1;
 }
 
@@ -753,6 +781,22 @@ std::string PROFIL_Satz(const std::string& name, const Profil_Satz& s) {
   return rec;
 }
 
+std::string Abgelehnt(const Profil_Satz& s) {
+  for (const std::string& name : {s.abm.name, s.abm.alt_name}) {
+    if (const std::string why = Profil_Name_Fehler(name); !why.empty())
+      return "the name \"" + Shown_Bytes(name) + "\": " + why;
+  }
+  // Both records as the lookup reads their bytes; "PROFIL" holds a record for each name.
+  if (const std::string why = Profil_Data_Satz_Fehler(ProfilData_Satz(s, 0)); !why.empty())
+    return "the lookup would refuse its record of ProfilData.bin: " + why;
+  for (const std::string& name : {s.abm.name, s.abm.alt_name}) {
+    if (name.empty()) continue;
+    if (const std::string why = PROFIL_Satz_Fehler(PROFIL_Satz(name, s)); !why.empty())
+      return "the lookup would refuse its record " + name + " of PROFIL: " + why;
+  }
+  return std::string();
+}
+
 int Schreibe_Datei(const std::string& pfad, const std::string& inhalt, std::string* error) {
   std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
   out.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
@@ -773,7 +817,7 @@ int Generate_Profil_Files(const std::string& csv_path, const std::string& out_fo
     if (!Compute_Profil_Satz(rows[k], &saetze[k], error)) return 0;
     for (const std::string& n : {rows[k].name, rows[k].alt_name}) {
       if (n.empty()) continue;
-      if (!namen.emplace(n, k).second) return Fehler(error, n + ": name given twice");
+      if (!namen.emplace(n, k).second) return Fehler(error, rows[k], n + ": name given twice");
     }
   }
   // "ProfilData.bin": sorted by name (all names are upper case, so byte order is the

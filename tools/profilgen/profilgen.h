@@ -20,6 +20,9 @@ struct Profil_Abmessung {
   double tw = 0, tf = 0;  // web (wall) and flange thickness
   double r1 = 0, r2 = 0, r3 = 0;  // root, toe and web-toe radius (hollow: outer, inner radius)
   double neigung_flansch = 0, neigung_steg = 0;  // slope of inner flange faces and web faces, %
+  // Where the row stands, for a refusal: the CSV, its line and the row as read
+  // ("dimensions.csv:2: \"IPE,IPE750X137,...\""); empty for a row made otherwise.
+  std::string zeile;
 };
 
 // A profile with its computed values, as both files store it.
@@ -37,13 +40,21 @@ struct Profil_Satz {
 int Profil_Tabellen_Spalte(int datei_wert);
 double Profil_Lese_Faktor(int datei_wert);
 
-// Reads the CSV; 1 done, 0 with the reason in error.
+// Reads the CSV as the program reads a text file: code page 850, or UTF-8 (a byte-order mark
+// skipped) converted to code page 850, whose names the job file holds; LF, CRLF or CR line
+// ends. 1 done, 0 with the reason in error (a character code page 850 lacks, a row of other
+// than 12 fields, a dimension that is no number), with the CSV and the line.
 int Read_Profil_Abmessungen(const std::string& csv_path, std::vector<Profil_Abmessung>* rows,
                             std::string* error);
 
-// Computes every value of one profile; 1 done, 0 with the reason in error.
+// Computes every value of one profile; 1 done, 0 with the reason in error, after the row
+// (zeile) or the name: dimensions no section has, or a record the program refuses or cannot
+// be asked for, by the rules of its readers (zelkextr/profil.h: names of text in their
+// fields, section values a rolled section can have that fit each other; a profile name that
+// the job file can hold).
 int Compute_Profil_Satz(const Profil_Abmessung& abm, Profil_Satz* satz, std::string* error);
 
-// Writes "ProfilData.bin" and "PROFIL" into the folder; 1 done, 0 with the reason in error.
+// Writes "ProfilData.bin" and "PROFIL" into the folder; 1 done, 0 with the reason in error
+// (nothing is written then). Texts are code page 850.
 int Generate_Profil_Files(const std::string& csv_path, const std::string& out_folder,
                           std::string* error);
