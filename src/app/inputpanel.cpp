@@ -85,14 +85,34 @@ std::string Fitted_Title(const char* title, int width) {
   return text.empty() ? std::string() : text + "...";
 }
 
+// The job file was replaced during the save by a file renamed onto its temporary file: the
+// name holds that file now, the list beside it is the edited job's, and the job stays in the
+// window to be saved again.
+void Report_Replaced_Job() {
+  const std::string job = Job_File_Name();
+  const std::string zeile1 =
+      "Die Eingabedatei " + job + " wurde während des Speicherns durch eine andere Datei ersetzt;";
+  const std::string zeile3 = std::string("Die Druckliste ") + Job_Files.list_file_name +
+                             " wurde für die bearbeitete Position geschrieben.";
+  Init_Message_("Speichern");
+  Fill_Message_(zeile1.c_str());
+  Fill_Message_("unter ihrem Namen steht jetzt jene Datei, nicht die bearbeitete Position.");
+  Fill_Message_(zeile3.c_str());
+  Fill_Message_("Die bearbeitete Position bleibt im Fenster und kann erneut gespeichert werden.");
+  Draw_Message_();
+}
+
 // Saves the job (and the list). A job that breaks a rule of the job file is not saved, and
 // the message names the field to mend; a job file that cannot be written keeps the old file
-// and says so; 1 only when the job file was written.
+// and says so; one replaced during the save says what stands at its name; 1 only when the job
+// file was written.
 int Save_Job(int report) {
   if (!Job_Speicherbar()) return 0;
-  int written = 0;
+  int written = JOB_NICHT_GESCHRIEBEN;
   Write_Job_File(report, &written);
-  if (!written) {
+  if (written == JOB_ERSETZT) {
+    Report_Replaced_Job();
+  } else if (written != JOB_GESCHRIEBEN) {
     char line[400];
     std::snprintf(line, sizeof line,
                   "Die Eingabedatei %s kann nicht geschrieben werden; die bisherige Datei "
@@ -102,7 +122,7 @@ int Save_Job(int report) {
     Fill_Message_(line);
     Draw_Message_();
   }
-  return written;
+  return written == JOB_GESCHRIEBEN;
 }
 
 // Carries out a command; 1 when the program ends.
