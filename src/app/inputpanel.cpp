@@ -61,17 +61,37 @@ void Button(int area, int x, int y, int w, int h, int row, const char* tooltip, 
                      enable);
 }
 
+// Gap between the frame of a value cell and the text right of it.
+constexpr int kNachZelle = 2;
+
 // Height and width of the section, with the host font's marker glyph before the label.
 // The cell stands 53 pixels right of the group, or further where the label needs it (its
-// frame is 7 pixels left of its text, the label's shadow one pixel right of it).
+// frame is 7 pixels left of its text, the label's shadow one pixel right of it). A value
+// wider than its format's field (h 1000) moves what follows it to the right.
 void Section_Group(int area, int e) {
   const char* const label = "\x05 h/b =";
   Text(area, e, 86, label);
   const int h = std::max(e + 53, e + Get_Text_Width_in_Font(label, kPlain) + 1 + 10);
   Add_Job_Value_Field(area, h, 86, &JobData.h, "%5.1f", _BLACK_CI, &g.enable);
-  Text(area, e + 105, 86, "/");
-  Add_Job_Value_Field(area, e + 124, 86, &JobData.b, "%5.1f", _BLACK_CI, &g.enable);
-  Text(area, e + 176, 86, "cm");
+  const int strich = std::max(e + 105, Job_Zelle_Ende(h, &JobData.h, "%5.1f") + kNachZelle);
+  Text(area, strich, 86, "/");
+  const int b = strich + 19;
+  Add_Job_Value_Field(area, b, 86, &JobData.b, "%5.1f", _BLACK_CI, &g.enable);
+  Text(area, std::max(e + 176, Job_Zelle_Ende(b, &JobData.b, "%5.1f") + kNachZelle), 86, "cm");
+}
+
+// g and p of the uniform loads; the x where the unit ends, as a value wider than its
+// format's field (g -1234.56, 10000) moves what follows it to the right.
+int Gleichlast_Gruppe(int area) {
+  Text(area, 220, 119, "g/p =");
+  Add_Job_Value_Field(area, 265, 119, &JobData.g, "%6.2f", _BLACK_CI, &g.enable);
+  const int strich = std::max(324, Job_Zelle_Ende(265, &JobData.g, "%6.2f") + kNachZelle);
+  Text(area, strich, 119, "/");
+  const int p = strich + 19;
+  Add_Job_Value_Field(area, p, 119, &JobData.p, "%6.2f", _BLACK_CI, &g.enable);
+  const int einheit = std::max(403, Job_Zelle_Ende(p, &JobData.p, "%6.2f") + kNachZelle);
+  Text(area, einheit, 119, "kN/m");
+  return einheit + Get_Text_Width_in_Font("kN/m", kPlain);
 }
 
 // The position title as far as it fits into width pixels left of the command buttons; a
@@ -85,14 +105,34 @@ std::string Fitted_Title(const char* title, int width) {
   return text.empty() ? std::string() : text + "...";
 }
 
+// The job file was replaced during the save by a file renamed onto its temporary file: the
+// name holds that file now, the list beside it is the edited job's, and the job stays in the
+// window to be saved again.
+void Report_Replaced_Job() {
+  const std::string job = Job_File_Name();
+  const std::string zeile1 =
+      "Die Eingabedatei " + job + " wurde während des Speicherns durch eine andere Datei ersetzt;";
+  const std::string zeile3 = std::string("Die Druckliste ") + Job_Files.list_file_name +
+                             " wurde für die bearbeitete Position geschrieben.";
+  Init_Message_("Speichern");
+  Fill_Message_(zeile1.c_str());
+  Fill_Message_("unter ihrem Namen steht jetzt jene Datei, nicht die bearbeitete Position.");
+  Fill_Message_(zeile3.c_str());
+  Fill_Message_("Die bearbeitete Position bleibt im Fenster und kann erneut gespeichert werden.");
+  Draw_Message_();
+}
+
 // Saves the job (and the list). A job that breaks a rule of the job file is not saved, and
 // the message names the field to mend; a job file that cannot be written keeps the old file
-// and says so; 1 only when the job file was written.
+// and says so; one replaced during the save says what stands at its name; 1 only when the job
+// file was written.
 int Save_Job(int report) {
   if (!Job_Speicherbar()) return 0;
-  int written = 0;
+  int written = JOB_NICHT_GESCHRIEBEN;
   Write_Job_File(report, &written);
-  if (!written) {
+  if (written == JOB_ERSETZT) {
+    Report_Replaced_Job();
+  } else if (written != JOB_GESCHRIEBEN) {
     char line[400];
     std::snprintf(line, sizeof line,
                   "Die Eingabedatei %s kann nicht geschrieben werden; die bisherige Datei "
@@ -102,7 +142,7 @@ int Save_Job(int report) {
     Fill_Message_(line);
     Draw_Message_();
   }
-  return written;
+  return written == JOB_GESCHRIEBEN;
 }
 
 // Carries out a command; 1 when the program ends.
@@ -226,20 +266,19 @@ int Do_Input_Panel(int area) {
 
   Text(area, 10, 119, "Belastung", kBold);
   Button(area, 120, 106, 81, 19, JobData.gleichlast ? 423 : 444, "umschalten", PANEL_GLEICHLAST);
-  if (JobData.gleichlast) {
-    Text(area, 220, 119, "g/p =");
-    Add_Job_Value_Field(area, 265, 119, &JobData.g, "%6.2f", _BLACK_CI, &g.enable);
-    Text(area, 324, 119, "/");
-    Add_Job_Value_Field(area, 343, 119, &JobData.p, "%6.2f", _BLACK_CI, &g.enable);
-    Text(area, 403, 119, "kN/m");
-  } else {
+  // The rest of the row stands 10 pixels right of the unit of the loads, at least at 445.
+  int x = 445;
+  if (JobData.gleichlast)
+    x = std::max(x, Gleichlast_Gruppe(area) + 10);
+  else
     Button(area, 220, 106, 84, 19, 465, "Streckenlasten\nfeldweise\nbeschreiben", PANEL_FELDLASTEN);
-  }
-  Button(area, 445, 106, 31, 19, JobData.eigengewicht_auto ? 788 : 808, "Eigengewichtsautomatik",
+  Button(area, x, 106, 31, 19, JobData.eigengewicht_auto ? 788 : 808, "Eigengewichtsautomatik",
          PANEL_EIGENGEWICHT);
-  Text(area, 490, 119, "Anzahl Einzellasten");
-  Add_Choice_List(area, 618, 119, kEinzellasten, 0x1003, 1, 7, &JobData.n_einzellasten, &g.enable);
-  Button(area, 670, 106, 79, 19, 339, "Einzellasten\nbearbeiten", PANEL_EINZELLASTEN,
+  const int dx = x - 445;
+  Text(area, dx + 490, 119, "Anzahl Einzellasten");
+  Add_Choice_List(area, dx + 618, 119, kEinzellasten, 0x1003, 1, 7, &JobData.n_einzellasten,
+                  &g.enable);
+  Button(area, dx + 670, 106, 79, 19, 339, "Einzellasten\nbearbeiten", PANEL_EINZELLASTEN,
          &JobData.n_einzellasten);
   Update_View_Area(area);
   return 0;

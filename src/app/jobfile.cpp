@@ -45,6 +45,11 @@ struct Job_Gelesen {
   File_Stand job;           // the file at Job_File_Name (exists false: there was none)
   std::string legacy;       // the old name the job was read from, empty when none
   File_Stand legacy_stand;  // that file
+  // A save whose job file was replaced during the run (another file renamed onto its
+  // temporary file): the file that then stood at the name, which the user was told of and
+  // which the next save may replace. job stays the file whose readers the job is for.
+  bool replaced = false;
+  File_Stand replaced_by;
 };
 Job_Gelesen g_gelesen;
 std::function<void(int)> g_commit_hook;
@@ -62,7 +67,8 @@ std::string Job_Changed_Since_Read() {
   if (!g_gelesen.known) return std::string();
   const std::string name = Job_File_Name();
   const File_Stand now = Current_File_Stand(name);
-  if (!(now == g_gelesen.job)) return name + " " + Change_Of(g_gelesen.job, now);
+  const File_Stand& expected = g_gelesen.replaced ? g_gelesen.replaced_by : g_gelesen.job;
+  if (!(now == expected)) return name + " " + Change_Of(expected, now);
   if (g_gelesen.legacy.empty()) return std::string();
   const File_Stand old_now = Current_File_Stand(g_gelesen.legacy);
   if (!(old_now == g_gelesen.legacy_stand))
@@ -164,8 +170,28 @@ int Lock_Member(File_Lock* lock) {
   return 0;
 }
 
+namespace {
+
+// The job file was renamed, but the name held another file then: a file renamed onto its
+// temporary file between the last write and the rename. The list was renamed before and is
+// the new job's. The file at the name now is what the next save may replace: the user knows
+// of it and still holds the job (in the window).
+void Report_Replaced_Job(const std::string& name, int* job_written) {
+  std::fprintf(stderr,
+               "varbx: job file %s was replaced during the run: the name does not hold the "
+               "job this run wrote; the list %s was written for the new job\n",
+               name.c_str(), Job_Files.list_file_name);
+  if (g_gelesen.known) {
+    g_gelesen.replaced = true;
+    g_gelesen.replaced_by = Current_File_Stand(name);
+  }
+  if (job_written) *job_written = JOB_ERSETZT;
+}
+
+}  // namespace
+
 int Write_Job_File(int report, int* job_written) {
-  if (job_written) *job_written = 0;
+  if (job_written) *job_written = JOB_NICHT_GESCHRIEBEN;
   std::string name = Job_File_Name();
   if (!g_refused_file.empty() && g_refused_file == name) {
     std::fprintf(stderr, "varbx: %s was not read completely; it is not saved over\n", name.c_str());
@@ -227,10 +253,7 @@ int Write_Job_File(int report, int* job_written) {
                    "list %s was written for the job as it was read\n",
                    rf.error.c_str(), Job_Files.list_file_name);
     else if (rf.replaced)
-      std::fprintf(stderr,
-                   "varbx: job file %s was replaced during the run: the name does not hold the "
-                   "job this run wrote; the list %s was written for the new job\n",
-                   name.c_str(), Job_Files.list_file_name);
+      Report_Replaced_Job(name, job_written);
     else
       std::fprintf(stderr,
                    "varbx: job file %s cannot be written: %s; the old file is kept, the list %s "
@@ -244,7 +267,7 @@ int Write_Job_File(int report, int* job_written) {
     g_gelesen.known = true;
     g_gelesen.job = rf.written;
   }
-  if (job_written) *job_written = 1;
+  if (job_written) *job_written = JOB_GESCHRIEBEN;
   int result = 1;
   if (report) {
     Init_Message_();

@@ -43,18 +43,29 @@ int Read_Job_File(int mode = JOB_READ_BATCH);
 // The same for the bytes of a job file named file (for messages) held in memory.
 int Read_Job_Bytes(std::string_view bytes, const std::string& file, int mode = JOB_READ_BATCH);
 
+// What a save did to the job file (*job_written of Write_Job_File).
+enum Job_Geschrieben {
+  JOB_NICHT_GESCHRIEBEN = 0,  // not replaced: the old job file stands (or none)
+  JOB_GESCHRIEBEN = 1,        // replaced by the job written
+  // Renamed, but the name then held another file (one renamed onto the temporary file): the
+  // list was written for the job, the job file not; the old job file is gone.
+  JOB_ERSETZT = 2,
+};
+
 // Writes the output list and then the job file, under the member's lock, so that a job
 // file is never newer than its list; with report nonzero then shows "Datenzustand" /
 // "gesichert". 0 when the list or the job file cannot be written (the old job file is
 // kept; stderr says which file was written), when either was replaced during the run (the
 // name does not hold the file written; stderr names it), the job was refused at reading, or
 // the job breaks a rule of the job file (Check_Job_Rules; one stderr line, nothing written);
-// otherwise 1 (or the message box's answer). *job_written, when given, is 1 only when the job
-// file itself was replaced.
+// otherwise 1 (or the message box's answer). *job_written, when given, says what became of
+// the job file (Job_Geschrieben).
 // Neither file is replaced when the job file is no longer the file that was read (an
 // editor saved it, removed it or made it while the run was at work; checked just before
 // each rename): 0 then, with one stderr line; the job file stays as it is now (the list too,
-// unless the change came after the list was renamed: the line then says so).
+// unless the change came after the list was renamed: the line then says so). After a save
+// whose job file was replaced during the run, the file that then stood at the name counts as
+// the one read: the next save replaces it while it stays as it was.
 int Write_Job_File(int report, int* job_written = nullptr);
 
 // The job file as it was read (the file under the old name when the job came from there),

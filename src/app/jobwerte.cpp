@@ -1,9 +1,11 @@
 #include "app/jobwerte.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/jobfile.h"
 #include "output/userblocks.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "ui/viewarea.h"
 
@@ -16,10 +18,14 @@ std::string Zahl(double v) {
   return text;
 }
 
-// "<name> = <value> <unit> liegt nicht zwischen <low> und <high> <unit>;"
+// "<name> = <value> <unit> liegt nicht zwischen <low> und <high> <unit>;", the value as a
+// number or as typed.
+std::string Ausserhalb(const Job_Wert& w, int row, const std::string& value) {
+  return Job_Wert_Name(w, row, JobData) + " = " + value + " " + w.unit + " liegt nicht zwischen " +
+         Zahl(w.low) + " und " + Zahl(w.high) + " " + w.unit + ";";
+}
 std::string Ausserhalb(const Job_Wert& w, int row, double value) {
-  return Job_Wert_Name(w, row, JobData) + " = " + Zahl(value) + " " + w.unit +
-         " liegt nicht zwischen " + Zahl(w.low) + " und " + Zahl(w.high) + " " + w.unit + ";";
+  return Ausserhalb(w, row, Zahl(value));
 }
 
 void Meldung(const char* title, const std::string& line1, const std::string& line2,
@@ -43,9 +49,36 @@ std::string Job_Wert_Name(const Job_Wert& w, int row, const JobData_Struct& job)
   }
 }
 
-int Job_Wert_Eingabe(const double* field, double* value) {
+namespace {
+
+// A text typed that is no finite number: one beyond every bound (1e400, "inf") is said to
+// lie outside the field's, any other is one the field cannot read (the bounds given as well).
+void Keine_Zahl(const Job_Wert* w, int row, const char* typed) {
+  const char* bleibt = "der bisherige Wert bleibt.";
+  double v = 0.0;
+  if (!w) {
+    Meldung("Eingabe", std::string(typed) + " ist keine Zahl, die das Feld lesen kann;", bleibt);
+  } else if (Read_User_Number(typed, &v) == USER_NUMBER_INFINITE) {
+    Meldung("Eingabe", Ausserhalb(*w, row, std::string(typed)), bleibt);
+  } else {
+    Meldung("Eingabe",
+            Job_Wert_Name(*w, row, JobData) + " = " + typed +
+                " ist keine Zahl, die das Feld lesen kann;",
+            "erwartet wird eine Zahl zwischen " + Zahl(w->low) + " und " + Zahl(w->high) + " " +
+                w->unit + ", mit Punkt oder Komma vor den Dezimalen;",
+            bleibt);
+  }
+}
+
+}  // namespace
+
+int Job_Wert_Eingabe(const double* field, double* value, const char* typed) {
   int row = 0;
   const Job_Wert* w = Find_Job_Wert(JobData, field, &row);
+  if (!value) {
+    Keine_Zahl(w, row, typed ? typed : "");
+    return 0;
+  }
   if (!w) return 1;
   // As the job file keeps it, so that the window computes with the job it writes; the bounds
   // are the reader's, which rounds before it checks.
@@ -60,7 +93,21 @@ int Job_Wert_Eingabe(const double* field, double* value) {
 
 void Add_Job_Value_Field(int area, int x, int y, double* field, const char* format, int colour,
                          int* enable) {
-  Add_Value_Field(area, x, y, field, format, 0x1003, colour, enable, Job_Wert_Eingabe);
+  Add_Value_Field(area, x, y, field, format, kJobZellenFont, colour, enable, Job_Wert_Eingabe);
+}
+
+int Job_Zelle_Ende(int x, const double* field, const char* format) {
+  return Value_Cell_End(x, *field, format, kJobZellenFont);
+}
+
+int Job_Zelle_Ende_Max(int x, const double* field, const char* format) {
+  int row = 0;
+  const Job_Wert* w = Find_Job_Wert(JobData, field, &row);
+  if (!w) return Job_Zelle_Ende(x, field, format);
+  // Of the numbers a format writes with a fixed count of decimals the one of the largest
+  // magnitude is the widest, and a sign only adds to a negative one: one of the bounds.
+  return std::max(Value_Cell_End(x, w->low, format, kJobZellenFont),
+                  Value_Cell_End(x, w->high, format, kJobZellenFont));
 }
 
 int Job_Speicherbar() {

@@ -35,6 +35,10 @@ constexpr int kCloseBox = 3;
 constexpr int kZeile = 23;              // row pitch of the span and point-load tables
 constexpr double kMinSpanLength = 0.2;  // m: what a length of 0 or less becomes
 constexpr int kNoteRoom = 18;           // the point-load sheet's row for its red note
+// From the end of a value cell (its frame) to the text of the next one: that cell's frame
+// and a gap of 6 pixels.
+constexpr int kZellenAbstand = 7 + 6;
+constexpr int kRandRechts = 5;  // room right of a sheet's last column
 
 // What one sheet keeps for the run.
 struct Sheet_State {
@@ -325,14 +329,18 @@ int Paint_Stahlbeton_Options(int area) {
   g.breite_enable = Anz_Felder(j) > 1 ? 1 : 0;
 
   Text(area, 20, 30, "Biegebemessung", kBold);
+  // The units stand right of the widest value of the cells (a support width of 1000.0 cm).
+  const int einheit = std::max({225, Job_Zelle_Ende_Max(kZelle, &j.r, "%4.1f") + 2,
+                                Job_Zelle_Ende_Max(kZelle, &j.auflagerbreite, "%4.1f") + 2,
+                                Job_Zelle_Ende_Max(kZelle, &j.wk, "%4.2f") + 2});
   Symbol_Label(area, 52, "Stahlrandabstand:", "r");
   Add_Job_Value_Field(area, kZelle, 52, &j.r, "%4.1f", _BLACK_CI, &g.enable);
-  Text(area, 225, 52, "cm");
-  Note(area, 255, 52, "(oben wie unten)");
+  Text(area, einheit, 52, "cm");
+  Note(area, einheit + 30, 52, "(oben wie unten)");
   Symbol_Label(area, 74, "Auflagerbreite:", "a");
   Add_Job_Value_Field(area, kZelle, 74, &j.auflagerbreite, "%4.1f", _BLACK_CI, &g.breite_enable);
-  Text(area, 225, 74, "cm");
-  Note(area, 255, 74, "(für alle Innenlager)");
+  Text(area, einheit, 74, "cm");
+  Note(area, einheit + 30, 74, "(für alle Innenlager)");
   Text(area, 40, 96, "Stahlgüte:");
   Text(area, 150, 96, "hier nur B500A");
 
@@ -351,12 +359,12 @@ int Paint_Stahlbeton_Options(int area) {
   if (j.rissnachweis) {
     Symbol_Label(area, f + 22, "Rissbreite:", "w", "k");
     Add_Job_Value_Field(area, kZelle, f + 22, &j.wk, "%4.2f", _BLACK_CI, &g.enable);
-    Text(area, 225, f + 22, "mm");
+    Text(area, einheit, f + 22, "mm");
     Symbol_Label(area, f + 44, "Stahldurchmesser:", "\x8C");
     Add_Choice_List(area, kZelle, f + 44, kStabListe, 0x1003, 2, kAnzStabDurchmesser, &j.stab_riss,
                     &g.enable);
-    Text(area, 225, f + 44, "mm");
-    Note(area, 255, f + 44, "(für Längsbewehrung)");
+    Text(area, einheit, f + 44, "mm");
+    Note(area, einheit + 30, f + 44, "(für Längsbewehrung)");
   }
   End_Paint(area);
   // Said over the sheet that shows the values as they now are.
@@ -398,19 +406,29 @@ int Paint_Holz_Options(int area) {
   return End_Paint(area);
 }
 
+Zellen_Spalten Feldlasten_Spalten() {
+  Zellen_Spalten s;
+  s.x[0] = 80;
+  s.x[1] = std::max(145, Job_Zelle_Ende_Max(s.x[0], &JobData.g_feld[0], "%6.2f") + kZellenAbstand);
+  s.x[2] = std::max(210, Job_Zelle_Ende_Max(s.x[1], &JobData.p_feld[0], "%6.2f") + 2);  // the unit
+  s.width = std::max(280, s.x[2] + Get_Text_Width_in_Font("kN/m", kPlain) + kRandRechts + 12);
+  return s;
+}
+
 int Paint_Feldlasten_Sheet(int area) {
   if (int c = Begin_Paint(area, g.feldlasten); c >= 0) return c;
-  Text(area, 110, 50, "g");
-  Text(area, 175, 50, "p");
+  const Zellen_Spalten s = Feldlasten_Spalten();
+  Text(area, s.x[0] + 30, 50, "g");
+  Text(area, s.x[1] + 30, 50, "p");
   const int n = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
   for (int k = 0; k < n; ++k) {
     const int y = 70 + kZeile * k;
     char name[16];
     std::snprintf(name, sizeof name, "Feld %d", k + 1);
     Text(area, 30, y, name);
-    Add_Job_Value_Field(area, 80, y, &JobData.g_feld[k], "%6.2f", _BLACK_CI, &g.enable);
-    Add_Job_Value_Field(area, 145, y, &JobData.p_feld[k], "%6.2f", _BLACK_CI, &g.enable);
-    Text(area, 210, y, "kN/m");
+    Add_Job_Value_Field(area, s.x[0], y, &JobData.g_feld[k], "%6.2f", _BLACK_CI, &g.enable);
+    Add_Job_Value_Field(area, s.x[1], y, &JobData.p_feld[k], "%6.2f", _BLACK_CI, &g.enable);
+    Text(area, s.x[2], y, "kN/m");
   }
   return End_Paint(area);
 }
@@ -438,15 +456,26 @@ int Paint_Feldlaengen_Sheet(int area) {
 // into the first span where it would silently start to act. Such a row, and one whose
 // distance lies outside its span, shows its values in red with a note: it takes no part in
 // the analysis until the user places it.
+Zellen_Spalten Einzellasten_Spalten() {
+  const Point_Load& l = JobData.last[0];
+  Zellen_Spalten s;
+  s.x[0] = 66;
+  s.x[1] = std::max(135, Job_Zelle_Ende_Max(s.x[0], &l.a, "%6.2f") + kZellenAbstand);
+  s.x[2] = std::max(204, Job_Zelle_Ende_Max(s.x[1], &l.G, "%6.2f") + kZellenAbstand);
+  s.width = std::max(290, Job_Zelle_Ende_Max(s.x[2], &l.P, "%6.2f") + kRandRechts + 12);
+  return s;
+}
+
 int Paint_Einzellasten_Sheet(int area) {
   if (int c = Begin_Paint(area, g.einzellasten); c >= 0) return c;
   const Colours& c = Sheet_Colours();
+  const Zellen_Spalten s = Einzellasten_Spalten();
   Add_Picture(area, "Skizze1.bmp", 10, 10, 184, 87, 0xFFFFFF);
   Text(area, 30, 105, "Feld");
-  Text(area, 76, 105, "a [m]");
-  Text(area, 144, 105, "G [kN]");
-  Text(area, 216, 105, "P [kN]");
-  Add_Line(area, 15, 111, 260, 111, _BLACK_CI);
+  Text(area, s.x[0] + 10, 105, "a [m]");
+  Text(area, s.x[1] + 9, 105, "G [kN]");
+  Text(area, s.x[2] + 12, 105, "P [kN]");
+  Add_Line(area, 15, 111, s.x[2] + 56, 111, _BLACK_CI);
   const int spans = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
   const int n = Anz_Einzellasten(JobData);
   bool red_rows = false;
@@ -462,9 +491,9 @@ int Paint_Einzellasten_Sheet(int area) {
     red_rows = red_rows || !acts;
     const int colour = acts ? _BLACK_CI : c.red;
     Add_Choice_List(area, 20, y, g.felder[k], 0x1003, 1, entries, &last.feld, &g.enable);
-    Add_Job_Value_Field(area, 66, y, &last.a, "%6.2f", colour, &g.enable);
-    Add_Job_Value_Field(area, 135, y, &last.G, "%6.2f", colour, &g.enable);
-    Add_Job_Value_Field(area, 204, y, &last.P, "%6.2f", colour, &g.enable);
+    Add_Job_Value_Field(area, s.x[0], y, &last.a, "%6.2f", colour, &g.enable);
+    Add_Job_Value_Field(area, s.x[1], y, &last.G, "%6.2f", colour, &g.enable);
+    Add_Job_Value_Field(area, s.x[2], y, &last.P, "%6.2f", colour, &g.enable);
   }
   if (red_rows) Text(area, 15, 133 + kZeile * n, kEinzellastenNote, 0x1003, c.red);
   return End_Paint(area);
@@ -494,7 +523,7 @@ int Run_Holz_Options() {
 
 int Run_Feldlasten_Sheet() {
   const int spans = std::clamp(Anz_Felder(JobData), 1, kMaxFelder);
-  return Run_Sheet({&g.feldlasten, "feldweise Streckenlasten", 350, 250, 280,
+  return Run_Sheet({&g.feldlasten, "feldweise Streckenlasten", 350, 250, Feldlasten_Spalten().width,
                     kZeile * (spans - 1) + 135, Paint_Feldlasten_Sheet, Restore_Feldlasten});
 }
 
@@ -505,7 +534,7 @@ int Run_Feldlaengen_Sheet() {
 }
 
 int Run_Einzellasten_Sheet() {
-  return Run_Sheet({&g.einzellasten, "Einzellasten", -1, 250, 290,
+  return Run_Sheet({&g.einzellasten, "Einzellasten", -1, 250, Einzellasten_Spalten().width,
                     kZeile * Anz_Einzellasten(JobData) + 170 + kNoteRoom, Paint_Einzellasten_Sheet,
                     Restore_Einzellasten});
 }

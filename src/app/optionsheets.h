@@ -35,6 +35,16 @@ Sheet_Rect Option_Sheet_Rect(int cx, int cy, int width, int height);
 // Width of the self-weight sheet: 370 pixels, or more where its texts need it.
 int Eigengewicht_Sheet_Width();
 
+// The columns of the line-load sheet (g, p, the unit) and of the point-load sheet (a, G, P):
+// the content x of each value cell's text, every cell right of the widest value its left
+// neighbour takes (g 10000.00 kN/m, G -100000.00 kN), and the sheet's width.
+struct Zellen_Spalten {
+  int x[3];
+  int width;
+};
+Zellen_Spalten Feldlasten_Spalten();
+Zellen_Spalten Einzellasten_Spalten();
+
 // The note of the point-load sheet beside rows that do not act.
 extern const char* const kEinzellastenNote;
 

@@ -8,7 +8,8 @@
 
 struct Export_Text;
 
-// Writes the export file; 1 written, 0 refused or failed, -1 target not installed.
+// Writes the export file; 1 written, kExportGemeldet refused or failed (a box has said why),
+// -1 target not installed.
 int Export_LUVE2();
 
 // --- shared with the plane frame export ------------------------------------------------

@@ -26,7 +26,9 @@ struct Export_Text {
 // Installed check of a target: the registry file formatted with the EXEC folder exists.
 int Export_Installed(const char* registry_format);
 // Writes the text as the export file named by the format with Export_Bauteil_Id, in the
-// current folder; 1 written, 0 when it could not be written (an older file stays as it was).
+// current folder; 1 written; kExportGemeldet when it could not be written (an older file
+// stays as it was) or was replaced during the run by a file renamed onto its temporary file,
+// after the box "Datenexport" that names the file and why.
 // The file carries the job: it is made for the readers of the job file Set_Export_Job named
 // (owner, group and bits as platform/files.h gives them).
 int Export_Write_File(const char* file_format, const Export_Text& text);

@@ -4,11 +4,13 @@
 // export dialog (exchange/exportdialog.h). State: the choice of the last run.
 #pragma once
 
-// Finds the installed variants, lets the user choose and writes the file: 1 written, 0
-// refused or failed, -1 none installed, -2 the chooser was cancelled.
+// Finds the installed variants, lets the user choose and writes the file: 1 written,
+// kExportGemeldet refused or failed (a box has said why), -1 none installed, -2 the chooser
+// was cancelled.
 int Export_VARBH();
 
-// The writers of the three variants; 1 or 0. They do not test the installation themselves.
+// The writers of the three variants; 1 or kExportGemeldet. They do not test the installation
+// themselves.
 int Export_VARBH_Verstaerkt();
 int Export_VARBH_Zusammengesetzt();
 int Export_VARBH_Wohnraumdecke();

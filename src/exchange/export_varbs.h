@@ -2,5 +2,6 @@
 // Serves the export dialog (exchange/exportdialog.h). State: none beyond the dialog's.
 #pragma once
 
-// Writes the export file; 1 written, 0 refused or failed, -1 target not installed.
+// Writes the export file; 1 written, kExportGemeldet refused or failed (a box has said why),
+// -1 target not installed.
 int Export_VARBS();

@@ -185,13 +185,20 @@ int Export_Installed(const char* registry_format) {
 int Export_Write_File(const char* file_format, const Export_Text& text) {
   char name[64];
   std::snprintf(name, sizeof name, file_format, Export_Bauteil_Id);
-  std::string error;
+  Replace_File rf;
   // The export carries the job: it is made for the job file's readers and no one else.
-  if (!Replace_File_Bytes(Host_Path(name), text.bytes, &error, g_job)) {
-    std::fprintf(stderr, "varbx: %s: %s\n", name, error.c_str());
-    return kExportFehler;
-  }
-  return kExportGeschrieben;
+  rf.source = g_job;
+  if (Replace_File_Bytes(&rf, Host_Path(name), text.bytes)) return kExportGeschrieben;
+  std::fprintf(stderr, "varbx: %s: %s\n", name, rf.error.c_str());
+  // The box names the file and why; the object the host made for it stays.
+  const std::string datei = std::string("Die Exportdatei ") + name;
+  if (rf.replaced)
+    Message("Datenexport",
+            (datei + " wurde während des Exports durch eine andere Datei ersetzt;").c_str(),
+            "unter ihrem Namen steht jetzt jene Datei, nicht der Export.");
+  else
+    Message("Datenexport", (datei + " kann nicht geschrieben werden:").c_str(), rf.error.c_str());
+  return kExportGemeldet;
 }
 
 namespace {

@@ -686,10 +686,23 @@ int Read_NAD_EC9(std::FILE* file, NAD_EC9_Data* b) {
 
 namespace {
 
+// How much of a name too long for the reader a message quotes.
+constexpr size_t kNameShown = 20;
+
+// A name the reader of quoted texts took whole: of a longer one it took the first
+// kQuotedStringMax characters and dropped the next, which then is no closing byte.
+bool Name_Taken_Whole(std::FILE* file, long after_name, int name_length) {
+  if (name_length < kQuotedStringMax) return true;
+  std::fseek(file, after_name - 1, SEEK_SET);
+  return std::fgetc(file) == kQuoteClose;
+}
+
 // Notes in a checked read where the annex's name stands (its bytes, behind the blanks and
 // the opening byte 0xAE). A name that does not begin with that byte is the header's failure,
 // quoted as the file holds it up to the next blank: the reader of quoted texts has taken
-// its first byte, and the annex code would be read from the rest of it.
+// its first byte, and the annex code would be read from the rest of it. So is a name longer
+// than that reader takes (quoted by its beginning; a name without a control byte up to
+// there): the annex code would be read from its rest.
 void Note_Name(std::FILE* file, long before_name, const char* name, int name_length) {
   const long after_name = std::ftell(file);
   std::fseek(file, before_name, SEEK_SET);
@@ -698,6 +711,18 @@ void Note_Name(std::FILE* file, long before_name, const char* name, int name_len
   if (first == kQuoteOpen && name_length > 0) {
     g_check->name_at = at + 1;
     g_check->name.assign(name, static_cast<size_t>(name_length));
+    // A control byte of the name (a lost closing byte lets it run on into the lines below)
+    // is named as what it is.
+    if (!g_check->failed && !Name_Taken_Whole(file, after_name, name_length) &&
+        !Find_Control_Byte_In_Line(g_check->name)) {
+      g_check->failed = true;
+      g_check->failure = {nullptr, nullptr, at, 0.0};
+      g_check->failure_state = Scan::kBad;
+      g_check->failure_word = g_check->name.substr(0, kNameShown);
+      g_check->failure_text = "the annex name beginning \"" + Shown_Bytes(g_check->failure_word) +
+                              "\" is longer than the " + std::to_string(kQuotedStringMax) +
+                              " characters the reader takes";
+    }
   } else if (first != kQuoteOpen && first != EOF && !g_check->failed) {
     std::string word;
     for (int c = first; c != EOF && !Is_Space(c) && word.size() < 40; c = std::fgetc(file))
@@ -746,7 +771,7 @@ int Read_Annex(std::FILE* file, NAD_Data* annex, std::string* sections, const ch
   if (!Read_NAD_Int(file, &header_version)) return 0;
 
   Read_NAD_Int(file, &annex->base_code);
-  char name[100];
+  char name[kQuotedStringMax + 1];
   const long before_name = std::ftell(file);
   const int name_length = Read_Quoted_String(file, name);
   Set_NAD_Name(annex, name);

@@ -47,10 +47,16 @@ Annex_Layout Scan_Layout(std::FILE* file, std::map<long, std::string>* boundarie
     std::string line = text.substr(start, end - start);
     while (!line.empty() && Is_Space(static_cast<unsigned char>(line.back()))) line.pop_back();
     const long at = static_cast<long>(start);
+    // A keyword behind blanks is no keyword line either; it is named as what it was meant to be.
+    size_t indent = 0;
+    while (indent < line.size() && Is_Space(static_cast<unsigned char>(line[indent]))) ++indent;
     for (const char* keyword : kSectionKeywords) {
-      if (line.compare(0, std::strlen(keyword), keyword) != 0) continue;
+      if (line.compare(indent, std::strlen(keyword), keyword) != 0) continue;
       std::string fault;
-      if (line != keyword) {
+      if (indent > 0) {
+        fault = Quoted(line.substr(0, 40)) + " is not a section keyword line (\"" + keyword +
+                "\" stands at the start of its line)";
+      } else if (line != keyword) {
         fault = Quoted(line.substr(0, 40)) + " is not a section keyword line (\"" + keyword +
                 "\" stands alone on its line)";
       } else if (const Annex_Layout::Section* first = layout.Find(keyword)) {

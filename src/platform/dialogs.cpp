@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,30 +22,74 @@ bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
   return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
-bool Number_Char(int key) {
-  return (key >= '0' && key <= '9') || key == '.' || key == ',' || key == '-' || key == '+' ||
-         key == 'e' || key == 'E';
+std::string Trimmed(const std::string& text) {
+  const size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  return text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
+// A key that stands for itself in the text: every printable character, so that what the
+// user types is seen (a word is shown red, and refused where it is taken).
+bool Text_Char(int key) { return key >= 0x20 && key < 0x7F; }
+
+bool Digits(const std::string& s, size_t* i) {
+  const size_t from = *i;
+  while (*i < s.size() && s[*i] >= '0' && s[*i] <= '9') ++*i;
+  return *i > from;
+}
+
+// A decimal number as the user writes it: a sign, digits with at most one decimal point
+// (before or after them), an exponent.
+bool Decimal_Syntax(const std::string& s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = Digits(s, &i);
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    digits = Digits(s, &i) || digits;
+  }
+  if (!digits) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!Digits(s, &i)) return false;
+  }
+  return i == s.size();
+}
+
+bool Infinity_Word(std::string s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.erase(0, 1);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s == "inf" || s == "infinity";
 }
 
 }  // namespace
 
-int Parse_User_Number(const char* text, double* value) {
-  if (!text || !value) return 0;
+int Read_User_Number(const char* text, double* value) {
+  if (!text || !value) return USER_NUMBER_NONE;
   std::string s(text);
   std::replace(s.begin(), s.end(), ',', '.');
   size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
-  if (a == std::string::npos) return 0;
+  if (a == std::string::npos) return USER_NUMBER_NONE;
   s = s.substr(a, b - a + 1);
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(s.c_str(), &end);
-  if (end == s.c_str() || *end != '\0' || errno == ERANGE) return 0;
+  if (!Decimal_Syntax(s) && !Infinity_Word(s)) return USER_NUMBER_NONE;
+  // A number too small for a double is its nearest one (0 or a subnormal), as a finer
+  // number than the field keeps is rounded; one too large is as infinite as "inf".
+  const double v = std::strtod(s.c_str(), nullptr);
+  *value = v;
+  return std::isfinite(v) ? USER_NUMBER_FINITE : USER_NUMBER_INFINITE;
+}
+
+int Parse_User_Number(const char* text, double* value) {
+  double v = 0.0;
+  if (Read_User_Number(text, &v) != USER_NUMBER_FINITE) return 0;
   *value = v;
   return 1;
 }
 
-int Short_Edit_Float_(int x, int y, const char* format, double* value) {
+int Short_Edit_Float_(int x, int y, const char* format, double* value, std::string* unreadable) {
   if (!format || !value) return 0;
+  if (unreadable) unreadable->clear();
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, *value);
   std::string text(buffer);
@@ -113,7 +159,10 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
         continue;
       }
       double v;
-      if (edited && Parse_User_Number(text.c_str(), &v)) *value = v;
+      if (edited && Parse_User_Number(text.c_str(), &v))
+        *value = v;
+      else if (edited && unreadable)
+        *unreadable = Trimmed(text);
       Leave_Event_For_Sheet(e);
       result = 0;
       break;
@@ -129,6 +178,10 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
           if (Parse_User_Number(text.c_str(), &v)) {
             if (edited) *value = v;
             result = key == KRV_KEY_ENTER ? 0 : 1;
+          } else if (edited && unreadable && !Trimmed(text).empty()) {
+            // Handed to the caller, who says why it is not taken.
+            *unreadable = Trimmed(text);
+            result = 0;
           }
           break;
         case KRV_KEY_BACKSPACE:
@@ -161,7 +214,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
         case KRV_KEY_HOME: caret = 0, all_selected = false; break;
         case KRV_KEY_END: caret = text.size(), all_selected = false; break;
         default:
-          if (Number_Char(key) && text.size() < 30) {
+          if (Text_Char(key) && text.size() < 30) {
             if (all_selected) text.clear(), caret = 0;
             text.insert(caret++, 1, static_cast<char>(key));
             all_selected = false;

@@ -8,14 +8,17 @@
 //   frame lies inside it), as wide as the value in the format and no wider, so that it
 //   covers no field beside the cell (a longer text scrolls inside), showing the value in
 //   the format, all selected, so typing
-//   replaces it. Digits, sign, exponent and both decimal marks ("2,5" = 2.5) are taken.
+//   replaces it. Every printable character typed is shown; a number takes digits, sign,
+//   exponent and either decimal mark ("2,5" = 2.5).
 //   Tab or the down arrow accept and return 1 (go on to the next field); Enter accepts
 //   and returns 0; Esc leaves the value unchanged and returns 0; a press outside accepts
-//   and returns 0, and that press stays pending for the sheet. A text that is not a
-//   number is shown red and not accepted by the keys; a press outside then leaves the
-//   value unchanged. The value is written only when the user changed its text (typed,
-//   deleted): the text shown is the value rounded to the format, and a field passed
-//   through keeps its value whole. No limits are applied.
+//   and returns 0, and that press stays pending for the sheet. A text that is not a finite
+//   number (a word, "nan", "1,000.5", 1e400) is shown red; where the caller asks for such a
+//   text, the keys and a press outside hand it over (the value unchanged, the result 0: the
+//   caller says why it is not taken); otherwise the keys do not accept it and a press
+//   outside leaves the value unchanged. The value is written only when the user changed its
+//   text (typed, deleted): the text shown is the value rounded to the format, and a field
+//   passed through keeps its value whole. No limits are applied.
 // - The context menu opens at the pointer with one row per entry; a click on a row or
 //   Enter on the highlighted row chooses it and returns its key; a press elsewhere or
 //   Esc returns null.
@@ -25,8 +28,13 @@
 //   code, Esc, the break button or a click outside returns -1.
 #pragma once
 
-// Edits the number in place; 1 when the next field should follow, 0 otherwise.
-int Short_Edit_Float_(int x, int y, const char* format, double* value);
+#include <string>
+
+// Edits the number in place; 1 when the next field should follow, 0 otherwise. unreadable,
+// when given, receives a changed text that is not a finite number, as typed (blanks around it
+// taken off); it stays empty otherwise.
+int Short_Edit_Float_(int x, int y, const char* format, double* value,
+                      std::string* unreadable = nullptr);
 
 struct KRV_Menu_Entry {
   const char* text;  // shown (CP850)
@@ -38,5 +46,12 @@ const char* KRVContextMenu_(const KRV_Menu_Entry* entries, int count);
 // Modal chooser of special characters; the CP850 code, -1 for none.
 int Get_UserSelected_SpecialCharacter_();
 
-// Parses a number typed by the user (decimal point or comma, blanks around); 1 done.
+// What a text typed into a number cell holds: a decimal number (a sign, digits with a
+// decimal point or comma, an exponent; blanks around) or a word for infinity ("inf",
+// "-Infinity"). A number beyond the range of a double (1e400) is infinite, one too small for
+// it the nearest double (1e-400 reads as 0).
+enum User_Number { USER_NUMBER_NONE = 0, USER_NUMBER_FINITE = 1, USER_NUMBER_INFINITE = 2 };
+// The kind of the text, *value set for a finite or infinite number (±HUGE_VAL).
+int Read_User_Number(const char* text, double* value);
+// A finite number typed by the user; 1 done, 0 (value unchanged) for anything else.
 int Parse_User_Number(const char* text, double* value);

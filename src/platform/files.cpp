@@ -424,15 +424,17 @@ int Remove_Stale_Temp_Files(const std::string& path) {
   return removed;
 }
 
+int Replace_File_Bytes(Replace_File* rf, const std::string& path, std::string_view bytes) {
+  if (!Open_Replace_File(rf, path)) return 0;
+  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), rf->file);
+  return Commit_Replace_File(rf);
+}
+
 int Replace_File_Bytes(const std::string& path, std::string_view bytes, std::string* error,
                        const File_Stand& source) {
   Replace_File rf;
   rf.source = source;
-  int ok = Open_Replace_File(&rf, path);
-  if (ok) {
-    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), rf.file);
-    ok = Commit_Replace_File(&rf);
-  }
+  const int ok = Replace_File_Bytes(&rf, path, bytes);
   if (!ok && error) *error = rf.error;
   return ok;
 }

@@ -109,6 +109,9 @@ int Remove_Stale_Temp_Files(const std::string& path);
 // the file the bytes are made from, as Replace_File::source.
 int Replace_File_Bytes(const std::string& path, std::string_view bytes,
                        std::string* error = nullptr, const File_Stand& source = File_Stand());
+// The same with the caller's record (its source set), which keeps how it failed: error,
+// found, replaced.
+int Replace_File_Bytes(Replace_File* rf, const std::string& path, std::string_view bytes);
 
 // Failure hook for tests: the next replacements fail at the given step, as a full disk or
 // a failing rename would (a process running as root cannot be kept from writing by file

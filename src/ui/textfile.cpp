@@ -35,10 +35,11 @@ int Read_Quoted_String(std::FILE* file, char* buffer) {
   buffer[0] = '\0';
   if (Skip_Blanks(file) != kQuoteOpen) return 0;
   int n = 0;
-  for (int count = 0; count < 100; ++count) {
+  for (int count = 0; count <= kQuotedStringMax; ++count) {
     int c = std::fgetc(file);
     if (c == EOF || c == kQuoteClose) break;
-    if (count == 99) break;  // the 100th character is dropped, the rest stays in the file
+    // The character behind the longest text is dropped, the rest stays in the file.
+    if (count == kQuotedStringMax) break;
     buffer[n++] = static_cast<char>(c);
   }
   buffer[n] = '\0';

@@ -20,9 +20,13 @@ int Skip_Blanks(std::FILE* file);
 // byte is skipped.
 int Read_Quoted_Text(std::FILE* file, char* buffer);
 
-// Reads one quoted string into buffer (at least 100 bytes): its length (at most 99; a
-// longer text leaves its rest in the file); an empty text and 0 when the character
-// reached is not the opening byte (that character is consumed).
+// The longest text Read_Quoted_String takes, in characters.
+constexpr int kQuotedStringMax = 99;
+
+// Reads one quoted string into buffer (at least kQuotedStringMax + 1 bytes): its length (at
+// most kQuotedStringMax; of a longer text the next character is dropped and the rest stays
+// in the file); an empty text and 0 when the character reached is not the opening byte
+// (that character is consumed).
 int Read_Quoted_String(std::FILE* file, char* buffer);
 
 // Writes the text between the bytes 0xAE and 0xAF (an empty pair for null); 0 done,

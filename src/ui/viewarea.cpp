@@ -39,7 +39,6 @@ constexpr int kTextBelowBottom = 12;
 constexpr unsigned kDotted = 0xAAAAAAAAu;
 
 // Red of a value that does not fit its format's field.
-constexpr int kOverflowRed = 0xFF0000;
 
 // --- glyphs, 2 bytes a row, most significant bit leftmost --------------------------------
 
@@ -156,15 +155,16 @@ void Draw_Label_Glyph(const View_Item& item, int X, int Y, int colour) {
 }
 
 void Draw_Value_Cell(const View_Item& item, int X, int Y) {
-  int fits = 1;
-  std::string text = View_Value_Text(item, &fits);
+  std::string text = View_Value_Text(item);
   int w = View_Value_Width(item);
   int enabled = View_Item_Enabled(item);
   if (enabled) {
     pxFgc_(0xFFFFFF);
     pxRect_(X - 6, Y - 13, X + w + 6, Y + 5);
   }
-  pxFgc_(fits ? item.colour : kOverflowRed);
+  // In the caller's colour also where it is wider than the format's field: the value is
+  // shown as it is (red is the sheets' mark of what does not act).
+  pxFgc_(item.colour);
   Text(item.font, X, Y, text);
   if (item.style == 1) Text(item.font, X + 1, Y, text);
   pxFgc_(enabled ? _BLACK_CI : g_grey);
@@ -406,21 +406,26 @@ void Add_Radio_Button(int area, int x, int y, const char* label, int font, int c
     item->value = value;
 }
 
-std::string View_Value_Text(const View_Item& item, int* fits) {
+std::string View_Value_Text(const View_Item& item) {
   char buffer[128];
   double v = item.number ? *item.number : 0.0;
+  // The format's field is the cell's width for most values; a value that needs more is
+  // shown whole, never cut to a wrong number, and its cell is as wide as it.
   std::snprintf(buffer, sizeof buffer, item.text.c_str(), v);
-  std::string text(buffer);
-  // The format's field fixes the cell's width; a value that needs more is shown whole
-  // (never cut to a wrong number) and marked red by the painter.
-  int ok = static_cast<int>(text.size()) <= item.width_chars;
-  if (fits) *fits = ok;
-  return text;
+  return buffer;
 }
 
 int View_Value_Width(const View_Item& item) {
-  std::string text = View_Value_Text(item, nullptr);
+  std::string text = View_Value_Text(item);
   return Even(Width(item.font, text));
+}
+
+int Value_Cell_End(int x, double value, const char* format, int font) {
+  View_Item item;
+  item.text = format;
+  item.font = Plain_Font(font) & ~0x1000;
+  item.number = &value;
+  return x + View_Value_Width(item) + 8;
 }
 
 void Add_Value_Field(int area, int x, int y, double* variable, const char* format, int font,
@@ -437,7 +442,7 @@ void Add_Value_Field(int area, int x, int y, double* variable, const char* forma
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, item.text.c_str(), 0.0);
   item.width_chars = static_cast<int>(std::strlen(buffer));
-  Grow(*a, x + Width(item.font, View_Value_Text(item, nullptr)) + kExtentMargin, y + kExtentMargin);
+  Grow(*a, x + Width(item.font, View_Value_Text(item)) + kExtentMargin, y + kExtentMargin);
 }
 
 void Add_Rectangle(int area, int x1, int y1, int x2, int y2, int colour) {

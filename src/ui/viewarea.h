@@ -28,11 +28,12 @@ struct Choice_Entry {
 // Painter of an owner-drawn area: its scrolled screen rectangle and the caller's data.
 using Draw_Area_Callback = int (*)(int x1, int y1, int x2, int y2, void* user);
 
-// Check of a number typed into a value cell, before the cell's variable takes it: the
-// variable and the number typed. It may change *value (to the form the caller keeps); 1 takes
+// Check of what is typed into a value cell, before the cell's variable takes it: the
+// variable and the number typed, which it may change (to the form the caller keeps); 1 takes
 // *value into the variable, 0 refuses it (the variable keeps its value; the check has told
-// the user why).
-using Value_Check = int (*)(const double* variable, double* value);
+// the user why). A text that is no finite number ("nan", "1,000.5", 1e400) comes as the text
+// typed, with value null: the check tells the user and returns 0.
+using Value_Check = int (*)(const double* variable, double* value, const char* typed);
 
 // Style bits in the font argument of the text-like adders.
 constexpr int kFontBold = 0x10000;
@@ -149,7 +150,8 @@ void Add_Check_Box(int area, int x, int y, const char* label, int font, int colo
                    int* enable);
 void Add_Radio_Button(int area, int x, int y, const char* label, int font, int colour, int value,
                       int* variable, int* enable);
-// A number typed into the cell passes check first, when one is given.
+// A number typed into the cell passes check first, when one is given; without a check a
+// text that is no finite number is not taken.
 void Add_Value_Field(int area, int x, int y, double* variable, const char* format, int font,
                      int colour, int* enable, Value_Check check = nullptr);
 void Add_Rectangle(int area, int x1, int y1, int x2, int y2, int colour);
@@ -172,11 +174,14 @@ void Redraw_View_Area(int index);
 
 // --- what drawing and input share ---------------------------------------------------
 
-// The text a value cell shows: the value in its format; fits is 0 when the text is wider
-// than the format's field (the cell then shows it whole, in red).
-std::string View_Value_Text(const View_Item& item, int* fits);
+// The text a value cell shows: the value in its format, whole also where it is wider than
+// the format's field (the cell then is as wide as the text).
+std::string View_Value_Text(const View_Item& item);
 // Pixel width of a value cell's shown text, rounded up to even.
 int View_Value_Width(const View_Item& item);
+// Where a value cell at content x that shows value in the format and font ends: the first
+// pixel right of its frame, where the next item may begin.
+int Value_Cell_End(int x, double value, const char* format, int font);
 // Screen origin of the area's content: area corner minus scroll origin.
 void View_Area_Origin(const Scrollable_View_Area& a, int* ox, int* oy);
 // Copies the area's scroll origin to the host and sets the sliders' activity.

@@ -297,13 +297,18 @@ int Edit_Cell(Scrollable_View_Area& a, View_Item& item, int X, int Y) {
   if (item.type == VIEW_VALUE_FIELD) {
     if (!item.number) return 0;
     double typed = *item.number;
+    std::string unreadable;
     Pop_RFont_(item.font);
-    next = Short_Edit_Float_(X - 8, Y - 14, item.text.c_str(), &typed);
+    next = Short_Edit_Float_(X - 8, Y - 14, item.text.c_str(), &typed,
+                             item.check ? &unreadable : nullptr);
     Push_RFont_();
     // A number the check refuses leaves the variable as it was and ends the chain of cells
-    // there, so that the user sees which cell kept its value.
-    if (typed != *item.number) {
-      if (!item.check || item.check(item.number, &typed))
+    // there, so that the user sees which cell kept its value; so does a text that is none.
+    if (!unreadable.empty()) {
+      item.check(item.number, nullptr, unreadable.c_str());
+      next = 0;
+    } else if (typed != *item.number) {
+      if (!item.check || item.check(item.number, &typed, nullptr))
         *item.number = typed;
       else
         next = 0;

@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/jobfile.h"
+#include "app/mainwindow_scenario.h"
 #include "app/startup.h"
 #include "default_job.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "support/testenv.h"
+#include "support/window_points.h"
 
 namespace {
 
@@ -29,16 +33,20 @@ const char kHis[] = "the neighbour's own file\n";
 
 class BatchSwapTest : public TempDirTest {
  protected:
+  void TearDown() override {
+    Set_Rename_Hook(nullptr);
+    TempDirTest::TearDown();
+  }
   // Runs the program with the arguments in a child whose rename hook lets the neighbour
-  // rename his file "his" onto the temporary file of the target named (none: no swap);
-  // its exit status, its stderr in *err.
+  // rename his file "his" onto the temporary file of the target named (none: no swap), the
+  // first `swaps` times it is written; its exit status, its stderr in *err.
   int Run_With_Swap(const std::vector<const char*>& args, const std::string& target,
-                    std::string* err) {
+                    std::string* err, int swaps = 1 << 30) {
     const int status = Run_In_Child([&] {
       std::freopen("stderr.txt", "w", stderr);
       std::freopen("/dev/null", "w", stdout);
       Set_Rename_Hook([&](const std::string& temp, const std::string& path) {
-        if (path == target) Neighbour_Renames("his", temp);
+        if (path == target && swaps-- > 0) Neighbour_Renames("his", temp);
       });
       std::vector<char*> argv;
       for (const char* a : args) argv.push_back(const_cast<char*>(a));
@@ -142,6 +150,88 @@ TEST_F(BatchSwapTest, SwappedJobFileOrListFailsTheRun) {
     }
     ASSERT_EQ(chdir(dir_.c_str()), 0);
   }
+}
+
+// The window's "speichern" after an edit (g 4 -> 7.5), the job file swapped in a 0777 folder:
+// the box says what happened, not that the old job is kept. His file stands at the name, the
+// list beside it is the list of the edited job (it was renamed before the job file), and the
+// edited job is still in the window: "speichern" again writes it over his file.
+TEST_F(BatchSwapTest, WindowSaveOfASwappedJobFileSaysWhatHappened) {
+  Shared_Folder("open", 0777);
+  Headless_Window_Environment(dir_);
+  const std::string edit = Enter_Value(kPanelOrigin, 265, 119, "7.5");
+  const std::string save = Press(kPanelOrigin, kScreenW - 3 - 167, 2, 29, 29);
+  const std::string box = Cp850_To_Utf8(
+      "varbx: Speichern\n"
+      "varbx: Die Eingabedatei M_01.INP wurde während des Speicherns durch eine andere Datei "
+      "ersetzt;\n"
+      "varbx: unter ihrem Namen steht jetzt jene Datei, nicht die bearbeitete Position.\n"
+      "varbx: Die Druckliste M_01.UXL wurde für die bearbeitete Position geschrieben.\n"
+      "varbx: Die bearbeitete Position bleibt im Fenster und kann erneut gespeichert werden.\n");
+  const std::vector<const char*> window = {"varbx", "M", "x", "1", "x"};
+  for (const int saves : {1, 2}) {
+    SCOPED_TRACE(saves == 1 ? "one save" : "saved again");
+    Member();
+    His_File();
+    Write_File("events.txt", edit + save + (saves == 2 ? save : "") + "close\n");
+    setenv("VARBX_EVENTS", "events.txt", 1);
+    std::string err;
+    EXPECT_EQ(Run_With_Swap(window, kJobName, &err, 1), 0) << err;
+    unsetenv("VARBX_EVENTS");
+    EXPECT_NE(err.find("varbx: job file M_01.INP was replaced during the run"), std::string::npos)
+        << err;
+    EXPECT_NE(err.find(box), std::string::npos) << err;
+    EXPECT_EQ(err.find("bisherige Datei bleibt erhalten"), std::string::npos) << err;
+    const std::string list = Read_File(kListName);
+    EXPECT_NE(list.find("g/p\xFF=\xFF"
+                        "7.50\xFF/\xFF"
+                        "2.00"),
+              std::string::npos)
+        << list.substr(0, 40);
+    if (saves == 1) {
+      EXPECT_EQ(Read_File(kJobName), kHis);
+      EXPECT_EQ(err.find("gesichert"), std::string::npos) << err;
+    } else {
+      EXPECT_NE(Read_File(kJobName).find(" 26.000 18.000 7.500 2.000\n"), std::string::npos);
+      EXPECT_NE(err.find("varbx: Datenzustand\nvarbx: gesichert\n"), std::string::npos) << err;
+    }
+    EXPECT_EQ(Leftovers(), 0);
+    std::remove("his");
+  }
+}
+
+// After a save whose job file was swapped, the next save replaces the file that then stood
+// at the name, but not one put there after the user was told (the window's edits are never
+// written over a file it has not seen).
+TEST_F(BatchSwapTest, AfterASwappedSaveOnlyTheFileThenAtTheNameIsSavedOver) {
+  Shared_Folder("open", 0777);
+  Member();
+  His_File();
+  ASSERT_EQ(Set_Job_Files("M", 1), 1);
+  ASSERT_EQ(Read_Job_File(JOB_READ_WINDOW), 1);
+  int swaps = 1;
+  Set_Rename_Hook([&](const std::string& temp, const std::string& path) {
+    if (path == kJobName && swaps-- > 0) Neighbour_Renames("his", temp);
+  });
+  testing::internal::CaptureStderr();
+  int written = -1;
+  EXPECT_EQ(Write_Job_File(0, &written), 0);
+  EXPECT_EQ(written, JOB_ERSETZT);
+  EXPECT_EQ(Read_File(kJobName), kHis);
+  // He renames yet another file onto the name: the save leaves it.
+  His_File();
+  Neighbour_Renames("his", kJobName);
+  EXPECT_EQ(Write_Job_File(0, &written), 0);
+  EXPECT_EQ(written, JOB_NICHT_GESCHRIEBEN);
+  EXPECT_EQ(Read_File(kJobName), kHis);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("varbx: job file M_01.INP was changed while the run was at work; nothing "
+                     "was written"),
+            std::string::npos)
+      << err;
+  Reset_Job_File_Module();
+  EXPECT_EQ(Leftovers(), 0);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
 }
 
 // The rendered pages: the PDF or a PNG page swapped fails the rendering with the file named,

@@ -73,19 +73,21 @@ inline std::string Timber_Scenario(std::vector<Scenario_Shot>* shots) {
   shot(false);
   s += Press(P, 120, 106, 81, 19);  // per span
   shot(false);
-  const Sheet_Place feldlasten = Place_Of(350, 250, 280, 23 * 2 + 135);
+  const Sheet_Place feldlasten = Place_Of(350, 250, Feldlasten_Spalten().width, 23 * 2 + 135);
   s += Press(P, 220, 106, 84, 19);
-  s += Enter_Value(feldlasten.o, 80, 116, "5") + Enter_Value(feldlasten.o, 145, 116, "3") +
+  const Zellen_Spalten fl = Feldlasten_Spalten();
+  s += Enter_Value(feldlasten.o, fl.x[0], 116, "5") + Enter_Value(feldlasten.o, fl.x[1], 116, "3") +
        Confirm(feldlasten);
   shot(true);
   s += Pick(P, 618, 119, 7, 2, kScreenH);  // two point loads, the new one still empty
   shot(false);
-  const Sheet_Place lasten = Place_Of(kScreenW - 200, 250, 290, 23 * 2 + 170 + 18);
+  const Sheet_Place lasten =
+      Place_Of(kScreenW - 200, 250, Einzellasten_Spalten().width, 23 * 2 + 170 + 18);
   s += Press(P, 670, 106, 79, 19);
   s += Enter_Value(lasten.o, 66, 133, "1.5");
   s += Pick(lasten.o, 20, 156, 3, 2, kScreenH) + Enter_Value(lasten.o, 66, 156, "2") +
-       Enter_Value(lasten.o, 135, 156, "0") + Enter_Value(lasten.o, 204, 156, "10") +
-       Confirm(lasten);
+       Enter_Value(lasten.o, 135, 156, "0") +
+       Enter_Value(lasten.o, Einzellasten_Spalten().x[2], 156, "10") + Confirm(lasten);
   shot(true);
   s += Pick(P, 230, 86, 3, 2, kScreenH);   // BSH
   s += Pick(P, 330, 86, 14, 2, kScreenH);  // GL24h

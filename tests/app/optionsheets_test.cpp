@@ -101,11 +101,12 @@ TEST_F(OptionSheetsTest, CancelRestoresConfirmAndCloseBoxKeep) {
        [] { return JobData.stahl_methode; }, 1, 2},
       {"concrete", Run_Stahlbeton_Options, Place_Of(600, 230, 420, 310), "",
        [] { return JobData.r; }, 5.0, 3.0},
-      {"line loads", Run_Feldlasten_Sheet, Place_Of(350, 250, 280, 23 + 135), "",
-       [] { return JobData.g_feld[1]; }, 0.0, 7.0},
+      {"line loads", Run_Feldlasten_Sheet, Place_Of(350, 250, Feldlasten_Spalten().width, 23 + 135),
+       "", [] { return JobData.g_feld[1]; }, 0.0, 7.0},
       {"span lengths", Run_Feldlaengen_Sheet, Place_Of(W - 200, 250, 200, 23 + 125), "",
        [] { return JobData.L[1]; }, 5.0, 6.0},
-      {"point loads", Run_Einzellasten_Sheet, Place_Of(W - 200, 250, 290, 23 + 188), "",
+      {"point loads", Run_Einzellasten_Sheet,
+       Place_Of(W - 200, 250, Einzellasten_Spalten().width, 23 + 188), "",
        [] { return JobData.last[0].a; }, 1.0, 2.0},
       {"self-weight", Run_Eigengewicht_Sheet, Place_Of(400, 280, Eigengewicht_Sheet_Width(), 260),
        "", [] { return JobData.eigengewicht_auto; }, 1, 0},
@@ -205,14 +206,14 @@ TEST_F(OptionSheetsTest, PointLoadBeyondTheSpansKeepsItsSpanUntilTheUserPlacesIt
   JobData.n_felder_m1 = 1;
   JobData.n_einzellasten = 1;
   JobData.last[0] = {2, 1.0, 5.0, 0.0};
-  const Sheet_Place s = Place_Of(kScreenW - 200, 250, 290, 23 + 188);
+  const Sheet_Place s = Place_Of(kScreenW - 200, 250, Einzellasten_Spalten().width, 23 + 188);
   Run(Run_Einzellasten_Sheet,
       Enter_Value(s.o, 135, 133, "6") + "shot lost_load.png\n" + Confirm(s));
   Keep_Shot("lost_load.png");
   EXPECT_EQ(JobData.last[0].feld, 2);
   EXPECT_DOUBLE_EQ(JobData.last[0].G, 6.0);
 
-  Paint_Alone(Paint_Einzellasten_Sheet, 290, 23 + 188);
+  Paint_Alone(Paint_Einzellasten_Sheet, Einzellasten_Spalten().width, 23 + 188);
   const View_Item* list = nullptr;
   for (const View_Item& it : Get_View_Area(area_)->items)
     if (it.type == VIEW_CHOICE_LIST) list = &it;
@@ -225,7 +226,7 @@ TEST_F(OptionSheetsTest, PointLoadBeyondTheSpansKeepsItsSpanUntilTheUserPlacesIt
 
   Run(Run_Einzellasten_Sheet, Pick(s.o, 20, 133, 3, 1, kScreenH) + Confirm(s));
   EXPECT_EQ(JobData.last[0].feld, 1);
-  Paint_Alone(Paint_Einzellasten_Sheet, 290, 23 + 188);
+  Paint_Alone(Paint_Einzellasten_Sheet, Einzellasten_Spalten().width, 23 + 188);
   EXPECT_EQ(Find_Text(kEinzellastenNote), nullptr);
   End_Alone();
 }
@@ -236,7 +237,7 @@ TEST_F(OptionSheetsTest, PointLoadOutsideItsSpanIsMarkedRed) {
   JobData.n_einzellasten = 2;
   JobData.last[0] = {0, 9.0, 5.0, 0.0};  // beyond the 4.5 m of span 1
   JobData.last[1] = {1, 1.0, 5.0, 0.0};
-  Paint_Alone(Paint_Einzellasten_Sheet, 290, 2 * 23 + 188);
+  Paint_Alone(Paint_Einzellasten_Sheet, Einzellasten_Spalten().width, 2 * 23 + 188);
   int red = 0, black = 0;
   for (const View_Item& it : Get_View_Area(area_)->items)
     if (it.type == VIEW_VALUE_FIELD) (it.colour == 0xC80000 ? red : black) += 1;

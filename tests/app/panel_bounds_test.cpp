@@ -36,8 +36,12 @@ std::string Save() { return Press(P, kPanelW - 167, 2, 29, 29); }
 std::string Save_And_End() { return Press(P, kPanelW - 35, 2, 29, 29); }
 
 // The sheets as the panel opens them, for a job of `spans` spans and `loads` point loads.
-Sheet_Place Einzellasten(int loads) { return Place_Of(kScreenW - 200, 250, 290, 23 * loads + 188); }
-Sheet_Place Feldlasten(int spans) { return Place_Of(350, 250, 280, 23 * (spans - 1) + 135); }
+Sheet_Place Einzellasten(int loads) {
+  return Place_Of(kScreenW - 200, 250, Einzellasten_Spalten().width, 23 * loads + 188);
+}
+Sheet_Place Feldlasten(int spans) {
+  return Place_Of(350, 250, Feldlasten_Spalten().width, 23 * (spans - 1) + 135);
+}
 Sheet_Place Feldlaengen(int spans) {
   return Place_Of(kScreenW - 200, 250, 200, 23 * (spans - 1) + 125);
 }
@@ -134,11 +138,12 @@ std::vector<Bauteil> Bauteile() {
                                         {"-2", "l = -2 m liegt nicht zwischen 0.05 und 200 m;"},
                                         {"0.01", "l = 0.01 m liegt nicht zwischen 0.05 und 200 m;"},
                                         {"250", "l = 250 m liegt nicht zwischen 0.05 und 200 m;"}}},
+                              // p before g: a g at its bound moves p to the right.
+                              {P, 343, 119, &JobData.p, "-10000", "10000",
+                               Jenseits{{"1e6", std::string("p = 1000000 kN/m ") + kLine}}},
                               {P, 265, 119, &JobData.g, "-10000", "10000",
                                Jenseits{{"1e9", std::string("g = 1000000000 kN/m ") + kLine},
-                                        {"-20000", std::string("g = -20000 kN/m ") + kLine}}},
-                              {P, 343, 119, &JobData.p, "-10000", "10000",
-                               Jenseits{{"1e6", std::string("p = 1000000 kN/m ") + kLine}}}};
+                                        {"-20000", std::string("g = -20000 kN/m ") + kLine}}}};
   for (const Zelle& z : Querschnitt(430)) panel.push_back(z);
   return {
       // One span: its length is edited in the panel.
@@ -154,11 +159,10 @@ std::vector<Bauteil> Bauteile() {
          JobData.eigengewicht_auto = 1;
          JobData.wichten[WICHTE_STAHL].use_standard = 0;
        },
-       {// Right to left: a number at a bound of G is wider than its cell and covers the place
-        // of P's.
+       {// Right to left.
         {Press(P, 670, 106, 79, 19),
          Confirm(lasten),
-         {{lasten.o, 204, 133, &JobData.last[0].P, "-100000", "100000",
+         {{lasten.o, Einzellasten_Spalten().x[2], 133, &JobData.last[0].P, "-100000", "100000",
            Jenseits{{"-200000",
                      "Einzellast 1: P = -200000 kN liegt nicht zwischen -100000 und 100000 kN;"}}},
           {lasten.o, 135, 133, &JobData.last[0].G, "-100000", "100000",
@@ -378,6 +382,48 @@ TEST_F(PanelBoundsTest, SavingAsksTheReadersRules) {
   EXPECT_EQ(Job_Speicherbar(), 1);
 }
 
+// Texts that are no number a cell takes were dropped without a word, the old value back in
+// the cell: each is now refused with the box of a number beyond the bounds. One beyond the
+// range of every number (1e400, inf) as beyond the cell's bounds, shown as typed; one the
+// cell cannot read (nan, 1,000.5 with a thousands mark) as such, with the bounds. By Enter
+// and by a press elsewhere; in the panel and in a sheet. The job keeps its values.
+TEST_F(PanelBoundsTest, NumbersTheCellCannotTakeAreRefusedWithItsBox) {
+  Member("WORT", [] {
+    JobData.n_einzellasten = 1;
+    JobData.last[0] = {0, 1.0, 6.0, 3.0};
+  });
+  const std::string bounds = "liegt nicht zwischen -10000 und 10000 kN/m;";
+  auto unreadable = [](const std::string& name, const std::string& unit_bounds) {
+    return Box({"Eingabe", name + " ist keine Zahl, die das Feld lesen kann;",
+                "erwartet wird eine Zahl zwischen " + unit_bounds +
+                    ", mit Punkt oder Komma vor den Dezimalen;",
+                "der bisherige Wert bleibt."});
+  };
+  const Sheet_Place lasten = Einzellasten(1);
+  const std::string script = Enter_Value(P, 265, 119, "1e400") + Enter_Value(P, 265, 119, "inf") +
+                             Enter_Value(P, 265, 119, "-1e400") + Enter_Value(P, 265, 119, "nan") +
+                             Enter_Value(P, 265, 119, "1,000.5") +
+                             // Left by a press on the pane.
+                             Click_Text(P, 265, 119) + "type 1,000.5\n" + Click_Line(640, 700) +
+                             Press(P, 670, 106, 79, 19) + Enter_Value(lasten.o, 66, 133, "nan") +
+                             Confirm(lasten) + Save() + "close\n";
+  std::string err;
+  ASSERT_EQ(Window(script, &err), 0) << err;
+  std::string boxes;
+  for (size_t at = err.find("varbx: Eingabe\n"); at != std::string::npos;
+       at = err.find("varbx: Eingabe\n", at + 1))
+    boxes += err.substr(at, err.find("bleibt.\n", at) + 8 - at);
+  EXPECT_EQ(boxes, Refused("g = 1e400 kN/m " + bounds) + Refused("g = inf kN/m " + bounds) +
+                       Refused("g = -1e400 kN/m " + bounds) +
+                       unreadable("g = nan", "-10000 und 10000 kN/m") +
+                       unreadable("g = 1,000.5", "-10000 und 10000 kN/m") +
+                       unreadable("g = 1,000.5", "-10000 und 10000 kN/m") +
+                       unreadable("Einzellast 1: a = nan", "-200 und 200 m"));
+  Batch_Reads_It(0);
+  EXPECT_DOUBLE_EQ(JobData.g, 4.0);
+  EXPECT_DOUBLE_EQ(JobData.last[0].a, 1.0);
+}
+
 // --- the job as the file keeps it ------------------------------------------------------
 
 // g = 3.14159 is kept as 3.142, and a = 4.5104 m in the first span of 4.5 m as 4.510 m, which
@@ -490,15 +536,17 @@ TEST_F(PanelBoundsWindowTest, TheMessagesAsTheWindowShowsThem) {
   ASSERT_EQ(Write_Job_File(0), 1);
   const std::string before = Read_File(Job_File_Name());
   const Sheet_Place s = Stahlbeton();
-  Write_File("events.txt", Enter_Value(P, 265, 119, "1e9") + "shot box_refused.png\nkey Enter\n" +
-                               Press(P, 545, 73, 135, 19) + "shot box_sheet.png\nkey Enter\n" +
-                               Cancel(s) + Enter_Value(P, 383, 86, "4") + Save() +
-                               "shot box_save.png\nkey Enter\nclose\n");
+  Write_File("events.txt",
+             Enter_Value(P, 265, 119, "1e9") + "shot box_refused.png\nkey Enter\n" +
+                 Enter_Value(P, 265, 119, "1,000.5") + "shot box_unreadable.png\nkey Enter\n" +
+                 Press(P, 545, 73, 135, 19) + "shot box_sheet.png\nkey Enter\n" + Cancel(s) +
+                 Enter_Value(P, 383, 86, "4") + Save() + "shot box_save.png\nkey Enter\nclose\n");
   setenv("VARBX_EVENTS", "events.txt", 1);
   std::string err;
   EXPECT_EQ(Run_Varbx({"BOX", "x", "1", "x"}, &err), 0) << err;
   EXPECT_EQ(err.find("running headless"), std::string::npos) << err;
-  for (const char* shot : {"box_refused.png", "box_sheet.png", "box_save.png"}) {
+  for (const char* shot :
+       {"box_refused.png", "box_unreadable.png", "box_sheet.png", "box_save.png"}) {
     EXPECT_TRUE(File_Exists(shot)) << shot;
     Keep_Shot(shot);
   }

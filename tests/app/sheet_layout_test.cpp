@@ -67,13 +67,16 @@ class SheetLayoutTest : public HostTest {
     JobData.rissnachweis = 1;
     ASSERT_EQ(Calc_Durchlauftraeger(), 1);
   }
-  // Paints into an area of width x height as a sheet holds it; what is shown cut.
-  std::vector<std::string> Cut(int (*painter)(int), int width, int height, int v_slider = 0) {
+  // Paints into an area of width x height as a sheet holds it; what is shown cut (texts, or
+  // what the checker looks at).
+  using Checker = std::vector<std::string> (*)(const Scrollable_View_Area&);
+  std::vector<std::string> Cut(int (*painter)(int), int width, int height, int v_slider = 0,
+                               Checker cut = Cut_Texts) {
     Define_Prop_Sheet_(0, 0, width + 11, height + 42, 1, 0, "Probe", 9, 1);
     const int area = Create_View_Area(6, 36, 6 + width, 36 + height, 0, v_slider);
     Activate_Prop_Sheet_();
     EXPECT_EQ(painter(area), 0);
-    std::vector<std::string> out = Cut_Texts(*Get_View_Area(area));
+    std::vector<std::string> out = cut(*Get_View_Area(area));
     Destroy_View_Area(area);
     Undefine_Prop_Sheet_();
     return out;
@@ -137,9 +140,9 @@ TEST_F(SheetLayoutTest, EveryOptionSheetShowsItsTextsWhole) {
         {"concrete options", Paint_Stahlbeton_Options, 420, 310},
         {"steel options", Paint_Stahl_Options, 350, 190},
         {"timber options", Paint_Holz_Options, 290, 220},
-        {"line loads", Paint_Feldlasten_Sheet, 280, 23 * 5 + 135},
+        {"line loads", Paint_Feldlasten_Sheet, Feldlasten_Spalten().width, 23 * 5 + 135},
         {"span lengths", Paint_Feldlaengen_Sheet, 200, 23 * 5 + 125},
-        {"point loads", Paint_Einzellasten_Sheet, 290, 23 * 6 + 170 + 18},
+        {"point loads", Paint_Einzellasten_Sheet, Einzellasten_Spalten().width, 23 * 6 + 170 + 18},
     };
     for (const Fall& f : faelle) {
       const std::vector<std::string> cut = Cut(f.paint, f.width - 12, f.height - 43);
@@ -161,6 +164,57 @@ TEST_F(SheetLayoutTest, ThePrintSheetShowsItsTextsWhole) {
     const std::vector<std::string> cut = Cut(Fill_Druckausgabe_Sheet, 270 - 13, 290 - 42);
     EXPECT_TRUE(cut.empty()) << kWerkstoff[m] << ":\n" << Lines(cut);
   }
+}
+
+// Every value cell at either bound of its field (docs/jobfile.md: g and p -10000..10000 kN/m,
+// G and P -100000..100000 kN, h and b 0.1..1000 cm, the support width 0..1000 cm, ...) shows
+// its value whole: before, "-10000.00" in g was covered by p's cell, "-100000.00" in G by P's,
+// and a support width of "1000.0" cm by its unit. In the panel of the three materials at the
+// full size and at the width of an 800 x 600 window, and in every sheet with a value cell.
+TEST_F(SheetLayoutTest, EveryValueAtItsBoundsStandsWhole) {
+  auto cut_cells = [this](int (*painter)(int), int width, int height) {
+    return Cut(painter, width, height, 0, Cut_Value_Cells);
+  };
+  testing::internal::CaptureStderr();  // the concrete sheet says what it corrects
+  for (Werkstoff m : {HOLZ, STAHL, STAHLBETON}) {
+    for (const bool oben : {false, true}) {
+      SCOPED_TRACE(std::string(kWerkstoff[m]) + (oben ? ", upper bounds" : ", lower bounds"));
+      Job(m);
+      JobData.n_einzellasten = kMaxEinzellasten;
+      for (Wichten_Row& row : JobData.wichten) row.use_standard = 0;
+      for (const Job_Wert& w : Job_Werte)
+        for (int row = 0; row < Job_Wert_Zeilen_Max(w); ++row)
+          const_cast<double&>(w.at(JobData, row)) = oben ? w.high : w.low;
+      for (const int W : {1280, 800}) {
+        for (const int spans : {1, 2}) {  // one span: its length in the panel
+          JobData.n_felder_m1 = spans - 1;
+          for (const int gleich : {1, 0}) {  // the uniform loads in the panel, or their button
+            JobData.gleichlast = gleich;
+            const std::vector<std::string> cut = cut_cells(Do_Input_Panel, W - 3, 133);
+            EXPECT_TRUE(cut.empty()) << W << ", panel:\n" << Lines(cut);
+          }
+        }
+      }
+      JobData.n_felder_m1 = kMaxFelder - 1;
+      const struct {
+        const char* sheet;
+        int (*paint)(int);
+        int width, height;
+      } sheets[] = {
+          {"self-weight", Paint_Eigengewicht_Sheet, Eigengewicht_Sheet_Width(), 260},
+          {"concrete options", Paint_Stahlbeton_Options, 420, 310},
+          {"line loads", Paint_Feldlasten_Sheet, Feldlasten_Spalten().width, 23 * 5 + 135},
+          {"span lengths", Paint_Feldlaengen_Sheet, 200, 23 * 5 + 125},
+          {"point loads", Paint_Einzellasten_Sheet, Einzellasten_Spalten().width,
+           23 * 6 + 170 + 18},
+      };
+      for (const auto& f : sheets) {
+        const std::vector<std::string> cut = cut_cells(f.paint, f.width - 12, f.height - 43);
+        EXPECT_TRUE(cut.empty()) << f.sheet << ":\n" << Lines(cut);
+      }
+    }
+  }
+  testing::internal::GetCapturedStderr();
 }
 
 // The input panel and the results pane of the three materials at the full size and at

@@ -355,14 +355,14 @@ TEST_F(ExportFileTest, FailedWriteLeavesTheOldFileAndALinkIsReplacedNotFollowed)
   Write_File("E000042-.INP", "old export\n");
   Set_File_Fault(File_Fault::kWrite, 0, 100);
   Wait_Host_Idle();
-  EXPECT_EQ(Export_VARBB(), 0);
+  EXPECT_EQ(Export_VARBB(), kExportGemeldet);
   EXPECT_EQ(Read_File("E000042-.INP"), "old export\n");
   Set_File_Fault(File_Fault::kNone);
   // No file at all when there was none.
   std::filesystem::remove("E000042-.INP");
   Set_File_Fault(File_Fault::kRename);
   Wait_Host_Idle();
-  EXPECT_EQ(Export_VARBB(), 0);
+  EXPECT_EQ(Export_VARBB(), kExportGemeldet);
   EXPECT_FALSE(File_Exists("E000042-.INP"));
   Set_File_Fault(File_Fault::kNone);
   for (const auto& e : std::filesystem::directory_iterator("."))

@@ -86,6 +86,37 @@ const Name_Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Header, AnnexNameTest, ::testing::ValuesIn(kCases), Case_Name<Name_Case>);
 
+// The reader of quoted texts takes a name of at most 99 characters (and the annex keeps the
+// first 25 of it, what the list shows). "Deutschland" made 100 characters long was called a
+// bad annex code: `line 3: header annex_code "»" is not a number` (the 100th character is
+// dropped, the closing » read as the code). The message quotes the name's first 20 bytes.
+TEST(AnnexName, NameLongerThanTheReaderTakesIsSaidSo) {
+  const std::string too_long =
+      "line 3: the annex name beginning \"DeutschlandXXXXXXXXX\" is longer than the 99 "
+      "characters the reader takes";
+  struct Case {
+    size_t length;
+    int result;
+    std::string says;
+  } const cases[] = {{99, 1, ""}, {100, -1, too_long}, {150, -1, too_long}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string annex = Shipped();
+    const std::string name = "Deutschland" + std::string(c.length - 11, 'X');
+    annex.replace(annex.find("Deutschland"), 11, name);
+    NAD_Data read;
+    Init_NAD_Standard(&read);
+    std::FILE* f = annex_text::Stream(annex);
+    std::string error;
+    EXPECT_EQ(Read_NAD_Checked(f, &read, &error), c.result);
+    std::fclose(f);
+    EXPECT_EQ(error, c.says);
+    if (c.result == 1) {
+      EXPECT_EQ(std::string(read.name), name.substr(0, 25));
+    }
+  }
+}
+
 // The shipped header is read as it is: the name checks take nothing away from it.
 TEST(AnnexName, ShippedHeaderIsRead) {
   std::string error;

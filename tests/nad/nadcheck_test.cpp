@@ -357,6 +357,10 @@ TEST_F(AnnexBatchTest, DamagedAnnexIsRefusedAndNothingIsDesigned) {
       // A keyword line that holds more than its keyword.
       {"keyword line with more", "#EC6", "#EC6\n", "#EC6 Mauerwerk\n",
        "\"#EC6 Mauerwerk\" is not a section keyword line (\"#EC6\" stands alone on its line)"},
+      // A keyword behind a blank: before, "\"#EC0\" after the header's annex code; expected a
+      // section keyword line", as though the keyword were not one.
+      {"keyword behind a blank", "#EC0", "#EC0\n", " #EC0\n",
+       "\" #EC0\" is not a section keyword line (\"#EC0\" stands at the start of its line)"},
       // Text between the header and the first section.
       {"text behind the header", "#EC0", "#EC0\n", "x\n#EC0\n",
        "\"x\" after the header's annex code; expected a section keyword line"},

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,9 +50,73 @@ TEST_F(DialogsTest, InPlaceEditorAcceptsDecimalCommaAndTellsWhetherToGoOn) {
                {"key Backspace\ntype 3\nkey Enter\n", 0, 3.0},  // Backspace clears the selection
                {"key End\nkey Backspace\ntype 25\nkey Enter\n", 0, 1.525},  // "1.50" -> "1.525"
                {"key Home\nkey Delete\ntype 4\nkey Enter\n", 0, 4.5},       // "1.50" -> "4.50"
-               {"type abc1e3\nkey Enter\n", 0, 1000.0},           // letters other than e ignored
+               // A word is shown (red) and not taken by the keys; Esc leaves the value.
+               {"type abc1e3\nkey Enter\nkey Tab\nkey Esc\n", 0, 1.5},
                {"type -\nkey Enter\nkey Tab\nkey Esc\n", 0, 1.5}  // not a number: kept open
            });
+}
+
+// A text that is no finite number, for a caller that asks for it: handed over as typed by
+// Enter, Tab or a press outside (the value unchanged, the result 0, so that no next field
+// follows); a number too small for a double is its nearest one. Without the request the keys
+// keep such a text in the editor (above).
+TEST_F(DialogsTest, InPlaceEditorHandsOverATextThatIsNoNumber) {
+  struct Case {
+    const char* script;
+    const char* unreadable;
+    double value;
+  } const cases[] = {
+      {"type nan\nkey Enter\n", "nan", 1.5},
+      {"type inf\nkey Tab\n", "inf", 1.5},
+      {"type 1e400\nkey Down\n", "1e400", 1.5},
+      {"type 1,000.5\nkey Enter\n", "1,000.5", 1.5},
+      {"type 0x10\nkey Enter\n", "0x10", 1.5},   // no hexadecimal numbers
+      {"type  -2 \nclick 300 250\n", "", -2.0},  // blanks around a number
+      {"type 1e-400\nkey Enter\n", "", 0.0},
+      {"key Backspace\nkey Enter\nkey Esc\n", "", 1.5},  // nothing to hand over
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Script(c.script);
+    double value = 1.5;
+    std::string unreadable = "old";
+    Pop_RFont_(0x1003);
+    EXPECT_EQ(Short_Edit_Float_(100, 100, "%5.2f", &value, &unreadable), 0);
+    Push_RFont_();
+    EXPECT_EQ(unreadable, c.unreadable);
+    EXPECT_DOUBLE_EQ(value, c.value);
+  }
+}
+
+// What a typed text holds: a decimal number with a point or a comma, a word for infinity,
+// or nothing the cell can read.
+TEST(UserNumber, DecimalNumbersAndInfinityAreRead) {
+  struct Case {
+    const char* text;
+    int kind;
+    double value;
+  } const cases[] = {
+      {"2,5", USER_NUMBER_FINITE, 2.5},
+      {" -.5e1 ", USER_NUMBER_FINITE, -5.0},
+      {"7.", USER_NUMBER_FINITE, 7.0},
+      {"1e-400", USER_NUMBER_FINITE, 0.0},
+      {"1e400", USER_NUMBER_INFINITE, HUGE_VAL},
+      {"-Infinity", USER_NUMBER_INFINITE, -HUGE_VAL},
+      {"inf", USER_NUMBER_INFINITE, HUGE_VAL},
+      {"nan", USER_NUMBER_NONE, 0.0},
+      {"1,000.5", USER_NUMBER_NONE, 0.0},
+      {"0x10", USER_NUMBER_NONE, 0.0},
+      {"1e", USER_NUMBER_NONE, 0.0},
+      {"-", USER_NUMBER_NONE, 0.0},
+      {".", USER_NUMBER_NONE, 0.0},
+      {"", USER_NUMBER_NONE, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = 0.0;
+    EXPECT_EQ(Read_User_Number(c.text, &value), c.kind);
+    EXPECT_EQ(value, c.value);
+  }
 }
 
 // The editor shows 3.125 rounded to its format ("3.12"); left without a change of its text,

@@ -118,3 +118,44 @@ inline std::vector<std::string> Cut_Texts(const Scrollable_View_Area& a) {
   }
   return out;
 }
+
+// Every value cell of the area that is shown cut: its frame past the area's right edge or
+// meeting the box of another item (the next cell, a unit, a button); empty when none is. A
+// text is taken word by word (the panel's "l =   m" leaves room for its cell between its
+// words) and without its shadow (the pixel right of "l =" lies under the cell's dotted
+// frame); an owner-drawn area, which is given more room than it draws, is left out.
+inline std::vector<std::string> Cut_Value_Cells(const Scrollable_View_Area& a) {
+  std::vector<Item_Box> boxes;
+  for (const Item_Box& b : Item_Boxes(a))
+    if (b.what.rfind("text", 0) != 0 && b.what.rfind("drawing", 0) != 0) boxes.push_back(b);
+  for (const View_Item& it : a.items) {
+    if (it.type != VIEW_TEXT) continue;
+    for (size_t from = it.text.find_first_not_of(' '); from != std::string::npos;) {
+      const size_t to = std::min(it.text.find(' ', from), it.text.size());
+      View_Item word;
+      word.font = it.font;
+      word.text = it.text.substr(from, to - from);
+      const int x = it.x1 + RFont_Text_Width(it.font, it.text.data(), static_cast<int>(from));
+      Item_Box b = Text_Box(word, x, it.y1);
+      b.what = "text \"" + word.text + "\"";
+      boxes.push_back(b);
+      from = it.text.find_first_not_of(' ', to);
+    }
+  }
+  const int width = a.x2 - a.x1;
+  std::vector<std::string> out;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Item_Box& c = boxes[i];
+    if (c.what.rfind("value cell", 0) != 0) continue;
+    if (c.x2 > width)
+      out.push_back(c.what + " ends at " + std::to_string(c.x2) + ", past the edge at " +
+                    std::to_string(width));
+    for (size_t j = 0; j < boxes.size(); ++j)
+      if (j != i && Boxes_Meet(c, boxes[j]))
+        out.push_back(c.what + " (" + std::to_string(c.x1) + ".." + std::to_string(c.x2) + ", " +
+                      std::to_string(c.y1) + ".." + std::to_string(c.y2) + ") meets " +
+                      boxes[j].what + " (" + std::to_string(boxes[j].x1) + ".." +
+                      std::to_string(boxes[j].x2) + ")");
+  }
+  return out;
+}

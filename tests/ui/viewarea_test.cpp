@@ -112,7 +112,14 @@ TEST_F(ViewAreaTest, AChoiceWithTheMouseEndsTheChain) {
 // (here to a whole number) or refuse it (above 10), and a refused number leaves the variable
 // as it was and ends the chain of cells there. The cells' texts stand at content (60, 40)
 // and (160, 40), on the screen at (166, 116) and (266, 116).
-int Whole_Up_To_Ten(const double*, double* value) {
+// The texts the check was handed that are no finite number.
+std::string g_keine_zahl;
+
+int Whole_Up_To_Ten(const double*, double* value, const char* typed) {
+  if (!value) {
+    g_keine_zahl += std::string(typed) + "|";
+    return 0;
+  }
   if (*value > 10.0) return 0;
   *value = static_cast<int>(*value);
   return 1;
@@ -122,14 +129,20 @@ TEST_F(ViewAreaTest, AValueCheckAdjustsOrRefusesTheNumberTyped) {
   struct Fall {
     const char* script;
     double checked, next;
+    const char* keine_zahl;  // handed to the check as text
   };
   const Fall faelle[] = {
-      {"type 3.7\nkey Tab\ntype 5\nkey Enter\n", 3.0, 5.0},  // taken as 3, on to the next
-      {"type 50\nkey Tab\ntype 5\nkey Enter\n", 1.0, 2.0},   // refused: the chain ends
-      {"key Enter\n", 1.0, 2.0},                             // nothing typed
+      {"type 3.7\nkey Tab\ntype 5\nkey Enter\n", 3.0, 5.0, ""},  // taken as 3, on to the next
+      {"type 50\nkey Tab\ntype 5\nkey Enter\n", 1.0, 2.0, ""},   // refused: the chain ends
+      {"key Enter\n", 1.0, 2.0, ""},                             // nothing typed
+      // No finite number: handed over as typed and refused, by a key or a press elsewhere.
+      {"type nan\nkey Tab\ntype 5\nkey Enter\n", 1.0, 2.0, "nan|"},
+      {"type 1,000.5\nkey Enter\n", 1.0, 2.0, "1,000.5|"},
+      {"type 1e400\nclick 600 500\n", 1.0, 2.0, "1e400|"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.script);
+    g_keine_zahl.clear();
     Reset_View_Areas();
     Script(std::string("click 170 112\n") + f.script + "click 764 53\n");
     Open_Screen(1280, 800);
@@ -150,6 +163,7 @@ TEST_F(ViewAreaTest, AValueCheckAdjustsOrRefusesTheNumberTyped) {
     Undefine_Prop_Sheet_();
     EXPECT_DOUBLE_EQ(checked, f.checked);
     EXPECT_DOUBLE_EQ(next, f.next);
+    EXPECT_EQ(g_keine_zahl, f.keine_zahl);
   }
 }
 
@@ -428,9 +442,10 @@ TEST_F(ViewAreaTest, ContentExtentOfTheAdders) {
   Undefine_Prop_Sheet_();
 }
 
-TEST_F(ViewAreaTest, AValueTooWideForItsFormatIsShownWholeInRed) {
-  // "%6.2f" of 1234567.0 is "1234567.00": never cut to "123456", shown whole in red with
-  // the box widened to its width.
+TEST_F(ViewAreaTest, AValueTooWideForItsFormatIsShownWholeInItsColour) {
+  // "%6.2f" of 1234567.0 is "1234567.00": never cut to "123456", shown whole in the cell's
+  // colour (black) with the box widened to its width. Red marks what a sheet takes as not
+  // acting; a value wider than its format is none of that.
   Open_Screen(1280, 800);
   Init_Prop_Sheets_();
   Widget_Sheet s;
@@ -446,12 +461,16 @@ TEST_F(ViewAreaTest, AValueTooWideForItsFormatIsShownWholeInRed) {
   EXPECT_TRUE(shown);
   int w = RFont_Text_Width(0x1003, "1234567.00", 10);
   w += w & 1;
-  // The white box reaches x + w + 6; the text's pixels are red.
+  // The white box reaches x + w + 6; the text's pixels are black, none red.
   EXPECT_EQ(Screen_Pixel(kWidgetOx + 60 + w + 5, kWidgetOy + 340 - 12), 0xFFFFFF);
-  int red = 0;
+  int red = 0, black = 0;
   for (int x = kWidgetOx + 60; x < kWidgetOx + 60 + w; ++x)
-    for (int y = kWidgetOy + 330; y <= kWidgetOy + 340; ++y) red += Screen_Pixel(x, y) == 0xFF0000;
-  EXPECT_GT(red, 10);
+    for (int y = kWidgetOy + 330; y <= kWidgetOy + 340; ++y) {
+      red += Screen_Pixel(x, y) == 0xFF0000;
+      black += Screen_Pixel(x, y) == 0x000000;
+    }
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(black, 10);
   Destroy_View_Area(s.area);
   Undefine_Prop_Sheet_();
 }
