@@ -1006,8 +1006,8 @@ std::string PROFIL_Satz_Fehler(std::string_view record) {
   for (int i = 0; i < kProfilWerte; ++i)
     werte[i] = Read_Float(reinterpret_cast<const unsigned char*>(record.data()) + 16 + 4 * i);
   const std::string name(PROFIL_Name(record.substr(0, 16)));
-  // The shape by the name, as the steel check classes the profile (Read_PROFIL).
-  const char form = Form_Von_Art(Get_Profil_Art(name.c_str()));
+  // The shape by the name, as Read_PROFIL takes it (never the profile manager's letter).
+  const char form = Form_Von_Art(Profil_Art_Des_Namens(name.c_str()));
   const bool anders[kProfilDataWerte] = {};
   const std::optional<Verwerfung> v =
       Eigene_Verwerfung(Satz_Aus_Tabelle("", 1, name.c_str(), form, werte), anders);

@@ -121,8 +121,8 @@ int Profil_Verworfen(const char* name);
 // is one no rolled section of its shape can have, in the words of the refusal ("section
 // value 26 (r1 cm) = 0, not above 0: a rolled I, U, T or L section has a root radius");
 // empty when the lookup takes it. A record of "ProfilData.bin" (200 bytes) has the shape of
-// its first byte; one of "PROFIL" (160 bytes) the shape its name gives (Get_Profil_Art), as
-// the steel check takes it. Serves the tables' generator, which writes no record the
+// its first byte; one of "PROFIL" (160 bytes) the shape its name gives, as the lookup of
+// "PROFIL" takes it. Serves the tables' generator, which writes no record the
 // program refuses.
 std::string Profil_Data_Satz_Fehler(std::string_view record);
 std::string PROFIL_Satz_Fehler(std::string_view record);
