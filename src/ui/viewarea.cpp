@@ -38,8 +38,6 @@ constexpr int kTextBelowBottom = 12;
 // Dotted frames of cells and lists.
 constexpr unsigned kDotted = 0xAAAAAAAAu;
 
-// Red of a value that does not fit its format's field.
-
 // --- glyphs, 2 bytes a row, most significant bit leftmost --------------------------------
 
 constexpr unsigned char kBox[13 * 2] = {0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80,
